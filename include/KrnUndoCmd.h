@@ -1,0 +1,36 @@
+// KrnUndoCmd: the command behind the "undo" menu item ("undoCmd"). Executing it undoes the top
+// record of the undo stack; its state (KrnUndoState) names the undone command and holds a copy
+// of that command's state. It is not undoable and it publishes.
+#pragma once
+
+#include "BaseString.h"
+#include "KrnCmd.h"
+
+struct KrnUndoState {
+    KrnCmd* cmd = nullptr;
+    void* state = nullptr;
+    // The text handed out by stateDescription, kept with the record.
+    BaseString description;
+};
+
+class KrnUndoCmd : public KrnCmd {
+public:
+    KrnUndoCmd(const char* name, int active);
+    ~KrnUndoCmd() override;
+
+    void* newState() override;
+    void* state() override { return _current; }
+    void* copyState(void* state) override;
+    void deleteState(void* state) override;
+    const char* description() override { return "Undo"; }
+    // The undone command's description, " [ ", its state description, " ] ".
+    const char* stateDescription(void* state) override;
+    // The assertion "p != __null"; undoes the last record through the dispatcher.
+    void doit(void* state) override;
+
+private:
+    KrnUndoCmd(const KrnUndoCmd&) = delete;
+    KrnUndoCmd& operator=(const KrnUndoCmd&) = delete;
+
+    KrnUndoState* _current;
+};
