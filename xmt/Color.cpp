@@ -1,0 +1,408 @@
+// Colour specifications, allocation, colour tables and hue/saturation/lightness conversion.
+#include "XmtColor.h"
+#include "XmtAppResources.h"
+#include "XmtHash.h"
+#include "XmtPrivate.h"
+
+#include <X11/Xlib.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+struct _XmtColorTableRec {
+    XmtColorTable parent;
+    XmtHashTable table;  // name quark -> private copy of the specification (or NULL)
+};
+
+namespace {
+
+// Deepest chain of "$name" references followed before giving up.
+const int maxColorDepth = 32;
+
+void freeEntry(XmtHashTable, XtPointer, XtPointer* value)
+{
+    XtFree(static_cast<char*>(*value));
+    *value = nullptr;
+}
+
+long wrapHue(long long h)
+{
+    long long r = h % 360;
+    if (r < 0) r += 360;
+    return static_cast<long>(r);
+}
+
+long clampPercent(long long v)
+{
+    return v < 0 ? 0 : v > 100 ? 100 : static_cast<long>(v);
+}
+
+// Parses one HSL component: an integer in C notation with an optional sign (a sign makes it
+// relative), blanks around it. Returns the position after it, or NULL when malformed.
+const char* parseComponent(const char* p, long long& value, bool& relative)
+{
+    while (*p == ' ' || *p == '\t') ++p;
+    relative = *p == '+' || *p == '-';
+    if (!relative && !isdigit(static_cast<unsigned char>(*p))) return nullptr;
+    if (relative && !isdigit(static_cast<unsigned char>(p[1]))) return nullptr;
+    char* end = nullptr;
+    errno = 0;
+    long long v = strtoll(p, &end, 0);
+    if (end == p) return nullptr;
+    if (errno == ERANGE) v = v < 0 ? -1000000 : 1000000;  // far outside every range
+    if (v > 1000000) v = 1000000;
+    if (v < -1000000) v = -1000000;
+    value = v;
+    p = end;
+    while (*p == ' ' || *p == '\t') ++p;
+    return p;
+}
+
+// Parses "h/s/l" (after the "%") against the base colour; false when malformed.
+bool parseHSL(const char* text, const XmtAppResources* app, bool plus, int& h, int& s, int& l)
+{
+    long long v[3];
+    bool rel[3];
+    const char* p = text;
+    for (int i = 0; i < 3; ++i) {
+        p = parseComponent(p, v[i], rel[i]);
+        if (!p) return false;
+        if (i < 2) {
+            if (*p != '/') return false;
+            ++p;
+        }
+    }
+    if (*p != '\0') return false;
+    long long baseH = 0, baseS = 0, baseL = 0;
+    if (app) {
+        baseH = plus ? app->foregroundHue : app->backgroundHue;
+        baseS = plus ? app->foregroundSaturation : app->backgroundSaturation;
+        baseL = plus ? app->foregroundLightness : app->backgroundLightness;
+    }
+    h = static_cast<int>(wrapHue(rel[0] ? baseH + v[0] : v[0]));
+    s = static_cast<int>(clampPercent(rel[1] ? baseS + v[1] : v[1]));
+    l = static_cast<int>(clampPercent(rel[2] ? baseL + v[2] : v[2]));
+    return true;
+}
+
+struct Context {
+    Widget w;
+    Display* dpy;
+    Colormap cmap;
+    Visual* visual;
+    XmtColorTable table;
+    XmtAppResources* app;
+    bool rootColormap;  // cmap is the root shell's colormap
+};
+
+bool fillContext(Context& c, Widget w, Colormap cmap, Visual* visual, XmtColorTable table)
+{
+    if (!w) return false;
+    c.w = w;
+    c.dpy = XtDisplayOfObject(w);
+    c.cmap = cmap ? cmap : xmt::widgetColormap(w);
+    c.visual = visual ? visual : xmt::shellVisual(w);
+    c.app = XmtGetAppResources(w);
+    c.table = table ? table : (c.app ? c.app->colorTable : nullptr);
+    Widget root = xmt::rootShell(w);
+    c.rootColormap = root && XtIsWidget(root) && root->core.colormap == c.cmap;
+    return true;
+}
+
+int allocColor(const Context& c, const char* spec, Pixel* pixel, int depth)
+{
+    if (!spec) return XmtColorBadSpec;
+    bool plus = spec[0] == '+';
+    if (spec[0] == '+' || spec[0] == '-') {
+        if (c.visual && c.visual->map_entries == 2 && c.rootColormap && c.app) {
+            *pixel = plus ? c.app->foreground : c.app->background;
+            return XmtColorOk;
+        }
+        ++spec;
+    }
+    XColor color;
+    if (spec[0] == '#') {
+        if (!XParseColor(c.dpy, c.cmap, spec, &color)) return XmtColorBadSpec;
+        if (!XAllocColor(c.dpy, c.cmap, &color)) return XmtColorNoCell;
+        *pixel = color.pixel;
+        return XmtColorOk;
+    }
+    if (spec[0] == '%') {
+        int h, s, l;
+        if (!parseHSL(spec + 1, c.app, plus, h, s, l)) return XmtColorBadSpec;
+        XmtHSLToRGB(h, s, l, &color.red, &color.green, &color.blue);
+        color.flags = DoRed | DoGreen | DoBlue;
+        if (!XAllocColor(c.dpy, c.cmap, &color)) return XmtColorNoCell;
+        *pixel = color.pixel;
+        return XmtColorOk;
+    }
+    if (spec[0] == '$') {
+        if (!c.table) return XmtColorBadSpec;
+        const char* name = spec + 1;
+        String found = XmtLookupColorName(c.table, name);
+        if (!found) return XmtColorBadSpec;
+        if (depth >= maxColorDepth) {
+            XmtWarningMsg("XmtAllocColor", "loop",
+                          "color '%s' refers to itself through the color table.", name);
+            return XmtColorBadSpec;
+        }
+        return allocColor(c, found, pixel, depth + 1);
+    }
+    if (strcmp(spec, "XtDefaultBackground") == 0 || strcmp(spec, "XtDefaultForeground") == 0) {
+        bool background = spec[9] == 'B';
+        if (c.rootColormap && c.app) {
+            *pixel = background ? c.app->background : c.app->foreground;
+            return XmtColorOk;
+        }
+        return allocColor(c, background ? "#ffffffffffff" : "#000", pixel, depth + 1);
+    }
+    XColor exact;
+    if (XAllocNamedColor(c.dpy, c.cmap, spec, &color, &exact)) {
+        *pixel = color.pixel;
+        return XmtColorOk;
+    }
+    if (XLookupColor(c.dpy, c.cmap, spec, &exact, &color)) return XmtColorNoCell;
+    return XmtColorBadSpec;
+}
+
+int storeColor(const Context& c, const char* spec, Pixel pixel, int depth)
+{
+    if (!spec) return XmtColorBadSpec;
+    bool plus = spec[0] == '+';
+    if (spec[0] == '+' || spec[0] == '-') ++spec;
+    XColor color;
+    if (spec[0] == '#') {
+        if (!XParseColor(c.dpy, c.cmap, spec, &color)) return XmtColorBadSpec;
+    } else if (spec[0] == '%') {
+        int h, s, l;
+        if (!parseHSL(spec + 1, c.app, plus, h, s, l)) return XmtColorBadSpec;
+        XmtHSLToRGB(h, s, l, &color.red, &color.green, &color.blue);
+    } else if (spec[0] == '$') {
+        if (!c.table) return XmtColorBadSpec;
+        String found = XmtLookupColorName(c.table, spec + 1);
+        if (!found) return XmtColorBadSpec;
+        if (depth >= maxColorDepth) {
+            XmtWarningMsg("XmtStoreColor", "loop",
+                          "color '%s' refers to itself through the color table.", spec + 1);
+            return XmtColorBadSpec;
+        }
+        return storeColor(c, found, pixel, depth + 1);
+    } else {
+        XColor screenColor;
+        if (!XLookupColor(c.dpy, c.cmap, spec, &color, &screenColor)) return XmtColorBadSpec;
+    }
+    color.pixel = pixel;
+    color.flags = DoRed | DoGreen | DoBlue;
+    XStoreColor(c.dpy, c.cmap, &color);
+    return XmtColorOk;
+}
+
+}  // namespace
+
+int XmtAllocColor(Widget w, Colormap colormap, Visual* visual, XmtColorTable table,
+                  const char* spec, Pixel* pixel_return)
+{
+    Context c;
+    if (!fillContext(c, w, colormap, visual, table) || !pixel_return) return XmtColorBadSpec;
+    return allocColor(c, spec, pixel_return, 0);
+}
+
+int XmtAllocWidgetColor(Widget w, const char* spec, Pixel* pixel_return)
+{
+    return XmtAllocColor(w, 0, nullptr, nullptr, spec, pixel_return);
+}
+
+void XmtFreeColor(Widget w, Colormap colormap, Pixel pixel)
+{
+    if (!w) return;
+    Colormap cmap = colormap ? colormap : xmt::widgetColormap(w);
+    Widget root = xmt::rootShell(w);
+    XmtAppResources* app = XmtGetAppResources(w);
+    if (app && XtIsWidget(root) && root->core.colormap == cmap &&
+        (pixel == app->foreground || pixel == app->background))
+        return;
+    XFreeColors(XtDisplayOfObject(w), cmap, &pixel, 1, 0);
+}
+
+void XmtFreeWidgetColor(Widget w, Pixel pixel)
+{
+    XmtFreeColor(w, 0, pixel);
+}
+
+int XmtStoreColor(Widget w, Colormap colormap, Visual* visual, XmtColorTable table,
+                  const char* spec, Pixel pixel)
+{
+    Context c;
+    if (!fillContext(c, w, colormap, visual, table)) return XmtColorBadSpec;
+    return storeColor(c, spec, pixel, 0);
+}
+
+int XmtStoreWidgetColor(Widget w, const char* spec, Pixel pixel)
+{
+    return XmtStoreColor(w, 0, nullptr, nullptr, spec, pixel);
+}
+
+XmtColorTable XmtCreateColorTable(XmtColorTable parent)
+{
+    XmtColorTable t = new _XmtColorTableRec;
+    t->parent = parent;
+    t->table = XmtHashTableCreate(3);
+    return t;
+}
+
+void XmtDestroyColorTable(XmtColorTable t)
+{
+    if (!t) return;
+    XmtHashTableForEach(t->table, freeEntry);
+    XmtHashTableDestroy(t->table);
+    delete t;
+}
+
+void XmtColorTableSetParent(XmtColorTable t, XmtColorTable parent)
+{
+    if (t) t->parent = parent;
+}
+
+XmtColorTable XmtColorTableGetParent(XmtColorTable t)
+{
+    return t ? t->parent : nullptr;
+}
+
+void XmtColorTableSetColor(XmtColorTable t, const char* name, const char* spec)
+{
+    if (!t || !name) return;
+    XtPointer key = xmt::quarkKey(XrmStringToQuark(name));
+    XtPointer old = nullptr;
+    if (XmtHashTableLookup(t->table, key, &old)) XtFree(static_cast<char*>(old));
+    XmtHashTableStore(t->table, key, spec ? XtNewString(spec) : nullptr);
+}
+
+void XmtRegisterColors(XmtColorTable t, XmtColorPair* pairs, Cardinal num_pairs)
+{
+    for (Cardinal i = 0; i < num_pairs; ++i) XmtColorTableSetColor(t, pairs[i].name, pairs[i].color);
+}
+
+void XmtVaRegisterColors(XmtColorTable t, ...)
+{
+    va_list ap;
+    va_start(ap, t);
+    for (;;) {
+        const char* name = va_arg(ap, const char*);
+        if (!name) break;
+        const char* spec = va_arg(ap, const char*);
+        XmtColorTableSetColor(t, name, spec);
+    }
+    va_end(ap);
+}
+
+void XmtRegisterPixel(XmtColorTable t, const char* name, Display* display, Colormap colormap,
+                      Pixel pixel)
+{
+    XColor color;
+    color.pixel = pixel;
+    XQueryColor(display, colormap, &color);
+    char spec[16];
+    snprintf(spec, sizeof spec, "#%04x%04x%04x", color.red, color.green, color.blue);
+    XmtColorTableSetColor(t, name, spec);
+}
+
+void XmtRegisterStandardColors(XmtColorTable t, Widget w, Pixel foreground, Pixel background)
+{
+    if (!t || !w) return;
+    Display* dpy = XtDisplayOfObject(w);
+    Colormap cmap = xmt::widgetColormap(w);
+    XmtRegisterPixel(t, "background", dpy, cmap, background);
+    XmtRegisterPixel(t, "foreground", dpy, cmap, foreground);
+    if (xmt::widgetDepth(w) < 2) {
+        XmtRegisterPixel(t, "top_shadow", dpy, cmap, foreground);
+        XmtRegisterPixel(t, "bottom_shadow", dpy, cmap, foreground);
+        XmtRegisterPixel(t, "select", dpy, cmap, foreground);
+        return;
+    }
+    Pixel fg, top, bottom, select;
+    XmGetColors(XtScreenOfObject(w), cmap, background, &fg, &top, &bottom, &select);
+    XmtRegisterPixel(t, "top_shadow", dpy, cmap, top);
+    XmtRegisterPixel(t, "bottom_shadow", dpy, cmap, bottom);
+    XmtRegisterPixel(t, "select", dpy, cmap, select);
+}
+
+String XmtLookupColorName(XmtColorTable t, const char* name)
+{
+    if (!name) return nullptr;
+    XtPointer key = xmt::quarkKey(XrmStringToQuark(name));
+    int guard = 0;
+    for (; t && guard < 10000; t = t->parent, ++guard) {  // a parent loop must not hang
+        XtPointer value = nullptr;
+        if (XmtHashTableLookup(t->table, key, &value)) return static_cast<String>(value);
+    }
+    return nullptr;
+}
+
+void XmtRGBToHSL(unsigned red, unsigned green, unsigned blue, int* hue, int* saturation,
+                 int* lightness)
+{
+    int64_t r = red > 65535 ? 65535 : red;
+    int64_t g = green > 65535 ? 65535 : green;
+    int64_t b = blue > 65535 ? 65535 : blue;
+    int64_t max = r, min = r;
+    if (g > max) max = g;
+    if (b > max) max = b;
+    if (g < min) min = g;
+    if (b < min) min = b;
+    int64_t sum = max + min;
+    int64_t h = 0, s = 0;
+    if (sum >= 2 && max != min) {
+        int64_t range = max - min;
+        int64_t divisor = sum > 65535 ? 131072 - max - min : sum;
+        s = range * 65536 / divisor;
+        auto fraction = [&](int64_t x) { return ((max - x) * 65536 / range * 60) >> 16; };
+        // Ties: the first of red, green, blue that holds the maximum is the largest; a channel
+        // is the smallest only when it is strictly below the other one.
+        if (r == max) h = g < b ? 300 + fraction(b) : 60 - fraction(g);
+        else if (g == max) h = b < r ? 60 + fraction(r) : 180 - fraction(b);
+        else h = r < g ? 180 + fraction(g) : 300 - fraction(r);
+        h = wrapHue(h);
+    }
+    if (hue) *hue = static_cast<int>(h);
+    if (saturation) *saturation = static_cast<int>((s * 100) >> 16);
+    if (lightness) *lightness = static_cast<int>(((sum / 2) * 100) >> 16);
+}
+
+void XmtHSLToRGB(int hue, int saturation, int lightness, unsigned short* red,
+                 unsigned short* green, unsigned short* blue)
+{
+    long h = wrapHue(hue);
+    long s = clampPercent(saturation);
+    long l = clampPercent(lightness);
+    long max = l <= 49 ? l * (s + 100) / 100 : l + s - l * s / 100;
+    long r, g, b;
+    if (max <= 0) {
+        r = g = b = 0;
+    } else {
+        long min = 2 * l - max;
+        long step = max * ((max - min) * 100 / max) * ((h % 60) * 100 / 60) / 10000;
+        long rise = min + step;
+        long fall = max - step;
+        switch (h / 60) {
+        case 0: r = max; g = rise; b = min; break;
+        case 1: r = fall; g = max; b = min; break;
+        case 2: r = min; g = max; b = rise; break;
+        case 3: r = min; g = fall; b = max; break;
+        case 4: r = rise; g = min; b = max; break;
+        default: r = max; g = min; b = fall; break;
+        }
+    }
+    auto scale = [](long v) {
+        if (v < 0) v = 0;
+        if (v > 100) v = 100;
+        return static_cast<unsigned short>(v * 65535 / 100);
+    };
+    if (red) *red = scale(r);
+    if (green) *green = scale(g);
+    if (blue) *blue = scale(b);
+}
