@@ -1,0 +1,21 @@
+#include "GrnLabel.h"
+#include "GrnNetwork.h"
+
+#include <cstring>
+#include <iostream>
+
+GrnLabel::GrnLabel() : _nameLength(0) {}
+
+GrnLabel::~GrnLabel() {}
+
+int GrnLabel::init(int code, const char *name)
+{
+  if (code == 0) {
+    std::cerr << "Error:: Label code <0> is not allowed. ";
+    return -1;
+  }
+  set(name, code);
+  _nameLength = (short)(name ? strlen(name) : 0);
+  GrnNetwork::the()->appendLabel(this);
+  return 0;
+}

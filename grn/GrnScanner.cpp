@@ -1,0 +1,96 @@
+// Scanner of the road network file: opening the file and converting token texts.
+#include "GrnScanner.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+GrnScanner::GrnScanner(const char* fileName) : GrnFlexLexer(nullptr, &std::cout), _fileName(fileName ? fileName : "")
+{
+    struct stat info {};
+    bool usable = fileName != nullptr && stat(fileName, &info) == 0 &&
+                  (S_ISREG(info.st_mode) || S_ISCHR(info.st_mode));
+    if (usable) {
+        _input = new std::ifstream(fileName, std::ios::in | std::ios::binary);
+        usable = _input->is_open();
+    }
+    if (!usable) {
+        std::cerr << "Error:: cannot open input file <" << _fileName << ">" << std::endl;
+        exit(-1);
+    }
+    if (S_ISREG(info.st_mode))
+        _fileSize = static_cast<long long>(info.st_size);
+    switch_streams(_input, nullptr);
+}
+
+GrnScanner::~GrnScanner()
+{
+    delete _input;
+}
+
+int GrnScanner::LexerInput(char* buf, int maxSize)
+{
+    if (_input->eof() || _input->fail())
+        return _input->bad() ? -1 : 0;
+    _input->read(buf, maxSize);
+    if (_input->bad())
+        return -1;
+    return static_cast<int>(_input->gcount());
+}
+
+std::string GrnScanner::text(const char* delimiters) const
+{
+    const char* begin = YYText();
+    int length = YYLeng();
+    if (delimiters && delimiters[0] && length > 0 && begin[0] == delimiters[0]) {
+        ++begin;
+        --length;
+    }
+    if (delimiters && delimiters[0] && delimiters[1]) {
+        const void* close = memchr(begin, delimiters[1], static_cast<size_t>(length));
+        if (close)
+            length = static_cast<int>(static_cast<const char*>(close) - begin);
+    }
+    return std::string(begin, static_cast<size_t>(length));
+}
+
+int GrnScanner::integerValue() const
+{
+    const char* p = YYText();
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    uint32_t base = 10;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        base = 16;
+        p += 2;
+    } else if (p[0] == '0') {
+        base = 8;
+    }
+    uint32_t value = 0;  // 32-bit arithmetic, wrapping like the file's 32-bit fields
+    for (;; ++p) {
+        uint32_t digit;
+        if (*p >= '0' && *p <= '9')
+            digit = static_cast<uint32_t>(*p - '0');
+        else if (*p >= 'a' && *p <= 'f')
+            digit = static_cast<uint32_t>(*p - 'a' + 10);
+        else if (*p >= 'A' && *p <= 'F')
+            digit = static_cast<uint32_t>(*p - 'A' + 10);
+        else
+            break;
+        if (digit >= base)
+            break;
+        value = value * base + digit;
+    }
+    if (negative)
+        value = 0u - value;
+    return static_cast<int>(value);
+}
+
+double GrnScanner::realValue() const
+{
+    return strtod(YYText(), nullptr);
+}
