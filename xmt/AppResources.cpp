@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 #include <Xm/Xm.h>
+#include <Xm/Display.h>
 
 #include <cstddef>
 
@@ -131,6 +132,40 @@ void destroyRecord(Widget shell, XtPointer clientData, XtPointer)
     XtFree(reinterpret_cast<char*>(r));
 }
 
+// Records are freed when their root shell is destroyed, after its children. A record may be
+// created while the shell itself is still being created (a converter for one of its own
+// resources needs it), when the toolkit has not yet compiled the shell's callback lists, so
+// nothing is added to them then: the display's hook object reports the destruction, and only
+// at that point does the record join the shell's destroy callbacks.
+XmtHashTable hookedDisplays = nullptr;  // hook object -> 1, for the displays watched
+
+void shellDestroyed(Widget, XtPointer, XtPointer callData)
+{
+    XtDestroyHookDataRec* data = static_cast<XtDestroyHookDataRec*>(callData);
+    XtPointer r = nullptr;
+    if (data && recordTable && XmtHashTableLookup(recordTable, data->widget, &r)) {
+        XtRemoveCallback(data->widget, XtNdestroyCallback, destroyRecord, r);
+        XtAddCallback(data->widget, XtNdestroyCallback, destroyRecord, r);
+    }
+}
+
+void hookObjectDestroyed(Widget hook, XtPointer, XtPointer)
+{
+    XmtHashTableDelete(hookedDisplays, hook);
+}
+
+void watchDisplay(Display* dpy)
+{
+    Widget hook = XtHooksOfDisplay(dpy);
+    if (!hook) return;
+    if (!hookedDisplays) hookedDisplays = XmtHashTableCreate(2);
+    XtPointer seen = nullptr;
+    if (XmtHashTableLookup(hookedDisplays, hook, &seen)) return;
+    XmtHashTableStore(hookedDisplays, hook, reinterpret_cast<XtPointer>(1));
+    XtAddCallback(hook, XtNdestroyHook, shellDestroyed, nullptr);
+    XtAddCallback(hook, XtNdestroyCallback, hookObjectDestroyed, nullptr);
+}
+
 }  // namespace
 
 XmtHashTable _XmtLoadedFilesTable(XrmDatabase db)
@@ -152,16 +187,13 @@ void XmtInitializeApplicationShell(Widget w, ArgList args, Cardinal num_args)
 
     // Initializing a shell again replaces its record.
     XtPointer old = nullptr;
-    if (XmtHashTableLookup(recordTable, shell, &old)) {
-        XtRemoveCallback(shell, XtNdestroyCallback, destroyRecord, old);
-        destroyRecord(shell, old, nullptr);
-    }
+    if (XmtHashTableLookup(recordTable, shell, &old)) destroyRecord(shell, old, nullptr);
+    watchDisplay(XtDisplay(shell));
 
     XmtHashTableStore(rootShellTable, xmt::quarkKey(XrmStringToQuark(XtName(shell))), shell);
     XmtAppResources* r =
         reinterpret_cast<XmtAppResources*>(XtCalloc(1, sizeof(XmtAppResources)));
     XmtHashTableStore(recordTable, shell, r);
-    XtAddCallback(shell, XtNdestroyCallback, destroyRecord, r);
 
     XtGetApplicationResources(shell, r, pathResources, XtNumber(pathResources), args, num_args);
     for (int i = 0; i < numOwnedStrings; ++i) {
@@ -236,6 +268,10 @@ XmtAppResources* XmtGetAppResources(Widget w)
     if (!w) return nullptr;
     createTables();
     Widget shell = xmt::rootShell(w);
+    // Motif's display object (and the screen objects below it) is a shell of its own that
+    // Motif creates while it computes default colours; giving it a record would fetch those
+    // defaults again, create another display object, and so on without end.
+    if (XmIsDisplay(shell)) return nullptr;
     XtPointer r = nullptr;
     if (!XmtHashTableLookup(recordTable, shell, &r)) {
         XmtInitializeApplicationShell(shell, nullptr, 0);
