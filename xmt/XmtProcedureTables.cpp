@@ -5,7 +5,9 @@
 #include "XmtCreate.h"
 #include "XmtDialog.h"
 #include "XmtDialogs.h"
+#include "XmtChooser.h"
 #include "XmtImage.h"
+#include "XmtInputField.h"
 #include "XmtLayout.h"
 #include "XmtShell.h"
 #include "XmtSymbols.h"
@@ -135,6 +137,10 @@ XmtProcedureInfo xmtProcedures[] = {
     PROC("XmtAddDeleteCallback", addDeleteCallback, (String)W, (String) "DeleteResponse",
          (String)XtRCallback),
     PROC("XmtAddSaveYourselfCallback", addSaveYourselfCallback, (String)W, (String)XtRCallback),
+    PROC("XmtInputFieldSetString", XmtInputFieldSetString, (String)W, (String)S),
+    PROC("XmtChooserSetState", XmtChooserSetState, (String)W, (String)XtRInt, (String)XtRBoolean),
+    PROC("XmtChooserSetSensitive", XmtChooserSetSensitive, (String)W, (String)XtRInt,
+         (String)XtRBoolean),
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <Xm/RowColumn.h>
 #include <Xm/ToggleB.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -170,6 +171,27 @@ TEST_F(ChooserTest, OptionAndButtonBox)
     Widget one = item(option, 1);
     XtCallCallbacks(one, XmNactivateCallback, NULL);
     EXPECT_EQ(XmtChooserGetState(option), 1);
+}
+
+// The chooser's procedures are callable from callback strings in the resource file.
+TEST_F(ChooserTest, CallbackStringsSetStateAndSensitivity)
+{
+    Widget c = chooser("calls", {arg(XmtNchooserType, XmtChooserRadioBox)});
+    XrmValue from, to;
+    const char *text = "XmtChooserSetState(calls, 2, False); XmtChooserSetSensitive(calls, 1, False)";
+    from.addr = (XPointer)text;
+    from.size = strlen(text) + 1;
+    XtCallbackList list = nullptr;
+    to.addr = (XPointer)&list;
+    to.size = sizeof list;
+    ASSERT_TRUE(XtConvertAndStore(box, XtRString, &from, XtRCallback, &to));
+    ASSERT_NE(list, nullptr);
+    for (XtCallbackList l = list; l->callback; l++) l->callback(box, l->closure, nullptr);
+    EXPECT_EQ(XmtChooserGetState(c), 2);
+    EXPECT_TRUE(isSet(c, 2));
+    EXPECT_FALSE(XtIsSensitive(item(c, 1)));
+    EXPECT_TRUE(XtIsSensitive(item(c, 0)));
+    EXPECT_TRUE(calls.empty());  // set without notification
 }
 
 TEST_F(ChooserTest, SymbolBindingBothWays)
