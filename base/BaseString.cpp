@@ -482,11 +482,10 @@ void BaseString::removeSuffix(const BaseString& suffix)
     check();
     suffix.check();
     int n = suffix._length;
-    if (n > _length || suffix._buffer == nullptr)
+    // An empty suffix changes nothing (and a released string has no characters to compare).
+    if (n == 0 || n > _length || suffix._buffer == nullptr || _buffer == nullptr)
         return;
     if (memcmp(_buffer + _length - n, suffix._buffer, static_cast<size_t>(n)) != 0)
-        return;
-    if (n == 0)
         return;
     char* old = _buffer;
     setText(old, _length - n);

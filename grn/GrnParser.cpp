@@ -185,7 +185,7 @@ void GrnParser::performanceFunction(int index)
 
 void GrnParser::arc(float startX, float startY, float bulge, float endX, float endY)
 {
-    _network->lastSegment()->setArc(startX, startY, bulge, endX, endY);
+    check(_network->lastSegment()->setArc(startX, startY, bulge, endX, endY));
 }
 
 void GrnParser::lane(int code, int rules)

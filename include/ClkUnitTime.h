@@ -4,4 +4,9 @@
 
 #include <stdint.h>
 
+#include "BaseList.h"
+
 typedef uint32_t ClkUnitTime;
+
+// Lists of seconds (the demo's hourly tables) are named after this type.
+BASE_LIST_TYPE_NAME(ClkUnitTime, "ClkUnitTime")

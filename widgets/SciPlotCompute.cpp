@@ -131,6 +131,9 @@ void SciPlotLinearTicks(double lo, double hi, SciPlotAxis* axis)
     else
         max = 0;
     if (!(max > min)) max = min + step;
+    // An end that rounds to zero from below is +0, so that its number reads "0", not "-0".
+    if (min == 0) min = 0;
+    if (max == 0) max = 0;
 
     axis->DrawOrigin = min;
     axis->DrawMax = max;

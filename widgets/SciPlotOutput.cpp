@@ -59,7 +59,8 @@ private:
 
     void color(const SciPlotItem* it)
     {
-        if (!_color || it->color == _lastColor) return;
+        if (!_color || (_colorWritten && it->color == _lastColor)) return;
+        _colorWritten = true;
         _lastColor = it->color;
         Pixel pixel = SciPlotItemPixel(_w, it->color);
         auto found = _rgb.find(pixel);
@@ -139,7 +140,7 @@ private:
             // grestore brings back the colour and dash of the clip's gsave: forget ours, so that
             // the next item writes both again.
             _style = -1;
-            _lastColor = -1;
+            _colorWritten = false;
             break;
         default:
             break;
@@ -151,7 +152,8 @@ private:
     bool _color;
     double _height;
     int _style = 1;
-    int _lastColor = -1;
+    int _lastColor = 0;
+    bool _colorWritten = false;  // any colour index is a valid one, even a negative one
     std::map<Pixel, XColor> _rgb;
 };
 
@@ -235,10 +237,11 @@ Boolean SciPlotPSWrite(Widget wid, const char* filename, Boolean border, const c
             size_t len = end ? (size_t)(end - line) : std::strlen(line);
             std::fprintf(fd, "font-title %.2f %.2f %s (%s) show\n", 46.0, y, "ma",
                          psEscape(line, len).c_str());
+            y -= 15.0;
             if (!end) break;
             line = end + 1;
-            y -= 15.0;
         }
+        // The rule goes under the block, below the last line.
         std::fprintf(fd, "%.2f %.2f %s %.2f %.2f %s\n", 36.0, y + 5, "ma", 576.0, y + 5, "da");
     }
     std::fprintf(fd, "showpage\n");

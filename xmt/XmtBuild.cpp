@@ -232,6 +232,11 @@ Widget createChild(Widget parent, String name, XmtWidgetType *type, String templ
 
 void skipDeclaration(XmtLexer lexer)
 {
+    // The current token may already be the ";" that ends the declaration.
+    if (lexer->token == XmtLexerSemicolon || lexer->token == XmtLexerEndOfString) {
+        XmtLexerConsumeToken(lexer);
+        return;
+    }
     XmtLexerScanTo(lexer, ";", True);
     XmtLexerConsumeToken(lexer);
 }
@@ -391,8 +396,11 @@ Boolean XmtParseWidgetType(XmtLexer lexer, Widget w, XmtWidgetType **type_return
         String args[kMaxArgs];
         int nargs = 0;
         if (!XmtParseArgList(lexer, args, kMaxArgs, &nargs)) return fail();
-        int expected;
-        String expanded = XmtExpandTemplateArgs(styleText.c_str(), args, nargs, &expected);
+        // Without an argument list the text is used unchanged.
+        int expected = 0;
+        String expanded = nargs > 0
+                              ? XmtExpandTemplateArgs(styleText.c_str(), args, nargs, &expected)
+                              : XtNewString(styleText.c_str());
         if (nargs > expected)
             XmtWarningMsg(fn, "styleArgs", "widget '%s':\n\tstyle '%s' expects up to %d args; %d passed.",
                           XtName(w), styleName.c_str(), expected, nargs);
@@ -425,8 +433,9 @@ Boolean XmtParseWidgetType(XmtLexer lexer, Widget w, XmtWidgetType **type_return
         String args[kMaxArgs];
         int nargs = 0;
         if (!XmtParseArgList(lexer, args, kMaxArgs, &nargs)) return fail();
-        int expected;
-        templ = XmtExpandTemplateArgs(templateText.c_str(), args, nargs, &expected);
+        int expected = 0;
+        templ = nargs > 0 ? XmtExpandTemplateArgs(templateText.c_str(), args, nargs, &expected)
+                          : XtNewString(templateText.c_str());
         if (nargs > expected)
             XmtWarningMsg(fn, "templateArgs",
                           "widget '%s':\n\ttemplate '%s' expects up to %d args; %d passed.",

@@ -695,6 +695,12 @@ Boolean SetValues(Widget old, Widget, Widget w, ArgList, Cardinal *)
         p->insensitive_pixmaps = o->insensitive_pixmaps;
     }
     p->num_items = o->num_items;
+    // The chooser keeps its own copy of a font list (freed with it), not the caller's.
+    if (p->font_list != o->font_list) {
+        p->font_list = XmFontListCopy(p->font_list ? p->font_list
+                                                   : XmeGetDefaultRenderTable(w, XmBUTTON_FONTLIST));
+        if (o->font_list) XmFontListFree(o->font_list);
+    }
     if (p->value_type != o->value_type) {
         p->value_type = p->value_type ? XtNewString(p->value_type) : NULL;
         XtFree(o->value_type);

@@ -526,7 +526,7 @@ Boolean XmtConvertStringToPixmapList(Display *dpy, XrmValue *args, Cardinal *nar
     String *names = XmtParseStringList(listText.c_str());
     if (names == NULL) {
         conversionWarning(dpy, from, "StringList");
-        XmtWarningMsg(fn, "failed", "Pixmap list conversion failed.");
+        XmtWarningMsg("XmtCvtStringToPixmapList", "failed", "Pixmap list conversion failed.");
         return False;
     }
 

@@ -234,6 +234,10 @@ Boolean *XmtDisplayMessage(Widget w, String msg_name, String msg_class, String m
             entry = &cache->dialogs.back();
         }
     }
+    // Every showing gets a flag of its own: a caller still waiting on an earlier showing of a
+    // reused dialog is not held up by this one.
+    Flags().push_back(False);
+    entry->showing = &Flags().back();
     Widget dialog = entry->dialog;
     Widget help_button = XmMessageBoxGetChild(dialog, XmDIALOG_HELP_BUTTON);
     XtFree(entry->help);

@@ -63,11 +63,15 @@ bool wantsOwnVisual(int argc, String *argv)
     return false;
 }
 
-// The display named by "-display" (or "-d") on the command line, for the error message.
+// The display named by "-display" (or any abbreviation of it, as the toolkit accepts them) on
+// the command line, for the error message.
 const char *displayArgument(int argc, String *argv)
 {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (strcmp(argv[i], "-display") == 0 || strcmp(argv[i], "-d") == 0) return argv[i + 1];
+    static const char kDisplay[] = "-display";
+    for (int i = 1; i + 1 < argc; ++i) {
+        size_t n = argv[i] ? strlen(argv[i]) : 0;
+        if (n >= 2 && n < sizeof kDisplay && strncmp(argv[i], kDisplay, n) == 0) return argv[i + 1];
+    }
     return NULL;
 }
 

@@ -683,8 +683,9 @@ Boolean SetValues(Widget old, Widget, Widget w, ArgList args, Cardinal *num_args
     if (p->input != o->input) {
         p->input = p->input ? XtNewString(p->input) : NULL;
         XtFree(o->input);
-        showText(w, p->input);
+        // Stored first: a text too long for the buffer is cut before it is shown.
         storeUnchecked(w);
+        showText(w, p->input);
     }
     if (p->overstrike != o->overstrike) {
         if (p->overstrike) XtAddCallback(w, XmNmodifyVerifyCallback, overstrikeCheck, NULL);

@@ -698,7 +698,9 @@ static void DeleteChild(Widget child)
 // ---------------------------------------------------------------------------------------------
 // Constraints.
 
-static bool IsLaidOut(Widget w) { return XtIsRectObj(w) || XmtIsLayoutGadget(w); }
+// Widgets, Motif gadgets and layout items take part in the layout; a plain rectangle object
+// does not.
+static bool IsLaidOut(Widget w) { return XtIsWidget(w) || XmIsGadget(w) || XmtIsLayoutGadget(w); }
 
 // Finds and removes the pending record for child (by its name, or for a scrolled window named
 // with "SW" appended, by the name without it), copies its constraints into child and returns
@@ -821,6 +823,9 @@ static void ConstraintDestroy(Widget w)
     if (c->caption) XmStringFree(c->caption);
     c->caption = NULL;
     if (Layout(layout)->layout.grant_child == w) Layout(layout)->layout.grant_child = NULL;
+    // A placeholder that goes before its child comes: the record no longer points at it.
+    for (XmtLayoutInfo *info = Layout(layout)->layout.pending; info; info = info->next)
+        if (info->placeholder == w) info->placeholder = NULL;
 }
 
 static Boolean ConstraintSetValues(Widget current, Widget request, Widget set, ArgList args,

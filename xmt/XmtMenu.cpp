@@ -73,6 +73,7 @@ XtResource resources[] = {
 void ClassInitialize();
 void Initialize(Widget request, Widget w, ArgList args, Cardinal *n);
 void Destroy(Widget w);
+Boolean SetValues(Widget old, Widget request, Widget w, ArgList args, Cardinal *n);
 
 }  // namespace
 
@@ -99,7 +100,7 @@ static XmtMenuClassRec xmtMenuClassRec = {
         Destroy,                            // destroy
         XtInheritResize,                    // resize
         XtInheritExpose,                    // expose
-        NULL,                               // set_values
+        SetValues,                          // set_values
         NULL,                               // set_values_hook
         XtInheritSetValuesAlmost,           // set_values_almost
         NULL,                               // get_values_hook
@@ -371,6 +372,14 @@ void Initialize(Widget, Widget w, ArgList args, Cardinal *num_args)
     mp->num_items = count;
     int counters[7] = {0, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < count; ++i) createItem(w, &mp->items[i], i, counters);
+}
+
+// The items are made once, at creation; the menu keeps its own copy of the accelerator font
+// tag (freed with it), whatever a later set-values gives.
+Boolean SetValues(Widget old, Widget, Widget w, ArgList, Cardinal *)
+{
+    menuPart(w)->accelerator_font_tag = menuPart(old)->accelerator_font_tag;
+    return False;
 }
 
 void postPopup(Widget, XtPointer client, XEvent *event, Boolean *)

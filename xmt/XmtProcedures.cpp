@@ -86,6 +86,11 @@ String unquote(String arg)
 
 void skipToSemicolon(XmtLexer lexer)
 {
+    // The current token may already be the ";" that ends the call.
+    if (lexer->token == XmtLexerSemicolon || lexer->token == XmtLexerEndOfString) {
+        XmtLexerConsumeToken(lexer);
+        return;
+    }
     XmtLexerScanTo(lexer, ";", True);
     XmtLexerConsumeToken(lexer);
 }

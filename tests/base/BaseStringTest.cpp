@@ -372,6 +372,17 @@ TEST(BaseString, BrokenStringsAreReported)
     EXPECT_EQ(-1, s.length());
     s.setLength(5);
     EXPECT_EQ("again", text(s));
+
+    // A released string has no characters: removing a suffix (even an empty one) changes nothing.
+    BaseString released("abc");
+    released.freeBuffer();
+    {
+        xzavtest::Capture err(2);
+        released.removeSuffix(BaseString(""));
+        released.removeSuffix(BaseString("c"));
+    }
+    EXPECT_EQ(0, released.length());
+    EXPECT_EQ(0, released.status());
 }
 
 TEST(BaseStringDeathTest, IndexOutsideTheTextAborts)

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <stdlib.h>
+#include <sys/time.h>
 #include <time.h>
 
 #include <sstream>
@@ -28,10 +29,19 @@ std::string str(const BaseString& s)
     return s.c_str() ? s.c_str() : "";
 }
 
+// The time of day in whole seconds, read as the time model reads it (time() may still show the
+// previous second).
+time_t wallSeconds()
+{
+    struct timeval now;
+    gettimeofday(&now, nullptr);
+    return now.tv_sec;
+}
+
 // Today at the local time.
 time_t today(int h, int m, int s)
 {
-    time_t now = time(nullptr);
+    time_t now = wallSeconds();
     struct tm local;
     localtime_r(&now, &local);
     local.tm_hour = h;
@@ -42,7 +52,7 @@ time_t today(int h, int m, int s)
 
 int currentHour()
 {
-    time_t now = time(nullptr);
+    time_t now = wallSeconds();
     struct tm local;
     localtime_r(&now, &local);
     return local.tm_hour;
@@ -108,6 +118,9 @@ TEST(ClkAbsTime, ConstructorsAndArithmetic)
     // A time on yesterday's date has a very large time of day.
     ClkAbsTime yesterday(today(23, 0, 0) - 86400);
     EXPECT_GT(yesterday.secondsOfDay(), ClkUnitTime(86400 * 2));
+
+    // Lists of seconds carry the type's own name.
+    EXPECT_STREQ("BaseList<ClkUnitTime >", BaseList<ClkUnitTime>().className());
 }
 
 TEST(ClkAbsTime, ParsingByPosition)
@@ -163,9 +176,9 @@ TEST(ClkAbsTime, RangeWarningsKeepTheCurrentValue)
     } others[] = {{0, "Not yet implemented. Sorry. Using setTimeOfDay()"}, {3, "Time string not recognized"}};
     for (const Other& o : others) {
         xzavtest::Capture err(2);
-        time_t before = time(nullptr);
+        time_t before = wallSeconds();
         ClkAbsTime t(BaseString("08:00:00"), o.format);
-        time_t after = time(nullptr);
+        time_t after = wallSeconds();
         std::string text = err.text();
         EXPECT_NE(text.find(std::string(" Base Warning, ") + o.warning + "\n"), std::string::npos) << text;
         EXPECT_GE(t.seconds(), before);
@@ -260,7 +273,7 @@ TEST(ClkTimeLine, IntervalsFollowTheCurrentTime)
     ClkTimeLine* tl = ClkTimeLine::the();
     ASSERT_EQ(tl, ClkTimeLine::the());
     time_t created = tl->currentTime().seconds();
-    EXPECT_LE(created, time(nullptr));
+    EXPECT_LE(created, wallSeconds());
     EXPECT_EQ(static_cast<time_t>(tl->estimationInterval().end()), created);
 
     tl->currentTime().setTimeOfDay(10, 0, 0);

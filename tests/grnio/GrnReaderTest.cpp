@@ -194,6 +194,41 @@ TEST(GrnReader, AWarningLetsReadingContinue)
     EXPECT_EQ(network->nLinks(), 2);
 }
 
+// Element warnings are completed by the "Problem in parsing" line, at the line of the record's
+// closing brace (the arc's opening brace for the shorter segment headers), and reading goes on.
+TEST(GrnReader, ElementWarningsCompleteTheirLine)
+{
+    struct Case {
+        const char* name;
+        std::string from, to;
+        std::string (*expected)(const std::string& file);
+    };
+    std::vector<Case> cases = {
+        {"four-field header without free speed", "{201 30 35 1.5\n", "{201 30 0 1.5\n",
+         [](const std::string& f) { return "Warning:: Segment <201> has no free speed. " + problem(f, 23); }},
+        {"three-field header without free speed", "{101 30 35 {", "{101 30 -1 {",
+         [](const std::string& f) { return "Warning:: Segment <101> has no free speed. " + problem(f, 18); }},
+        {"five-field header without free speed", "{201 30 35 1.5\n", "{201 30 0 1.5\n 2\n",
+         [](const std::string& f) { return "Warning:: Segment <201> has no free speed. " + problem(f, 23); }},
+        {"arc of zero length", "{1000 0 0.25 2000 500}", "{1000 0 0.25\n 1000 0}",
+         [](const std::string& f) {
+             return "Warning:: Segment <201> has zero length. " + problem(f, 24) +
+                    "Warning:: Lane <2011> has zero length. " + problem(f, 25) +
+                    "Warning:: Lane <2012> has zero length. " + problem(f, 25);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        xzavtest::TempDir dir;
+        std::string file = dir.write("n.dat", replaced(miniNetwork(), c.from, c.to));
+        xzavtest::Capture err(2);
+        GrnNetwork* network = readNetwork(file);
+        EXPECT_EQ(err.text(), c.expected(file));
+        EXPECT_EQ(network->nLanes(), 4);
+        EXPECT_EQ(network->nLaneConnections(), 2);
+    }
+}
+
 TEST(GrnReader, SampleNetworkReadsWithoutAnyMessage)
 {
     std::string file = xzavtest::sourcePath("data/corridor.dat");

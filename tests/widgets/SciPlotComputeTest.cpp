@@ -25,6 +25,7 @@ TEST(SciPlotTicks, LinearExamples)
         {4.5, 5.5, 4.4, 5.6, 0.2, 5, 4, 1},
         {-3.2, -0.5, -3.5, 0, 0.5, 6, 5, 1},
         {0, 10, 0, 10, 2, 5, 4, 0},
+        {-0.00001, 5, 0, 5, 1, 5, 4, 0},
     };
     for (const TickCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lo << " .. " << c.hi);
@@ -36,6 +37,13 @@ TEST(SciPlotTicks, LinearExamples)
         EXPECT_EQ(a.MajorNum, c.majors);
         EXPECT_EQ(a.MinorNum, c.minors);
         EXPECT_EQ(a.Precision, c.decimals);
+        // an end at zero is written "0", never "-0"
+        if (c.min == 0) {
+            EXPECT_NE(SciPlotFormatNumber(a.DrawOrigin, a.Precision)[0], '-');
+        }
+        if (c.max == 0) {
+            EXPECT_NE(SciPlotFormatNumber(a.DrawMax, a.Precision)[0], '-');
+        }
     }
 }
 

@@ -190,6 +190,26 @@ TEST_F(SciPlotX, ThreeSeriesAsEncapsulatedPostScript)
     EXPECT_GT(colours, 3);
 }
 
+TEST_F(SciPlotX, PostScriptColourOfANegativeIndex)
+{
+    // A colour index below 0 (drawn in the background colour) is still a colour of its own:
+    // written first after the clip ends, like any other.
+    Widget w = makePlot(300, 200);
+    float x[2] = {1, 2}, y[2] = {1, 2};
+    SciPlotListCreateStyledFloat(w, 2, x, y, "n", -1, XtMARKER_SQUARE, 1, XtLINE_SOLID);
+    show(w);
+    SciPlotUpdate(w);
+    xzavtest::TempDir dir;
+    std::string f = dir.path() + "/c.eps";
+    ASSERT_TRUE(SciPlotPSCreateColor(w, f.c_str()));
+    std::string text = xzavtest::readFile(f);
+    size_t at = text.find("\nunclip\n");
+    ASSERT_NE(at, std::string::npos);
+    std::string next = text.substr(at + 8, text.find('\n', at + 8) - (at + 8));
+    EXPECT_NE(next.find(" rgb "), std::string::npos) << next;
+    EXPECT_NE(next.find(" box"), std::string::npos) << next;
+}
+
 TEST_F(SciPlotX, PostScriptPageGeometry)
 {
     struct Case {
@@ -238,7 +258,7 @@ TEST_F(SciPlotX, PostScriptTextsFailuresAndMissingPoints)
     EXPECT_NE(text.find("36.00 36.00 ma 540.00 720.00 box\n"), std::string::npos);
     EXPECT_NE(text.find("font-title 46.00 736.00 ma (Block \\(one\\)) show\n"
                         "font-title 46.00 721.00 ma (line two) show\n"
-                        "36.00 726.00 ma 576.00 726.00 da\nshowpage\n"),
+                        "36.00 711.00 ma 576.00 711.00 da\nshowpage\n"),
               std::string::npos);
     // no line across the missing point; filled circles for the two valid points and the legend
     size_t fcr = 0;

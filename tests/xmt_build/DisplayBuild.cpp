@@ -166,6 +166,46 @@ TEST_F(Build, DeclarationErrors)
     XtDestroyWidget(loops);
 }
 
+// A declaration whose error is found at its closing ";" does not take the next one with it.
+TEST_F(Build, ErrorAtSemicolonSkipsOnlyItsDeclaration)
+{
+    const char *lines[] = {
+        "xmtbuild.semi.xmtChildren: XmPushButton; XmLabel after1; XmPushButton p = ;"
+        " XmLabel after2; managed ; XmLabel after3;",
+        NULL};
+    resources(lines);
+    Widget shell = XtCreatePopupShell("semi", topLevelShellWidgetClass, root(), NULL, 0);
+    XmtCreateChildren(shell);
+    EXPECT_EQ(xmttest::takeWarnings(),
+              "XmtCreateChildren: syntax error in xmtChildren resource\n\t of widget semi|"
+              "XmtCreateChildren: syntax error in xmtChildren resource\n\t of widget semi|"
+              "XmtParseWidgetType: syntax error in xmtChildren or xmtType resource\n\tof widget "
+              "'semi'.");
+    for (const char *name : {"after1", "after2", "after3"})
+        EXPECT_NE(XtNameToWidget(shell, name), nullptr) << name;
+    EXPECT_EQ(XtNameToWidget(shell, "p"), nullptr);
+    XtDestroyWidget(shell);
+}
+
+// A template or style named without an argument list is used as written: no "%" is replaced.
+TEST_F(Build, TemplateWithoutArgumentsIsUnchanged)
+{
+    const char *lines[] = {
+        "xmtbuild.pct.xmtChildren: Half XmLabel styled; Pct plain; Pct(x) expanded;",
+        "_Templates_.Pct: xmtType: XmLabel\\nlabelString: 100%% %0",
+        "_Styles_.Half: labelString: 50%% %0",
+        NULL};
+    resources(lines);
+    Widget shell = XtCreatePopupShell("pct", topLevelShellWidgetClass, root(), NULL, 0);
+    XmtCreateChildren(shell);
+    EXPECT_EQ(xmttest::takeWarnings(), "");
+    ASSERT_NE(XtNameToWidget(shell, "plain"), nullptr);
+    EXPECT_EQ(labelText(XtNameToWidget(shell, "styled")), "50%% %0");
+    EXPECT_EQ(labelText(XtNameToWidget(shell, "plain")), "100%% %0");
+    EXPECT_EQ(labelText(XtNameToWidget(shell, "expanded")), "100% x");
+    XtDestroyWidget(shell);
+}
+
 TEST_F(Build, TemplateInstantiationLines)
 {
     Widget shell = XtCreatePopupShell("tmpl", topLevelShellWidgetClass, root(), NULL, 0);

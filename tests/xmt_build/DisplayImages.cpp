@@ -329,7 +329,7 @@ TEST_F(Converters, ValuesOfEveryKind)
     EXPECT_EQ(xmttest::takeWarnings(),
               "XmtConvertStringToStringList: open quote expected.|"
               "Cannot convert string \"xmtTestListImage\" to type StringList|"
-              "XmtConvertStringToPixmapList: Pixmap list conversion failed.");
+              "XmtCvtStringToPixmapList: Pixmap list conversion failed.");
 
     Widget found = NULL;
     ASSERT_TRUE(convert(w, XtRWidget, "self", &found));

@@ -316,6 +316,14 @@ TEST_F(Parsers, CallbackStrings)
               "XmtConvertStringToCallback: procedure name expected.|"
               "XmtConvertStringToCallback: '(' expected.");
 
+    // A name followed directly by ";" loses only its own call.
+    l = XmtParseCallbackString("lone; next(1)");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(XmtCallListCount(l), 1);
+    EXPECT_STREQ(XmtCallListProcedureName(l, 0), "next");
+    XmtFreeCallList(l);
+    EXPECT_EQ(xmttest::takeWarnings(), "XmtConvertStringToCallback: '(' expected.");
+
     EXPECT_EQ(XmtParseCallbackString("nothing"), nullptr);
     EXPECT_EQ(xmttest::takeWarnings(), "XmtConvertStringToCallback: '(' expected.");
     EXPECT_EQ(XmtParseCallbackString(" ; ;"), nullptr);

@@ -433,6 +433,58 @@ TEST_F(DialogTest, NestedBlockingDialogsEachWaitForTheirOwn)
     EXPECT_EQ(events, (std::vector<std::string>{"first closed", "second returned", "first returned"}));
 }
 
+TEST_F(DialogTest, ReusedDialogDoesNotHoldUpTheCallerOfItsEarlierShowing)
+{
+    // The first waiter's dialog is closed and at once reused for a third message while a
+    // second waiter still waits: the first caller returns as soon as the second one does.
+    std::vector<std::string> events;
+    Widget first = nullptr, second = nullptr;
+    Script s;
+    s.rescue = [this] { rescueAll(); };
+    s.steps = {[this, &first] {
+                   first = shownMessage();
+                   return first != nullptr;
+               },
+               [this, &events, &second, &first] {
+                   Script *outer = script;
+                   Script inner;
+                   inner.rescue = [this] { rescueAll(); };
+                   inner.steps = {[this, &second, &first] {
+                                      for (Widget d : messageDialogs())
+                                          if (d != first && XtIsManaged(d) && Viewable(XtParent(d)))
+                                              second = d;
+                                      return second != nullptr;
+                                  },
+                                  [this, &first] {
+                                      XtCallCallbacks(first, XmNokCallback, NULL);
+                                      XmtDisplayError(layout, NULL, (String) "third");
+                                      return true;
+                                  },
+                                  [&second] {
+                                      XtCallCallbacks(second, XmNokCallback, NULL);
+                                      return true;
+                                  }};
+                   Start(inner);
+                   XmtDisplayWarningMsgAndWait(layout, NULL, (String) "second %d", NULL, NULL, 2);
+                   events.push_back("second returned");
+                   script = outer;
+                   return true;
+               },
+               [] { return true; }, [] { return true; }, [] { return true; },
+               [this, &events] {
+                   events.push_back("third closed");
+                   rescueAll();
+                   return true;
+               }};
+    Start(s);
+    XmtDisplayErrorMsgAndWait(layout, NULL, (String) "first %d", NULL, NULL, 1);
+    events.push_back("first returned");
+    script = nullptr;
+    EXPECT_EQ(events, (std::vector<std::string>{"second returned", "first returned"}));
+    rescueAll();
+    settle();
+}
+
 TEST_F(DialogTest, ModelessBlockingWarns)
 {
     Script s;

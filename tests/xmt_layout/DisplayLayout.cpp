@@ -166,6 +166,42 @@ TEST_F(LayoutTest, NamedChildTakesItsPlaceholder)
     EXPECT_EQ(takeWarnings(), "");
 }
 
+TEST_F(LayoutTest, NamedChildWhosePlaceholderWasDestroyed)
+{
+    // The box holding the placeholder goes away before the child is created: the child still
+    // takes its recorded constraints and lands in the top box.
+    build("Row r { Caption \"Name\" field } 10 % 10 XmDrawingArea b", {}, false);
+    XtDestroyWidget(child("r"));
+    Arg a;
+    XtSetArg(a, XmNwidth, 50);
+    Widget field = XtCreateManagedWidget("field", xmDrawingAreaWidgetClass, layout, &a, 1);
+    XmtLayoutConstraintsPart *fc = XmtLayoutConstraintsOf(field);
+    EXPECT_EQ(fc->in, ((XmtLayoutWidget)layout)->layout.toplevel);
+    EXPECT_NE(fc->caption, nullptr);
+    EXPECT_EQ(((XmtLayoutWidget)layout)->layout.pending, nullptr);
+    XtRealizeWidget(shell);
+    settle();
+    EXPECT_EQ(takeWarnings(), "");
+}
+
+TEST_F(LayoutTest, PlainRectangleObjectIsLeftOutOfTheBoxes)
+{
+    build("10 % 10 XmDrawingArea a");
+    Geometry before = geometryOf(layout);
+    Widget r = XtVaCreateManagedWidget("r", rectObjClass, layout, XtNwidth, 30, XtNheight, 30,
+                                       NULL);
+    settle();
+    XmtLayoutWidget lw = (XmtLayoutWidget)layout;
+    for (Widget w = XmtLayoutConstraintsOf(lw->layout.toplevel)->first; w;
+         w = XmtLayoutConstraintsOf(w)->before)
+        EXPECT_NE(w, r);
+    EXPECT_EQ(XmtLayoutConstraintsOf(r)->in, nullptr);
+    EXPECT_EQ(geometryOf(layout), before);
+    XtDestroyWidget(r);
+    settle();
+    EXPECT_EQ(geometryOf(layout), before);
+}
+
 TEST_F(LayoutTest, EmptyLayout)
 {
     build("");

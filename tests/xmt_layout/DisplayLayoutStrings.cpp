@@ -73,6 +73,11 @@ TEST_F(LayoutStringTest, Warnings)
         {"LCRSpaced Row r { Space Space Space Space }",
          "XmtLayout: Widget 'r':\n\tSpace type is LCR, but number of childre is > 3.\n\tUsing LREven instead.", {R}},
         {"\"a\" \"b\"", "", {T, T}},
+        {"Row { Inf } Space", "XmtLayout: Widget layout:\n\tunexpected keyword 'Inf' in layout string.", {R, S}},
+        {"Row { Fixed } Space", "XmtLayout: layout: syntax error in layout string.", {R, S}},
+        {"Row { ( Space } Space", "XmtLayout: layout: syntax error in layout string.", {R, S}},
+        {"Space \"abc", "XmtLexer: unterminated string.|XmtLayout: layout: syntax error.", {S}},
+        {"2. Space", "XmtLayout: layout: syntax error in layout string.", {}},
     };
     for (auto &k : cases) {
         Parsed p = parse(k.text);

@@ -292,4 +292,20 @@ TEST_F(ChooserTest, ItemCountsAndTheFirst32Items)
     EXPECT_EQ(takeWarnings(), "XmtChooser: radios: can't change XmtNchooserType resource.");
 }
 
+// A font list set later is the chooser's own copy: the caller may free its list at once.
+TEST_F(ChooserTest, FontListSetLaterIsCopied)
+{
+    Widget c = chooser("fonts", {});
+    XmFontList fl = XmFontListCreate(XLoadQueryFont(XtDisplay(c), "fixed"), XmFONTLIST_DEFAULT_TAG);
+    ASSERT_NE(fl, nullptr);
+    XtVaSetValues(c, XmNfontList, fl, NULL);
+    XmFontListFree(fl);
+    XmFontList held = nullptr;
+    XtVaGetValues(c, XmNfontList, &held, NULL);
+    EXPECT_NE(held, fl);
+    XtDestroyWidget(c);
+    settle();
+    EXPECT_EQ(takeWarnings(), "");
+}
+
 }  // namespace

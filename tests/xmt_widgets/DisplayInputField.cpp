@@ -258,6 +258,13 @@ TEST_F(InputFieldTest, BufferAndTargetSymbols)
     EXPECT_STREQ(buffer8, "0123456");
     EXPECT_NE(takeWarnings().find("does not fit into a buffer 8 characters long"),
               std::string::npos);
+    // The same through the "input" resource: the field shows what the buffer holds.
+    XtVaSetValues(f, XmtNinput, "abcdefghij", NULL);
+    EXPECT_EQ(input(f), "abcdefg");
+    EXPECT_EQ(text(f), "abcdefg");
+    EXPECT_STREQ(buffer8, "abcdefg");
+    EXPECT_NE(takeWarnings().find("does not fit into a buffer 8 characters long"),
+              std::string::npos);
     // Destroyed, the field leaves the symbol.
     XtDestroyWidget(f);
     settle();

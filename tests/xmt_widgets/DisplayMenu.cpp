@@ -186,6 +186,9 @@ TEST_F(MenuTest, NumItemsNoItemsAndMissingSubmenu)
     Widget shortMenu = XmtCreateMenu(box, (String) "short", workArea, 1);
     EXPECT_NE(XtNameToWidget(shortMenu, "button1"), nullptr);
     EXPECT_EQ(XtNameToWidget(shortMenu, "button2"), nullptr);
+    // The menu keeps its own accelerator font tag: one set later is not freed with the menu.
+    XtVaSetValues(shortMenu, XmtNacceleratorFontTag, "later", NULL);
+    XtDestroyWidget(shortMenu);
     XmtCreateMenu(box, (String) "empty", workArea, 1);
     XmtCreateMenu(box, (String) "broken", workArea, 1);
     EXPECT_EQ(takeWarnings(),
@@ -210,7 +213,9 @@ TEST_F(MenuTest, DestroyedMenuLeavesTheSymbol)
 TEST_F(MenuTest, OptionAndPopupMenus)
 {
     addResources(0, "menuShell*choice_pane.items: \"One\"; \"Two\";\n"
-                    "menuShell*context.items: \"_Copy\" count(copy);\n");
+                    "menuShell*context.items: \"_Copy\" count(copy);\n"
+                    "menuShell*shifted.items: \"Paste\";\n"
+                    "menuShell*shifted.menuPost: Ctrl<Btn3Down>\n");
     newShell("menuShell");
     Widget box = XmCreateRowColumn(shell, (String) "box", NULL, 0);
     XtManageChild(box);
@@ -219,7 +224,29 @@ TEST_F(MenuTest, OptionAndPopupMenus)
     Widget canvas = XtVaCreateManagedWidget("canvas", xmDrawingAreaWidgetClass, box, XmNwidth,
                                             100, XmNheight, 100, NULL);
     Widget popup = XmtCreatePopupMenu(canvas, (String) "context", NULL, 0);
+    Widget pad = XtVaCreateManagedWidget("pad", xmDrawingAreaWidgetClass, box, XmNwidth, 100,
+                                         XmNheight, 100, NULL);
+    Widget shifted = XmtCreatePopupMenu(pad, (String) "shifted", NULL, 0);
     realize();
+    // A pop-up posted by "Ctrl<Btn3Down>" stays down for a plain click of button 3 and comes
+    // up with Ctrl held.
+    for (bool ctrl : {false, true}) {
+        SCOPED_TRACE(ctrl ? "Ctrl" : "plain");
+        settle();
+        int x, y;
+        rootPosition(pad, &x, &y);
+        char buf[160];
+        snprintf(buf, sizeof buf, "mousemove %d %d %s", x + pad->core.width / 2,
+                 y + pad->core.height / 2,
+                 ctrl ? "keydown Control_L click 3 keyup Control_L" : "click 3");
+        xdotool(buf);
+        for (int i = 0; i < 10 && ctrl && !XtIsManaged(shifted); ++i) settle();
+        EXPECT_EQ(XtIsManaged(shifted), ctrl);
+        if (XtIsManaged(shifted)) {
+            XtUnmanageChild(shifted);
+            settle();
+        }
+    }
     Widget pane = nullptr;
     XtVaGetValues(option, XmNsubMenuId, &pane, NULL);
     ASSERT_NE(pane, nullptr);

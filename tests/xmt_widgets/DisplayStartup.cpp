@@ -151,13 +151,17 @@ TEST(Startup, RegisterAllTwiceChangesNothing)
 
 TEST(StartupDeathTest, OwnVisualPathWithoutDisplayExits)
 {
-    CommandLine line({"xstart", "-fullcmap", "-display", ":987"});
-    EXPECT_EXIT(
-        {
-            Started s;
-            start(s, line);
-        },
-        ::testing::ExitedWithCode(255), "Can't open display: :987");
+    // The display option as written, or abbreviated as the toolkit accepts it.
+    for (const char *option : {"-display", "-disp", "-d"}) {
+        SCOPED_TRACE(option);
+        CommandLine line({"xstart", "-fullcmap", option, ":987"});
+        EXPECT_EXIT(
+            {
+                Started s;
+                start(s, line);
+            },
+            ::testing::ExitedWithCode(255), "Can't open display: :987");
+    }
 }
 
 }  // namespace
