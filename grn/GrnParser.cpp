@@ -1,6 +1,8 @@
 // Parser of the road network file: the record actions of the grammar (GrnParser.y).
 #include "GrnParser.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -67,6 +69,19 @@ void GrnParser::yyerror(const char* message)
 {
     std::cerr << message << " (" << fileName() << ":" << lineNumber() << ")" << std::endl;
     exit(-1);
+}
+
+float GrnParser::narrow(double value)
+{
+    if (!std::isfinite(value)) yyerror("parse error");
+    if (std::fabs(value) > FLT_MAX) {
+        // The largest single-precision value written with nine digits reads back a little
+        // above it: that still rounds to it. Anything further out has no single value.
+        if (std::fabs(value) >= std::ldexp(static_cast<double>(FLT_MAX), 0) * (1.0 + std::ldexp(1.0, -24)))
+            yyerror("parse error");
+        return std::copysign(FLT_MAX, value);
+    }
+    return static_cast<float>(value);
 }
 
 int GrnParser::yylex(GrnBisonParser::value_type* value)

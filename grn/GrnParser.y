@@ -68,7 +68,7 @@ count
 
 number
     : INTEGER                                   { $$ = static_cast<float>($1); }
-    | REAL                                      { $$ = static_cast<float>($1); }
+    | REAL                                      { $$ = driver.narrow($1); }
     ;
 
 /* 1: [Title] */

@@ -36,6 +36,8 @@ public:
     // Writes the message, " (", the file name, ":", the line number, ")" to the error stream
     // and ends the program with status -1.
     [[noreturn]] void yyerror(const char* message);
+    // A real narrowed to single precision; one outside its range is a parse error.
+    float narrow(double value);
 
     // The next token from the scanner, its value stored for the grammar.
     int yylex(GrnBisonParser::value_type* value);

@@ -305,6 +305,13 @@ TEST(GrnReaderDeathTest, FailureRows)
          [](const std::string& f) { return parseError(f, 28); }},
         {"record after the ninth section", mini + "{1 2}\n", 255,
          [](const std::string& f) { return parseError(f, 49); }},
+        {"real beyond single precision", replaced(mini, "{1000 0 0.25 2000 500}", "{1000 0 0.25 2e39 500}"), 255,
+         [](const std::string& f) { return parseError(f, 23); }},
+        {"the largest single value with nine digits still reads",
+         replaced(mini, "{1000 0 0.25 2000 500}", "{1000 0 0.25 3.40282347e38 500}") + "}", 255,
+         [](const std::string& f) { return parseError(f, 49); }},  // read on to the stray brace
+        {"real that overflows double precision", replaced(mini, "{1000 0 0.25 2000 500}", "{1000 0 0.25 1e999 500}"),
+         255, [](const std::string& f) { return parseError(f, 23); }},
         {"unterminated block comment", mini + "/* never closed\n{1 2}\n", 2,
          [](const std::string&) { return std::string("unterminated comment at the end of the input\n"); }},
         {"token longer than the scanner buffer",
