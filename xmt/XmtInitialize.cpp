@@ -2,12 +2,15 @@
 // XmtRegisterAll.
 #include "XmtInitialize.h"
 #include "XmtAppResources.h"
+#include "XmtCli.h"
 #include "XmtConverters.h"
 #include "XmtCreate.h"
+#include "XmtHelp.h"
 #include "XmtLayout.h"
 #include "XmtChooser.h"
 #include "XmtInputField.h"
 #include "XmtMenu.h"
+#include "XmtMsgLine.h"
 #include "XmtProcedures.h"
 #include "XmtWorkingBox.h"
 
@@ -197,6 +200,9 @@ void XmtRegisterAll(void)
     XmtRegisterChooser();
     XmtRegisterInputField();
     XmtRegisterWorkingBox();
+    XmtRegisterCli();
+    XmtRegisterHelp();
+    XmtRegisterMsgLine();
     XmtRegisterXmtWidgets();
     XmtRegisterUnixProcedures();
     XmtRegisterXtProcedures();

@@ -6,9 +6,12 @@
 #include "XmtDialog.h"
 #include "XmtDialogs.h"
 #include "XmtChooser.h"
+#include "XmtCli.h"
+#include "XmtHelp.h"
 #include "XmtImage.h"
 #include "XmtInputField.h"
 #include "XmtLayout.h"
+#include "XmtMsgLine.h"
 #include "XmtShell.h"
 #include "XmtSymbols.h"
 
@@ -38,6 +41,28 @@ MSG_ADAPTER(displayErrorMsg, XmtDisplayErrorMsg)
 MSG_ADAPTER(displayInformationMsg, XmtDisplayInformationMsg)
 MSG_ADAPTER(displayWarningMsgAndWait, XmtDisplayWarningMsgAndWait)
 MSG_ADAPTER(displayErrorMsgAndWait, XmtDisplayErrorMsgAndWait)
+
+// The message line's printf gets its format from the callback string and nothing else.
+void msgLinePrintf(Widget w, String format, XtPointer)
+{
+    if (!formatTakesNoArguments("XmtMsgLinePrintf", format)) return;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    XmtMsgLinePrintf(w, format ? format : "");
+#pragma GCC diagnostic pop
+}
+
+// The command line's printf likewise gets its format from the callback string alone.
+void cliPrintf(Widget w, String format, XtPointer)
+{
+    if (!formatTakesNoArguments("XmtCliPrintf", format)) return;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    XmtCliPrintf(w, format ? format : "");
+#pragma GCC diagnostic pop
+}
 
 // The window-manager callbacks take the first procedure and client data of a converted list.
 void addDeleteCallback(Widget shell, int response, XtCallbackList list)
@@ -126,6 +151,9 @@ XmtProcedureInfo xmtProcedures[] = {
     PROC("XmtLayoutEnableLayout", XmtLayoutEnableLayout, (String)W),
     PROC("XmtDisplayCursor", XmtDisplayCursor, (String)W, (String)XtRCursor),
     PROC("XmtSetInitialFocus", XmtSetInitialFocus, (String)W, (String)W),
+    PROC("XmtHelpDoContextHelp", XmtHelpDoContextHelp, (String)W),
+    PROC("XmtHelpDisplayContextHelp", XmtHelpDisplayContextHelp, (String)W),
+    PROC("XmtHelpContextHelpCallback", XmtHelpContextHelpCallback, (String)CW),
     PROC("XmtDialogPosition", XmtDialogPosition, (String)W, (String)W),
     PROC("XmtRegisterImprovedIcons", XmtRegisterImprovedIcons, (String)W,
          (String)XmtRColorTable),
@@ -137,10 +165,19 @@ XmtProcedureInfo xmtProcedures[] = {
     PROC("XmtAddDeleteCallback", addDeleteCallback, (String)W, (String) "DeleteResponse",
          (String)XtRCallback),
     PROC("XmtAddSaveYourselfCallback", addSaveYourselfCallback, (String)W, (String)XtRCallback),
+    PROC("XmtCliClear", XmtCliClear, (String)W),
+    PROC("XmtCliPrintf", cliPrintf, (String)W, (String)S, (String)U),
+    PROC("XmtCliPuts", XmtCliPuts, (String)S, (String)W),
     PROC("XmtInputFieldSetString", XmtInputFieldSetString, (String)W, (String)S),
     PROC("XmtChooserSetState", XmtChooserSetState, (String)W, (String)XtRInt, (String)XtRBoolean),
     PROC("XmtChooserSetSensitive", XmtChooserSetSensitive, (String)W, (String)XtRInt,
          (String)XtRBoolean),
+    PROC("XmtMsgLineSet", XmtMsgLineSet, (String)W, (String)S),
+    PROC("XmtMsgLineAppend", XmtMsgLineAppend, (String)W, (String)S),
+    PROC("XmtMsgLinePrintf", msgLinePrintf, (String)W, (String)S, (String)U),
+    PROC("XmtMsgLineClear", XmtMsgLineClear, (String)W, (String)XtRInt),
+    PROC("XmtMsgLinePush", XmtMsgLinePush, (String)W),
+    PROC("XmtMsgLinePop", XmtMsgLinePop, (String)W, (String)XtRInt),
 };
 
 }  // namespace

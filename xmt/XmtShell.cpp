@@ -5,6 +5,7 @@
 
 #include <X11/IntrinsicP.h>
 #include <X11/ShellP.h>
+#include <Xm/Display.h>
 #include <Xm/Protocols.h>
 #include <Xm/AtomMgr.h>
 
@@ -243,8 +244,9 @@ void XmtWaitUntilCleared(Widget w, Boolean *flag)
     XtAppContext app = XtWidgetToApplicationContext(w);
     Display *dpy = XtDisplay(w);
     while (*flag) XtAppProcessEvent(app, XtIMAll);
+    // w may have been destroyed while the flag was waited for: only the display is used now.
     XSync(dpy, False);
-    XmUpdateDisplay(w);
+    XmUpdateDisplay(XmGetXmDisplay(dpy));
 }
 
 static bool Viewable(Widget w)
