@@ -544,9 +544,10 @@ void inputHandler(XtPointer client, int *fd, XtInputId *id)
     ssize_t n = read(*fd, buffer, 511);
     if (n > 0) {
         appendOutput(w, buffer, (size_t)n);
-    } else if (n == 0 && *fd == p->fildes && p->fildes_id == *id) {
-        // End of file stays readable: stop listening rather than spin. The descriptor is
-        // the application's and stays open.
+    } else if ((n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) &&
+               *fd == p->fildes && p->fildes_id == *id) {
+        // End of file, or an error such as a terminal's closed other side, stays readable:
+        // stop listening rather than spin. The descriptor is the application's and stays open.
         XtRemoveInput(p->fildes_id);
         p->fildes_id = 0;
     }
@@ -1080,6 +1081,11 @@ void XmtCliFlush(Widget w)
     if (p->pipe_in >= 0) drain(w, p->pipe_in, true);
 }
 
+static void forgetFocus(Widget, XtPointer client, XtPointer)
+{
+    *(Widget *)client = NULL;
+}
+
 String XmtCliGets(char *buffer, int size, Widget w)
 {
     XmtAssertWidgetClass(w, xmtCliWidgetClass, "XmtCliGets");
@@ -1097,18 +1103,21 @@ String XmtCliGets(char *buffer, int size, Widget w)
     Boolean traversal = ((XmtCliWidget)w)->primitive.traversal_on;
     if (!traversal) XtVaSetValues(w, XmNtraversalOn, True, NULL);
     if (!editable) XmTextSetEditable(w, True);
+    // The widget that had the focus gets it back, unless it is destroyed during the wait.
     Widget focus = XmGetFocusWidget(w);
+    if (focus == w) focus = NULL;
+    if (focus) XtAddCallback(focus, XtNdestroyCallback, forgetFocus, &focus);
     XmProcessTraversal(w, XmTRAVERSE_CURRENT);
     XtAddGrab(w, True, False);
     WaitRecord wait = {True, False, NULL};
     p->wait = &wait;
     // Waits on the display's object, which outlives the widget should it be destroyed.
     XmtWaitUntilCleared(XmGetXmDisplay(dpy), &wait.waiting);
+    if (focus) XtRemoveCallback(focus, XtNdestroyCallback, forgetFocus, &focus);
     if (!wait.destroyed) {
         p->wait = NULL;
         XtRemoveGrab(w);
-        if (focus && focus != w && !focus->core.being_destroyed)
-            XmProcessTraversal(focus, XmTRAVERSE_CURRENT);
+        if (focus && !focus->core.being_destroyed) XmProcessTraversal(focus, XmTRAVERSE_CURRENT);
         if (!editable) XmTextSetEditable(w, False);
         if (!traversal) XtVaSetValues(w, XmNtraversalOn, False, NULL);
     }

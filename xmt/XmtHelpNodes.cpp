@@ -71,18 +71,17 @@ void destroyState(Widget root, XtPointer client, XtPointer)
 
 // Reads one line, keeping at most the first 510 characters and dropping the rest of a longer
 // line, so that a long line never reads as several. Returns false at the end of the file.
+// A zero byte inside a line ends its text but not the line.
 bool readLine(FILE *fp, char *buf, size_t size)
 {
-    if (!fgets(buf, (int)size, fp)) return false;
-    size_t len = strlen(buf);
-    if (len > 0 && buf[len - 1] == '\n') {
-        buf[--len] = '\0';
-        if (len > 0 && buf[len - 1] == '\r') buf[--len] = '\0';
-        return true;
-    }
-    int c;
-    while ((c = getc(fp)) != EOF && c != '\n') {
-    }
+    size_t len = 0;
+    int c = getc(fp);
+    if (c == EOF) return false;
+    for (; c != EOF && c != '\n'; c = getc(fp))
+        if (len + 1 < size) buf[len++] = (char)c;
+    buf[len] = '\0';
+    len = strlen(buf);
+    if (len > 0 && buf[len - 1] == '\r') buf[--len] = '\0';
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -326,6 +327,27 @@ TEST_F(CliTest, DescriptorDataAndEndOfFile)
     XtAppContext app = XtWidgetToApplicationContext(c);
     EXPECT_EQ(XtAppPending(app) & XtIMAlternateInput, 0u);
     EXPECT_GE(fcntl(fds[0], F_GETFD), 0);  // the descriptor stays the application's
+
+    // A terminal whose other side has closed fails every read (EIO) yet stays readable:
+    // that ends the listening too.
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    XtVaSetValues(c, XmtNfildes, master, NULL);
+    ASSERT_EQ(write(slave, "pty", 3), 3);
+    settle();
+    EXPECT_EQ(text(c), "abcdefpty");
+    close(slave);
+    settle();
+    EXPECT_EQ(XtAppPending(app) & XtIMAlternateInput, 0u);
+    EXPECT_EQ(text(c), "abcdefpty");
+    XmtCliClear(c);
+    XmtCliPuts("abcdef", c);
+    XtVaSetValues(c, XmtNfildes, -1, NULL);
+    close(master);
 
     // A new descriptor replaces the registration.
     int other[2];

@@ -158,6 +158,17 @@ TEST_F(HelpTest, LongLinesBrokenFilesAndBodyErrors)
     EXPECT_STREQ(XmtHelpLookupNode(s, "crlf")->title, "T");
     EXPECT_EQ(body(XmtHelpLookupNode(s, "crlf")), "x\r\n");
 
+    // A line holding a zero byte is still one line: the line after it is read as its own.
+    std::string nul = dir.write("nul.txt", std::string(".Node nul\n.Title a\0b\n.Body\nx\0y\n.End\n"
+                                                       ".Node after\n.Body\nz\n.End\n",
+                                                       61));
+    XmtHelpParseFile(s, nul.c_str());
+    ASSERT_NE(XmtHelpLookupNode(s, "nul"), nullptr);
+    EXPECT_STREQ(XmtHelpLookupNode(s, "nul")->title, "a");
+    EXPECT_EQ(XmtHelpLookupNode(s, "nul")->length, 4);
+    ASSERT_NE(XmtHelpLookupNode(s, "after"), nullptr);
+    EXPECT_EQ(body(XmtHelpLookupNode(s, "after")), "z\n");
+
     // Missing body file: the system's reason is reported and there is no body.
     messages().clear();
     EXPECT_EQ(body(XmtHelpLookupNode(s, "gone")), "(null)");
@@ -381,6 +392,23 @@ TEST_F(HelpTest, RegisteredTypesAndProcedures)
     for (const char *name :
          {"XmtHelpDoContextHelp", "XmtHelpDisplayContextHelp", "XmtHelpContextHelpCallback"})
         EXPECT_NE(XmtLookupProcedure((String)name), nullptr) << name;
+    // Their argument types: the calling widget, and for the callback the two unused values.
+    struct {
+        const char *name;
+        std::vector<std::string> types;
+    } typed[] = {
+        {"XmtHelpDoContextHelp", {XmtRCallbackWidget}},
+        {"XmtHelpDisplayContextHelp", {XtRWidget}},
+        {"XmtHelpContextHelpCallback", {XmtRCallbackWidget, XmtRCallbackUnused, XmtRCallbackUnused}},
+    };
+    for (auto &t : typed) {
+        XmtProcedureInfo *info = XmtLookupProcedure((String)t.name);
+        ASSERT_NE(info, nullptr) << t.name;
+        std::vector<std::string> types;
+        for (int i = 0; i < XmtMAX_PROCEDURE_ARGS && info->argument_types[i]; ++i)
+            types.push_back(info->argument_types[i]);
+        EXPECT_EQ(types, t.types) << t.name;
+    }
     XmtWidgetType *box = XmtLookupWidgetType((String) "XmtHelpBox");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->popup, False);
