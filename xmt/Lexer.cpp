@@ -1,5 +1,6 @@
 // Tokenizer of the resource-string syntaxes, the argument-list parser and keyword lookup.
 #include "XmtLexer.h"
+#include "XmtPrivate.h"
 
 #include <cctype>
 #include <climits>
@@ -283,4 +284,14 @@ int XmtLookupKeyword(const char* word, String* keywords, int num_keywords)
     for (int i = high; i >= low; --i)
         if (strcmp(word, keywords[i]) == 0) return i;
     return -1;
+}
+
+void xmt::skipStatement(XmtLexer lexer)
+{
+    if (lexer->token == XmtLexerSemicolon || lexer->token == XmtLexerEndOfString) {
+        XmtLexerConsumeToken(lexer);
+        return;
+    }
+    XmtLexerScanTo(lexer, ";", True);
+    XmtLexerConsumeToken(lexer);
 }

@@ -1,6 +1,7 @@
 // Widget trees built from resources: the "xmtChildren" and "xmtType" resources, creation
 // callbacks, query tables and the Build functions.
 #include "XmtCreate.h"
+#include "XmtPrivate.h"
 
 #include "XmtAppResources.h"
 #include "XmtDialog.h"
@@ -230,16 +231,6 @@ Widget createChild(Widget parent, String name, XmtWidgetType *type, String templ
     return w;
 }
 
-void skipDeclaration(XmtLexer lexer)
-{
-    // The current token may already be the ";" that ends the declaration.
-    if (lexer->token == XmtLexerSemicolon || lexer->token == XmtLexerEndOfString) {
-        XmtLexerConsumeToken(lexer);
-        return;
-    }
-    XmtLexerScanTo(lexer, ";", True);
-    XmtLexerConsumeToken(lexer);
-}
 
 void parseChildren(Widget parent, const char *text, BuildContext &ctx)
 {
@@ -259,14 +250,14 @@ void parseChildren(Widget parent, const char *text, BuildContext &ctx)
         int nstyles = 0;
         Boolean managed = True;
         if (!XmtParseWidgetType(lexer, parent, &type, &templ, &styles, &nstyles, &managed)) {
-            skipDeclaration(lexer);
+            xmt::skipStatement(lexer);
             continue;
         }
         for (;;) {
             if (XmtLexerGetToken(lexer) != XmtLexerIdent) {
                 XmtWarningMsg(fn, "syntax", "syntax error in xmtChildren resource\n\t of widget %s",
                               XtName(parent));
-                skipDeclaration(lexer);
+                xmt::skipStatement(lexer);
                 break;
             }
             std::string name = XmtLexerStrValue(lexer);
@@ -279,7 +270,7 @@ void parseChildren(Widget parent, const char *text, BuildContext &ctx)
                     XmtWarningMsg(fn, "syntax",
                                   "syntax error in xmtChildren resource\n\t of widget %s",
                                   XtName(parent));
-                    skipDeclaration(lexer);
+                    xmt::skipStatement(lexer);
                     break;
                 }
                 resource = XmtLexerStrValue(lexer);
@@ -319,7 +310,7 @@ void parseChildren(Widget parent, const char *text, BuildContext &ctx)
             }
             XmtWarningMsg(fn, "syntax", "syntax error in xmtChildren resource\n\t of widget %s",
                           XtName(parent));
-            skipDeclaration(lexer);
+            xmt::skipStatement(lexer);
             break;
         }
         XtFree(templ);

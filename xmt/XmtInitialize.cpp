@@ -78,9 +78,8 @@ const char *displayArgument(int argc, String *argv)
     return NULL;
 }
 
-void registerStartupConverters()
+void registerConverters()
 {
-    XmtRegisterPixelConverter();
     XmtRegisterBitmapConverter();
     XmtRegisterBitmaskConverter();
     XmtRegisterPixmapConverter();
@@ -92,6 +91,7 @@ void registerStartupConverters()
     XmtRegisterStringListConverter();
     XmtRegisterMenuItemsConverter();
     XmtRegisterPixmapListConverter();
+    XmtRegisterPixelConverter();
     XmtRegisterLayoutParser();
     XmtRegisterLayoutTypeHooks();
 }
@@ -175,7 +175,7 @@ Widget XmtInitialize(XtAppContext *app_context_return, String application_class,
     // later, their own colours would run through the layer's converter while they are half built.
     XmGetXmDisplay(XtDisplay(shell));
     XmGetXmScreen(XtScreen(shell));
-    registerStartupConverters();
+    registerConverters();
     XmtInitializeApplicationShell(shell, args, num_args);
     return shell;
 }
@@ -207,18 +207,5 @@ void XmtRegisterAll(void)
     XmtRegisterUnixProcedures();
     XmtRegisterXtProcedures();
     XmtRegisterXmtProcedures();
-    XmtRegisterBitmapConverter();
-    XmtRegisterBitmaskConverter();
-    XmtRegisterPixmapConverter();
-    XmtRegisterColorTableConverter();
-    XmtRegisterWidgetConverter();
-    XmtRegisterCallbackConverter();
-    XmtRegisterXmStringConverter();
-    XmtRegisterFontListConverter();
-    XmtRegisterStringListConverter();
-    XmtRegisterMenuItemsConverter();
-    XmtRegisterPixmapListConverter();
-    XmtRegisterPixelConverter();
-    XmtRegisterLayoutParser();
-    XmtRegisterLayoutTypeHooks();
+    registerConverters();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Xmt.h"
+#include "XmtLexer.h"
 
 #include <X11/IntrinsicP.h>
 #include <X11/ShellP.h>
@@ -28,6 +29,10 @@ int widgetDepth(Widget w);
 const char* visualKind(Visual* visual);
 // "small" (below 750 pixels), "medium" (750 to 1150) or "large" for a screen width.
 const char* screenSizeName(int width);
+
+// Error recovery in the resource languages: skips the rest of a statement up to and
+// including its ";" (or the end of the text); the current token may be that ";" already.
+void skipStatement(XmtLexer lexer);
 
 // The hash-table key of a quark.
 inline XtPointer quarkKey(XrmQuark q) { return reinterpret_cast<XtPointer>(static_cast<uintptr_t>(q)); }

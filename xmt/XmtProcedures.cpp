@@ -2,6 +2,7 @@
 #include "XmtProcedures.h"
 
 #include "XmtLexer.h"
+#include "XmtPrivate.h"
 #include "XmtSymbols.h"
 
 #include <X11/IntrinsicP.h>
@@ -84,16 +85,6 @@ String unquote(String arg)
     return arg;
 }
 
-void skipToSemicolon(XmtLexer lexer)
-{
-    // The current token may already be the ";" that ends the call.
-    if (lexer->token == XmtLexerSemicolon || lexer->token == XmtLexerEndOfString) {
-        XmtLexerConsumeToken(lexer);
-        return;
-    }
-    XmtLexerScanTo(lexer, ";", True);
-    XmtLexerConsumeToken(lexer);
-}
 
 // Copies a value of size bytes at address into an argument word (or keeps it in storage and
 // passes its address when it is wider than a word).
@@ -298,21 +289,21 @@ XmtCallList XmtParseCallbackString(const char *text)
         }
         if (t != XmtLexerIdent) {
             XmtWarningMsg(fn, "expected", "%s expected.", "procedure name");
-            skipToSemicolon(lexer);
+            xmt::skipStatement(lexer);
             continue;
         }
         String name = XmtLexerTakeString(lexer);
         if (XmtLexerGetToken(lexer) != XmtLexerLParen) {
             XmtWarningMsg(fn, "expected", "%s expected.", "'('");
             XtFree(name);
-            skipToSemicolon(lexer);
+            xmt::skipStatement(lexer);
             continue;
         }
         String args[XmtMAX_PROCEDURE_ARGS];
         int n = 0;
         if (!XmtParseArgList(lexer, args, XmtMAX_PROCEDURE_ARGS, &n)) {
             XtFree(name);
-            skipToSemicolon(lexer);
+            xmt::skipStatement(lexer);
             continue;
         }
         XmtCallRec call{};
