@@ -6,7 +6,7 @@
 #include "BaseException.h"
 #include "CzavTime.h"
 
-CzavInitCorbaCmd::CzavInitCorbaCmd(const char* name, XzavMainWindow* mainWindow, int active)
+CzavInitCorbaCmd::CzavInitCorbaCmd(const char *name, XzavMainWindow *mainWindow, int active)
     : KrnCmd(name, active), _mainWindow(mainWindow)
 {
     BASE_ASSERT(_mainWindow != __null);
@@ -16,9 +16,9 @@ CzavInitCorbaCmd::CzavInitCorbaCmd(const char* name, XzavMainWindow* mainWindow,
 
 CzavInitCorbaCmd::~CzavInitCorbaCmd() {}
 
-void CzavInitCorbaCmd::doit(void*)
+void CzavInitCorbaCmd::doit(void *)
 {
-    CzavTime* client = CzavTime::the();
+    CzavTime *client = CzavTime::the();
     client->initialize();
     const std::string rule(40, '-');
     std::cout << rule << std::endl;

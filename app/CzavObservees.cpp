@@ -4,13 +4,12 @@
 
 #include "BaseException.h"
 
-CzavObservees* CzavObservees::the()
+CzavObservees *CzavObservees::the()
 {
-    static CzavObservees* instance = nullptr;
+    static CzavObservees *instance = nullptr;
     if (instance == nullptr) {
         instance = new (std::nothrow) CzavObservees();
-        if (instance == nullptr)
-            baseSingletonFailure("CzavObservees", 58, "CzavObservees");
+        if (instance == nullptr) baseSingletonFailure("CzavObservees", 58, "CzavObservees");
     }
     return instance;
 }

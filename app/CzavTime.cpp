@@ -7,19 +7,18 @@
 
 namespace {
 
-const char* const kNotConnected = "Warning: This is a non-CORBA version of xzav.";
+const char *const kNotConnected = "Warning: This is a non-CORBA version of xzav.";
 
 #define CZAV_WARNING() baseWarning("CzavTime", __LINE__, kNotConnected)
 
 }  // namespace
 
-CzavTime* CzavTime::the()
+CzavTime *CzavTime::the()
 {
-    static CzavTime* instance = nullptr;
+    static CzavTime *instance = nullptr;
     if (instance == nullptr) {
         instance = new (std::nothrow) CzavTime();
-        if (instance == nullptr)
-            baseSingletonFailure("CzavTime", 64, "CzavTime");
+        if (instance == nullptr) baseSingletonFailure("CzavTime", 64, "CzavTime");
     }
     return instance;
 }

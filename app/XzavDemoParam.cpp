@@ -7,33 +7,20 @@
 
 #include "BaseException.h"
 
-XzavDemoParam* XzavDemoParam::the()
+XzavDemoParam *XzavDemoParam::the()
 {
-    static XzavDemoParam* instance = nullptr;
+    static XzavDemoParam *instance = nullptr;
     if (instance == nullptr) {
         instance = new (std::nothrow) XzavDemoParam();
-        if (instance == nullptr)
-            baseSingletonFailure("XzavDemoParam", 57, "XzavDemoParam");
+        if (instance == nullptr) baseSingletonFailure("XzavDemoParam", 57, "XzavDemoParam");
     }
     return instance;
 }
 
 XzavDemoParam::XzavDemoParam()
-    : _start(7, 2, 0),
-      _cycleTime(0, 0, 0),
-      _updatePeriod(120),
-      _estim1(120),
-      _estim(120),
-      _predict(1800),
-      _estimExec(60),
-      _predictExec(240),
-      _estimIter(1),
-      _predictIter(2),
-      _estimIterCount(0),
-      _predictIterCount(0),
-      _speed(50),
-      _hourlyTable1(24),
-      _hourlyTable2(24)
+    : _start(7, 2, 0), _cycleTime(0, 0, 0), _updatePeriod(120), _estim1(120), _estim(120),
+      _predict(1800), _estimExec(60), _predictExec(240), _estimIter(1), _predictIter(2),
+      _estimIterCount(0), _predictIterCount(0), _speed(50), _hourlyTable1(24), _hourlyTable2(24)
 {
     for (int hour = 0; hour < 24; ++hour) {
         ClkUnitTime first = 60;
@@ -52,22 +39,21 @@ XzavDemoParam::XzavDemoParam()
 
 XzavDemoParam::~XzavDemoParam() {}
 
-bool XzavDemoParam::inRange(const char* member, long value, long minimum, long current) const
+bool XzavDemoParam::inRange(const char *member, long value, long minimum, long current) const
 {
-    if (value >= minimum && value <= INT32_MAX)
-        return true;
-    std::string message = std::string(member) + " (" + std::to_string(value) + ") is out of range [" +
-                          std::to_string(minimum) + "," + std::to_string(INT32_MAX) + "].\nCurrent value (" +
+    if (value >= minimum && value <= INT32_MAX) return true;
+    std::string message = std::string(member) + " (" + std::to_string(value) +
+                          ") is out of range [" + std::to_string(minimum) + "," +
+                          std::to_string(INT32_MAX) + "].\nCurrent value (" +
                           std::to_string(current) + ") used.";
     baseWarning("XzavDemoParam", __LINE__, message.c_str());
     return false;
 }
 
-#define XZAV_CHECKED_SETTER(Name, member, field, minimum, Type)                                      \
-    bool XzavDemoParam::Name(long value)                                                          \
+#define XZAV_CHECKED_SETTER(Name, member, field, minimum, Type)                                    \
+    bool XzavDemoParam::Name(long value)                                                           \
     {                                                                                              \
-        if (!inRange(member, value, minimum, static_cast<long>(field)))                            \
-            return false;                                                                          \
+        if (!inRange(member, value, minimum, static_cast<long>(field))) return false;              \
         field = static_cast<Type>(value);                                                          \
         return true;                                                                               \
     }

@@ -7,26 +7,22 @@
 namespace {
 
 // Inserts the value at the index (0 .. count); the elements from there move up by one.
-template <class T>
-void insertAt(BaseList<T>& list, int index, const T& value)
+template <class T> void insertAt(BaseList<T> &list, int index, const T &value)
 {
-    if (index < 0 || index > list.count())
-        return;
+    if (index < 0 || index > list.count()) return;
     list.append(value);
-    for (int i = list.count() - 1; i > index; --i)
-        list[i] = list[i - 1];
+    for (int i = list.count() - 1; i > index; --i) list[i] = list[i - 1];
     list[index] = value;
 }
 
 }  // namespace
 
-XzavParams* XzavParams::the()
+XzavParams *XzavParams::the()
 {
-    static XzavParams* instance = nullptr;
+    static XzavParams *instance = nullptr;
     if (instance == nullptr) {
         instance = new (std::nothrow) XzavParams();
-        if (instance == nullptr)
-            baseSingletonFailure("XzavParams", 58, "XzavParams");
+        if (instance == nullptr) baseSingletonFailure("XzavParams", 58, "XzavParams");
     }
     return instance;
 }
@@ -35,12 +31,12 @@ XzavParams::XzavParams() : _planning(0) {}
 
 XzavParams::~XzavParams() {}
 
-void XzavParams::state3dEntriesAppend(const char* name)
+void XzavParams::state3dEntriesAppend(const char *name)
 {
     _state3dEntries.append(BaseString(name));
 }
 
-void XzavParams::state3dEntriesInsert(int index, const char* name)
+void XzavParams::state3dEntriesInsert(int index, const char *name)
 {
     insertAt(_state3dEntries, index, BaseString(name));
 }

@@ -16,17 +16,17 @@
 #include "XzavParams.h"
 #include "XzavScanner.h"
 
-XzavParser::XzavParser(const char* fileName)
-    : _scanner(new XzavScanner(fileName)), _params(nullptr), _demoParam(nullptr), _estimIterDefault(1)
-{
-}
+XzavParser::XzavParser(const char *fileName)
+    : _scanner(new XzavScanner(fileName)), _params(nullptr), _demoParam(nullptr),
+      _estimIterDefault(1)
+{}
 
 XzavParser::~XzavParser()
 {
     delete _scanner;
 }
 
-int XzavParser::parse(XzavParams* params_, XzavDemoParam* demoParam_)
+int XzavParser::parse(XzavParams *params_, XzavDemoParam *demoParam_)
 {
     if (_params != nullptr || _demoParam != nullptr) {
         std::cout.flush();
@@ -41,13 +41,14 @@ int XzavParser::parse(XzavParams* params_, XzavDemoParam* demoParam_)
     std::cout << "Parsing xzav init file <" << _scanner->fileName() << ">" << std::endl;
     int result = yyparse();
     if (result == 0)
-        std::cout << "\nFinished parsing xzav init file <" << _scanner->fileName() << ">" << std::endl;
+        std::cout << "\nFinished parsing xzav init file <" << _scanner->fileName() << ">"
+                  << std::endl;
     return result;
 }
 
-void XzavParser::yyerror(const char* message)
+void XzavParser::yyerror(const char *message)
 {
-    const char* text = message ? message : "";
+    const char *text = message ? message : "";
     if (strcmp(text, "syntax error") == 0)
         text = "parse error";
     else if (strcmp(text, "memory exhausted") == 0)
@@ -58,7 +59,7 @@ void XzavParser::yyerror(const char* message)
     exit(-1);
 }
 
-int XzavParser::yylex(XzavTokenValue* value)
+int XzavParser::yylex(XzavTokenValue *value)
 {
     int token = _scanner->yylex();
     value->number = 0;
@@ -108,19 +109,19 @@ void XzavParser::parametersKeyword()
 
 void XzavParser::startTime(int text)
 {
-    const std::string& time = _texts[static_cast<size_t>(text)];
+    const std::string &time = _texts[static_cast<size_t>(text)];
     std::cout << time << " " << std::flush;
     _demoParam->start().set(BaseString(time.c_str()), 1);
 }
 
-bool XzavParser::accept(const char* keyword, long value, long minimum, long current)
+bool XzavParser::accept(const char *keyword, long value, long minimum, long current)
 {
-    if (value >= minimum && value <= INT32_MAX)
-        return true;
+    if (value >= minimum && value <= INT32_MAX) return true;
     std::cout.flush();
-    std::string message = std::string(keyword) + " (" + std::to_string(value) + ") is out of range [" +
-                          std::to_string(minimum) + "," + std::to_string(INT32_MAX) +
-                          "].\nDefault value (" + std::to_string(current) + ") used.";
+    std::string message = std::string(keyword) + " (" + std::to_string(value) +
+                          ") is out of range [" + std::to_string(minimum) + "," +
+                          std::to_string(INT32_MAX) + "].\nDefault value (" +
+                          std::to_string(current) + ") used.";
     baseWarning("XzavParser", __LINE__, message.c_str());
     return false;
 }
@@ -128,44 +129,38 @@ bool XzavParser::accept(const char* keyword, long value, long minimum, long curr
 void XzavParser::parameter(Parameter which, long value)
 {
     std::cout << value << " " << std::flush;
-    XzavDemoParam* dp = _demoParam;
+    XzavDemoParam *dp = _demoParam;
     // Lengths must not wrap as unsigned seconds; the demo divides by the prediction iterations
     // and the prediction execution time, and by the estimation iterations whenever the
     // estimation phase lasts at least one second.
     switch (which) {
     case Predict:
-        if (accept("[predict]", value, 0, dp->predict()))
-            dp->setPredict(value);
+        if (accept("[predict]", value, 0, dp->predict())) dp->setPredict(value);
         break;
     case PredictIter:
-        if (accept("[predictIter]", value, 1, dp->predictIter()))
-            dp->setPredictIter(value);
+        if (accept("[predictIter]", value, 1, dp->predictIter())) dp->setPredictIter(value);
         break;
     case PredictExec:
-        if (accept("[predictExec]", value, 1, dp->predictExec()))
-            dp->setPredictExec(value);
+        if (accept("[predictExec]", value, 1, dp->predictExec())) dp->setPredictExec(value);
         break;
     case Estim:
-        if (accept("[estim]", value, 0, dp->estim()))
-            dp->setEstim(value);
+        if (accept("[estim]", value, 0, dp->estim())) dp->setEstim(value);
         break;
     case Estim1:
-        if (accept("[estim1]", value, 0, dp->estim1()))
-            dp->setEstim1(value);
+        if (accept("[estim1]", value, 0, dp->estim1())) dp->setEstim1(value);
         break;
     case EstimIter:
         _estimIterDefault = dp->estimIter();
-        if (accept("[estimIter]", value, 0, dp->estimIter()))
-            dp->setEstimIter(value);
+        if (accept("[estimIter]", value, 0, dp->estimIter())) dp->setEstimIter(value);
         break;
     case EstimExec:
-        if (accept("[estimExec]", value, 0, dp->estimExec()))
-            dp->setEstimExec(value);
+        if (accept("[estimExec]", value, 0, dp->estimExec())) dp->setEstimExec(value);
         if (dp->estimExec() >= 1 && dp->estimIter() < 1) {
             std::string message = "[estimIter] (" + std::to_string(dp->estimIter()) +
                                   ") is out of range [1," + std::to_string(INT32_MAX) +
                                   "] with [estimExec] (" + std::to_string(dp->estimExec()) +
-                                  ").\nDefault value (" + std::to_string(_estimIterDefault) + ") used.";
+                                  ").\nDefault value (" + std::to_string(_estimIterDefault) +
+                                  ") used.";
             baseWarning("XzavParser", __LINE__, message.c_str());
             dp->setEstimIter(_estimIterDefault);
         }

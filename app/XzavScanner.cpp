@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-XzavScanner::XzavScanner(const char* fileName)
+XzavScanner::XzavScanner(const char *fileName)
     : XzavFlexLexer(nullptr, &std::cout), _fileName(fileName), _input(nullptr), _atEnd(false)
 {
     struct stat info;
@@ -19,7 +19,8 @@ XzavScanner::XzavScanner(const char* fileName)
     if (!usable) {
         std::cout.flush();
         fflush(stdout);
-        std::cerr << "Error:: cannot open input file <" << (fileName ? fileName : "") << ">" << std::endl;
+        std::cerr << "Error:: cannot open input file <" << (fileName ? fileName : "") << ">"
+                  << std::endl;
         exit(-1);
     }
     switch_streams(_input, &std::cout);

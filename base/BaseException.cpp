@@ -10,7 +10,7 @@
 
 namespace {
 
-void writeLine(const char* source, int line, const char* kind, const char* message)
+void writeLine(const char *source, int line, const char *kind, const char *message)
 {
     std::string text = source ? source : "";
     text += ":";
@@ -25,18 +25,18 @@ void writeLine(const char* source, int line, const char* kind, const char* messa
 
 }  // namespace
 
-void baseFatal(const char* source, int line, const char* message)
+void baseFatal(const char *source, int line, const char *message)
 {
     writeLine(source, line, " Base Exception, ", message);
     exit(-1);
 }
 
-void baseWarning(const char* source, int line, const char* message)
+void baseWarning(const char *source, int line, const char *message)
 {
     writeLine(source, line, " Base Warning, ", message);
 }
 
-void baseSingletonFailure(const char* source, int line, const char* className)
+void baseSingletonFailure(const char *source, int line, const char *className)
 {
     std::string message = "Cannot create ";
     message += className ? className : "";
@@ -44,7 +44,8 @@ void baseSingletonFailure(const char* source, int line, const char* className)
     baseFatal(source, line, message.c_str());
 }
 
-void baseAssertFail(const char* expression, const char* file, unsigned int line, const char* function)
+void baseAssertFail(const char *expression, const char *file, unsigned int line,
+                    const char *function)
 {
     __assert_fail(expression, file, line, function);
 }

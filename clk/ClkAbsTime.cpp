@@ -20,7 +20,7 @@ time_t now()
 }
 
 // Local broken-down time; false when the time cannot be converted.
-bool localTime(time_t seconds, struct tm& local)
+bool localTime(time_t seconds, struct tm &local)
 {
     return localtime_r(&seconds, &local) != nullptr;
 }
@@ -30,8 +30,7 @@ time_t todayMidnight()
 {
     struct tm local;
     time_t current = now();
-    if (!localTime(current, local))
-        return current;
+    if (!localTime(current, local)) return current;
     local.tm_hour = 0;
     local.tm_min = 0;
     local.tm_sec = 0;
@@ -40,14 +39,14 @@ time_t todayMidnight()
     return midnight == static_cast<time_t>(-1) ? current : midnight;
 }
 
-std::string rangeWarning(const char* what, int value, const char* range, int current)
+std::string rangeWarning(const char *what, int value, const char *range, int current)
 {
     return std::string(what) + " (" + std::to_string(value) + ") is out of range " + range +
            ".\nCurrent value (" + std::to_string(current) + ") used.";
 }
 
 // The leading integer of the characters from .. to of the text, as atol reads it.
-int leadingInt(const BaseString& text, int from, int to)
+int leadingInt(const BaseString &text, int from, int to)
 {
     BaseString part = text.substring(from, to);
     return static_cast<int>(atol(part.c_str() ? part.c_str() : ""));
@@ -67,22 +66,22 @@ ClkAbsTime::ClkAbsTime(int hour, int minute, int second) : _seconds(0)
     setTimeOfDay(hour, minute, second);
 }
 
-ClkAbsTime::ClkAbsTime(const struct tm& local) : _seconds(0)
+ClkAbsTime::ClkAbsTime(const struct tm &local) : _seconds(0)
 {
     struct tm copy = local;
     _seconds = mktime(&copy);
 }
 
-ClkAbsTime::ClkAbsTime(const BaseString& text, int format) : _seconds(0)
+ClkAbsTime::ClkAbsTime(const BaseString &text, int format) : _seconds(0)
 {
     set(text, format);
 }
 
-ClkAbsTime::ClkAbsTime(const ClkAbsTime& other) : _seconds(other._seconds) {}
+ClkAbsTime::ClkAbsTime(const ClkAbsTime &other) : _seconds(other._seconds) {}
 
 ClkAbsTime::~ClkAbsTime() {}
 
-ClkAbsTime& ClkAbsTime::operator=(const ClkAbsTime& other)
+ClkAbsTime &ClkAbsTime::operator=(const ClkAbsTime &other)
 {
     _seconds = other._seconds;
     return *this;
@@ -117,15 +116,13 @@ void ClkAbsTime::setTimeOfDay(int hour, int minute, int second)
     _seconds = mktime(&local);
 }
 
-void ClkAbsTime::set(const BaseString& text, int format)
+void ClkAbsTime::set(const BaseString &text, int format)
 {
     switch (format) {
     case 1:
         setTimeOfDay(leadingInt(text, 0, 2), leadingInt(text, 3, 5), leadingInt(text, 6, 8));
         break;
-    case 2:
-        setTimeOfDay(leadingInt(text, 0, 1), leadingInt(text, 3, 4), 0);
-        break;
+    case 2: setTimeOfDay(leadingInt(text, 0, 1), leadingInt(text, 3, 4), 0); break;
     case 0:
         CLK_WARNING("Not yet implemented. Sorry. Using setTimeOfDay()");
         setTimeOfDay();
@@ -137,7 +134,7 @@ void ClkAbsTime::set(const BaseString& text, int format)
     }
 }
 
-void ClkAbsTime::set(const ClkAbsTime& time)
+void ClkAbsTime::set(const ClkAbsTime &time)
 {
     _seconds = time._seconds;
 }
@@ -152,17 +149,14 @@ BaseString ClkAbsTime::asString(int format) const
     struct tm local;
     char text[64];
     // The full date text as ctime writes it; empty when the time cannot be converted.
-    if (!localTime(_seconds, local) || asctime_r(&local, text) == nullptr)
-        text[0] = '\0';
+    if (!localTime(_seconds, local) || asctime_r(&local, text) == nullptr) text[0] = '\0';
     BaseString full(text);
-    if (format == 0)
-        return full;
-    if (format == 2)
-        return full.substring(11, 15);
+    if (format == 0) return full;
+    if (format == 2) return full.substring(11, 15);
     return full.substring(11, 18);
 }
 
-void ClkAbsTime::timeOfDay(int& hour, int& minute, int& second) const
+void ClkAbsTime::timeOfDay(int &hour, int &minute, int &second) const
 {
     struct tm local;
     if (!localTime(_seconds, local)) {
@@ -200,23 +194,23 @@ ClkUnitTime ClkAbsTime::secondsOfDay() const
     return static_cast<ClkUnitTime>(static_cast<uint64_t>(_seconds - todayMidnight()));
 }
 
-ClkAbsTime& ClkAbsTime::operator+=(int seconds)
+ClkAbsTime &ClkAbsTime::operator+=(int seconds)
 {
     _seconds += seconds;
     return *this;
 }
 
-ClkAbsTime ClkAbsTime::operator+(const ClkAbsTime& other) const
+ClkAbsTime ClkAbsTime::operator+(const ClkAbsTime &other) const
 {
     return ClkAbsTime(_seconds + other._seconds);
 }
 
-ClkAbsTime ClkAbsTime::operator-(const ClkAbsTime& other) const
+ClkAbsTime ClkAbsTime::operator-(const ClkAbsTime &other) const
 {
     return ClkAbsTime(_seconds - other._seconds);
 }
 
-std::ostream& operator<<(std::ostream& stream, const ClkAbsTime& time)
+std::ostream &operator<<(std::ostream &stream, const ClkAbsTime &time)
 {
     return stream << time.asString(1).c_str();
 }

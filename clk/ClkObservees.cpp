@@ -4,13 +4,12 @@
 
 #include "BaseException.h"
 
-ClkObservees* ClkObservees::the()
+ClkObservees *ClkObservees::the()
 {
-    static ClkObservees* instance = nullptr;
+    static ClkObservees *instance = nullptr;
     if (instance == nullptr) {
         instance = new (std::nothrow) ClkObservees();
-        if (instance == nullptr)
-            baseSingletonFailure("ClkObservees", __LINE__, "ClkObservees");
+        if (instance == nullptr) baseSingletonFailure("ClkObservees", __LINE__, "ClkObservees");
     }
     return instance;
 }

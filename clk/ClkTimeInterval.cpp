@@ -20,22 +20,23 @@ ClkTimeInterval::ClkTimeInterval() : _start(0), _end(0) {}
 
 ClkTimeInterval::ClkTimeInterval(int start, int end) : _start(start), _end(end) {}
 
-ClkTimeInterval::ClkTimeInterval(const ClkAbsTime& start, const ClkAbsTime& end)
+ClkTimeInterval::ClkTimeInterval(const ClkAbsTime &start, const ClkAbsTime &end)
     : _start(field(start.seconds())), _end(field(end.seconds()))
-{
-}
+{}
 
-ClkTimeInterval::ClkTimeInterval(const ClkAbsTime& centre, int halfWidth) : _start(0), _end(0)
+ClkTimeInterval::ClkTimeInterval(const ClkAbsTime &centre, int halfWidth) : _start(0), _end(0)
 {
     ClkTimeInterval::set(centre, halfWidth);
 }
 
-ClkTimeInterval::ClkTimeInterval(const BaseString& text, int format) : _start(0), _end(0)
+ClkTimeInterval::ClkTimeInterval(const BaseString &text, int format) : _start(0), _end(0)
 {
     ClkTimeInterval::set(text, format);
 }
 
-ClkTimeInterval::ClkTimeInterval(const ClkTimeInterval& other) : _start(other._start), _end(other._end) {}
+ClkTimeInterval::ClkTimeInterval(const ClkTimeInterval &other)
+    : _start(other._start), _end(other._end)
+{}
 
 ClkTimeInterval::~ClkTimeInterval() {}
 
@@ -49,7 +50,7 @@ void ClkTimeInterval::setStart(int seconds)
     _start = seconds;
 }
 
-void ClkTimeInterval::setStart(const ClkAbsTime& time)
+void ClkTimeInterval::setStart(const ClkAbsTime &time)
 {
     _start = field(time.seconds());
 }
@@ -64,7 +65,7 @@ void ClkTimeInterval::setEnd(int seconds)
     _end = seconds;
 }
 
-void ClkTimeInterval::setEnd(const ClkAbsTime& time)
+void ClkTimeInterval::setEnd(const ClkAbsTime &time)
 {
     _end = field(time.seconds());
 }
@@ -100,13 +101,13 @@ void ClkTimeInterval::set(int start, int end)
     _end = end;
 }
 
-void ClkTimeInterval::set(const ClkAbsTime& start, const ClkAbsTime& end)
+void ClkTimeInterval::set(const ClkAbsTime &start, const ClkAbsTime &end)
 {
     _start = field(start.seconds());
     _end = field(end.seconds());
 }
 
-void ClkTimeInterval::set(const BaseString& text, int format)
+void ClkTimeInterval::set(const BaseString &text, int format)
 {
     if (format == 1) {
         ClkAbsTime start(text.substring(1, 8), 1);
@@ -121,44 +122,43 @@ void ClkTimeInterval::set(const BaseString& text, int format)
     }
 }
 
-void ClkTimeInterval::set(const ClkAbsTime& centre, int halfWidth)
+void ClkTimeInterval::set(const ClkAbsTime &centre, int halfWidth)
 {
     _start = field(static_cast<int64_t>(centre.seconds()) - halfWidth);
     _end = field(static_cast<int64_t>(centre.seconds()) + halfWidth);
 }
 
-void ClkTimeInterval::set(const BaseString& text)
+void ClkTimeInterval::set(const BaseString &text)
 {
     set(text, 1);
 }
 
-bool ClkTimeInterval::contains(const ClkAbsTime& t) const
+bool ClkTimeInterval::contains(const ClkAbsTime &t) const
 {
     return _start <= t.seconds() && t.seconds() < _end;
 }
 
-bool ClkTimeInterval::containsTimeOfDay(const ClkAbsTime& t) const
+bool ClkTimeInterval::containsTimeOfDay(const ClkAbsTime &t) const
 {
     ClkUnitTime s = t.secondsOfDay();
     return startTime().secondsOfDay() <= s && s < endTime().secondsOfDay();
 }
 
-ClkTimeInterval& ClkTimeInterval::operator=(const ClkTimeInterval& other)
+ClkTimeInterval &ClkTimeInterval::operator=(const ClkTimeInterval &other)
 {
     _start = other._start;
     _end = other._end;
     return *this;
 }
 
-bool ClkTimeInterval::operator==(const ClkTimeInterval& other) const
+bool ClkTimeInterval::operator==(const ClkTimeInterval &other) const
 {
     return start() == other.start() && end() == other.end();
 }
 
-bool ClkTimeInterval::operator<(const ClkTimeInterval& other) const
+bool ClkTimeInterval::operator<(const ClkTimeInterval &other) const
 {
-    if (start() != other.start())
-        return start() < other.start();
+    if (start() != other.start()) return start() < other.start();
     return end() < other.end();
 }
 
@@ -172,7 +172,7 @@ ClkTimeInterval ClkTimeInterval::next() const
     return ClkTimeInterval(_end, field(2 * static_cast<int64_t>(_end) - _start));
 }
 
-std::ostream& operator<<(std::ostream& stream, const ClkTimeInterval& interval)
+std::ostream &operator<<(std::ostream &stream, const ClkTimeInterval &interval)
 {
     return stream << interval.asString(1).c_str();
 }

@@ -4,22 +4,18 @@
 
 #include "BaseException.h"
 
-ClkTimeLine* ClkTimeLine::the()
+ClkTimeLine *ClkTimeLine::the()
 {
-    static ClkTimeLine* instance = nullptr;
+    static ClkTimeLine *instance = nullptr;
     if (instance == nullptr) {
         instance = new (std::nothrow) ClkTimeLine();
-        if (instance == nullptr)
-            baseSingletonFailure("ClkTimeLine", __LINE__, "ClkTimeLine");
+        if (instance == nullptr) baseSingletonFailure("ClkTimeLine", __LINE__, "ClkTimeLine");
     }
     return instance;
 }
 
 ClkTimeLine::ClkTimeLine()
-    : _estimationStep(300),
-      _estimationLength(900),
-      _predictionStep(300),
-      _predictionLength(3600)
+    : _estimationStep(300), _estimationLength(900), _predictionStep(300), _predictionLength(3600)
 {
     _currentTime.setTimeOfDay();
     update();

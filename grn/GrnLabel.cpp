@@ -10,12 +10,12 @@ GrnLabel::~GrnLabel() {}
 
 int GrnLabel::init(int code, const char *name)
 {
-  if (code == 0) {
-    std::cerr << "Error:: Label code <0> is not allowed. ";
-    return -1;
-  }
-  set(name, code);
-  _nameLength = (short)(name ? strlen(name) : 0);
-  GrnNetwork::the()->appendLabel(this);
-  return 0;
+    if (code == 0) {
+        std::cerr << "Error:: Label code <0> is not allowed. ";
+        return -1;
+    }
+    set(name, code);
+    _nameLength = (short)(name ? strlen(name) : 0);
+    GrnNetwork::the()->appendLabel(this);
+    return 0;
 }

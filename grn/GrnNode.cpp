@@ -10,46 +10,42 @@ GrnNode::~GrnNode() {}
 
 int GrnNode::init(int code, int type, const char *name)
 {
-  GrnNetwork *net = GrnNetwork::the();
-  _type = type;
-  set(name, code);
-  _index = net->nNodes();
-  net->appendNode(this);
-  return 0;
+    GrnNetwork *net = GrnNetwork::the();
+    _type = type;
+    set(name, code);
+    _index = net->nNodes();
+    net->appendNode(this);
+    return 0;
 }
 
 void GrnNode::computePosition() {}
 
 GrnLink *GrnNode::findUpLink(int code) const
 {
-  for (int i = 0; i < nUpLinks(); i++)
-    if (upLink(i)->code() == code)
-      return upLink(i);
-  return nullptr;
+    for (int i = 0; i < nUpLinks(); i++)
+        if (upLink(i)->code() == code) return upLink(i);
+    return nullptr;
 }
 
 GrnLink *GrnNode::findDnLink(int code) const
 {
-  for (int i = 0; i < nDnLinks(); i++)
-    if (dnLink(i)->code() == code)
-      return dnLink(i);
-  return nullptr;
+    for (int i = 0; i < nDnLinks(); i++)
+        if (dnLink(i)->code() == code) return dnLink(i);
+    return nullptr;
 }
 
 int GrnNode::indexOfUpLink(const GrnLink *link) const
 {
-  for (int i = nUpLinks() - 1; i >= 0; i--)
-    if (upLink(i) == link)
-      return i;
-  return -1;
+    for (int i = nUpLinks() - 1; i >= 0; i--)
+        if (upLink(i) == link) return i;
+    return -1;
 }
 
 int GrnNode::indexOfDnLink(const GrnLink *link) const
 {
-  for (int i = nDnLinks() - 1; i >= 0; i--)
-    if (dnLink(i) == link)
-      return i;
-  return -1;
+    for (int i = nDnLinks() - 1; i >= 0; i--)
+        if (dnLink(i) == link) return i;
+    return -1;
 }
 
 // Exchange sort by the given direction: for each position p from the last down to 1, the
@@ -57,22 +53,28 @@ int GrnNode::indexOfDnLink(const GrnLink *link) const
 // direction; equal directions stay.
 static void exchangeSort(BaseList<GrnLink *> &links, bool byStart)
 {
-  int n = links.count();
-  std::vector<double> dir(n);
-  for (int i = 0; i < n; i++)
-    dir[i] = byStart ? links[i]->startDirection() : links[i]->endDirection();
-  for (int p = n - 1; p >= 1; p--)
-    for (int q = p - 1; q >= 0; q--)
-      if (dir[p] < dir[q]) {
-        GrnLink *l = links[p];
-        links[p] = links[q];
-        links[q] = l;
-        double d = dir[p];
-        dir[p] = dir[q];
-        dir[q] = d;
-      }
+    int n = links.count();
+    std::vector<double> dir(n);
+    for (int i = 0; i < n; i++)
+        dir[i] = byStart ? links[i]->startDirection() : links[i]->endDirection();
+    for (int p = n - 1; p >= 1; p--)
+        for (int q = p - 1; q >= 0; q--)
+            if (dir[p] < dir[q]) {
+                GrnLink *l = links[p];
+                links[p] = links[q];
+                links[q] = l;
+                double d = dir[p];
+                dir[p] = dir[q];
+                dir[q] = d;
+            }
 }
 
-void GrnNode::sortDnLinks() { exchangeSort(_dnLinks, true); }
+void GrnNode::sortDnLinks()
+{
+    exchangeSort(_dnLinks, true);
+}
 
-void GrnNode::sortUpLinks() { exchangeSort(_upLinks, false); }
+void GrnNode::sortUpLinks()
+{
+    exchangeSort(_upLinks, false);
+}

@@ -8,7 +8,8 @@
 #include <cstring>
 #include <iostream>
 
-GrnScanner::GrnScanner(const char* fileName) : GrnFlexLexer(nullptr, &std::cout), _fileName(fileName ? fileName : "")
+GrnScanner::GrnScanner(const char *fileName)
+    : GrnFlexLexer(nullptr, &std::cout), _fileName(fileName ? fileName : "")
 {
     struct stat info {};
     bool usable = fileName != nullptr && stat(fileName, &info) == 0 &&
@@ -21,8 +22,7 @@ GrnScanner::GrnScanner(const char* fileName) : GrnFlexLexer(nullptr, &std::cout)
         std::cerr << "Error:: cannot open input file <" << _fileName << ">" << std::endl;
         exit(-1);
     }
-    if (S_ISREG(info.st_mode))
-        _fileSize = static_cast<long long>(info.st_size);
+    if (S_ISREG(info.st_mode)) _fileSize = static_cast<long long>(info.st_size);
     switch_streams(_input, nullptr);
 }
 
@@ -31,38 +31,34 @@ GrnScanner::~GrnScanner()
     delete _input;
 }
 
-int GrnScanner::LexerInput(char* buf, int maxSize)
+int GrnScanner::LexerInput(char *buf, int maxSize)
 {
-    if (_input->eof() || _input->fail())
-        return _input->bad() ? -1 : 0;
+    if (_input->eof() || _input->fail()) return _input->bad() ? -1 : 0;
     _input->read(buf, maxSize);
-    if (_input->bad())
-        return -1;
+    if (_input->bad()) return -1;
     return static_cast<int>(_input->gcount());
 }
 
-std::string GrnScanner::text(const char* delimiters) const
+std::string GrnScanner::text(const char *delimiters) const
 {
-    const char* begin = YYText();
+    const char *begin = YYText();
     int length = YYLeng();
     if (delimiters && delimiters[0] && length > 0 && begin[0] == delimiters[0]) {
         ++begin;
         --length;
     }
     if (delimiters && delimiters[0] && delimiters[1]) {
-        const void* close = memchr(begin, delimiters[1], static_cast<size_t>(length));
-        if (close)
-            length = static_cast<int>(static_cast<const char*>(close) - begin);
+        const void *close = memchr(begin, delimiters[1], static_cast<size_t>(length));
+        if (close) length = static_cast<int>(static_cast<const char *>(close) - begin);
     }
     return std::string(begin, static_cast<size_t>(length));
 }
 
 int GrnScanner::integerValue() const
 {
-    const char* p = YYText();
+    const char *p = YYText();
     bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = *p++ == '-';
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
     uint32_t base = 10;
     if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
         base = 16;
@@ -81,12 +77,10 @@ int GrnScanner::integerValue() const
             digit = static_cast<uint32_t>(*p - 'A' + 10);
         else
             break;
-        if (digit >= base)
-            break;
+        if (digit >= base) break;
         value = value * base + digit;
     }
-    if (negative)
-        value = 0u - value;
+    if (negative) value = 0u - value;
     return static_cast<int>(value);
 }
 

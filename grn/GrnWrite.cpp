@@ -35,7 +35,7 @@ struct Number {
     double value;
 };
 
-std::ostream& operator<<(std::ostream& os, const Number& n)
+std::ostream &operator<<(std::ostream &os, const Number &n)
 {
     double v = n.value;
     if (std::isnan(v))
@@ -46,8 +46,7 @@ std::ostream& operator<<(std::ostream& os, const Number& n)
     char text[64];
     for (int digits = 6; digits <= 9; digits++) {
         snprintf(text, sizeof text, "%.*g", digits, v);
-        if (static_cast<float>(strtod(text, nullptr)) == target)
-            break;
+        if (static_cast<float>(strtod(text, nullptr)) == target) break;
     }
     return os << text;
 }
@@ -59,20 +58,18 @@ unsigned int asUnsigned(int value)
 }
 
 // A name between double quotes: the reader's strings cannot hold a double quote.
-std::string quoted(const char* name)
+std::string quoted(const char *name)
 {
     std::string text = "\"";
-    for (const char* p = name ? name : ""; *p; p++)
-        text += *p == '"' ? '\'' : *p;
+    for (const char *p = name ? name : ""; *p; p++) text += *p == '"' ? '\'' : *p;
     return text + "\"";
 }
 
 // Text for a comment that must stay on its one line.
-std::string oneLine(const char* text)
+std::string oneLine(const char *text)
 {
     std::string line;
-    for (const char* p = text ? text : ""; *p; p++)
-        line += (*p == '\n' || *p == '\r') ? ' ' : *p;
+    for (const char *p = text ? text : ""; *p; p++) line += (*p == '\n' || *p == '\r') ? ' ' : *p;
     return line;
 }
 
@@ -83,46 +80,41 @@ double lengthFactor()
 
 // A control station of toll booths belongs to [Toll Plazas]; every other one to [Signals],
 // whatever its type, so that each reads back the way it was read.
-bool holdsTollBooths(const GrnCtrlStation* station)
+bool holdsTollBooths(const GrnCtrlStation *station)
 {
     for (int i = 0; i < station->nSlots(); i++) {
-        const GrnSignal* device = station->slot(i);
-        if (device != nullptr)
-            return dynamic_cast<const GrnTollBooth*>(device) != nullptr;
+        const GrnSignal *device = station->slot(i);
+        if (device != nullptr) return dynamic_cast<const GrnTollBooth *>(device) != nullptr;
     }
     return false;
 }
 
-template <class Station>
-bool hasDevice(const Station* station)
+template <class Station> bool hasDevice(const Station *station)
 {
     for (int i = 0; i < station->nSlots(); i++)
-        if (station->slot(i) != nullptr)
-            return true;
+        if (station->slot(i) != nullptr) return true;
     return false;
 }
 
 // Whether a device's record needs its lane code: always in a lane-specific station, and in a
 // link-wide one when the device does not sit on the segment's middle lane (where a record
 // without lane code puts it).
-template <class Device, class Station>
-bool writesLane(const Device* device, const Station* station)
+template <class Device, class Station> bool writesLane(const Device *device, const Station *station)
 {
-    if (!station->isLinkWide())
-        return true;
-    const GrnSegment* segment = station->segment();
-    return device->lane() != nullptr && segment != nullptr && device->lane() != segment->middleLane();
+    if (!station->isLinkWide()) return true;
+    const GrnSegment *segment = station->segment();
+    return device->lane() != nullptr && segment != nullptr &&
+           device->lane() != segment->middleLane();
 }
 
 // Starts a section: the header line, "{" and the comment lines describing its records.
-void beginSection(std::ostream& os, const char* header, const char* const* comments)
+void beginSection(std::ostream &os, const char *header, const char *const *comments)
 {
     os << header << "\n{\n";
-    for (; *comments; comments++)
-        os << "  " << *comments << "\n";
+    for (; *comments; comments++) os << "  " << *comments << "\n";
 }
 
-void endSection(std::ostream& os)
+void endSection(std::ostream &os)
 {
     os << "}\n\n";
 }
@@ -132,7 +124,7 @@ void endSection(std::ostream& os)
 // ---------------------------------------------------------------------------------------------
 // The network
 
-void GrnNetwork::write(std::ostream& os)
+void GrnNetwork::write(std::ostream &os)
 {
     std::ios::fmtflags flags = os.flags();
     os << std::dec;
@@ -149,29 +141,27 @@ void GrnNetwork::write(std::ostream& os)
     os.flags(flags);
 }
 
-void GrnNetwork::writeLinkLabels(std::ostream& os)
+void GrnNetwork::writeLinkLabels(std::ostream &os)
 {
-    static const char* const comments[] = {"# {LabelID StreetName}", nullptr};
+    static const char *const comments[] = {"# {LabelID StreetName}", nullptr};
     std::string header = "[Link Labels] : " + std::to_string(nLabels());
     beginSection(os, header.c_str(), comments);
-    for (int i = 0; i < nLabels(); i++)
-        label(i)->print(os);
+    for (int i = 0; i < nLabels(); i++) label(i)->print(os);
     endSection(os);
 }
 
-void GrnNetwork::writeNodes(std::ostream& os)
+void GrnNetwork::writeNodes(std::ostream &os)
 {
-    static const char* const comments[] = {"# {NodeID Type Name}", nullptr};
+    static const char *const comments[] = {"# {NodeID Type Name}", nullptr};
     std::string header = "[Nodes] : " + std::to_string(nNodes());
     beginSection(os, header.c_str(), comments);
-    for (int i = 0; i < nNodes(); i++)
-        node(i)->print(os);
+    for (int i = 0; i < nNodes(); i++) node(i)->print(os);
     endSection(os);
 }
 
-void GrnNetwork::writeLinks(std::ostream& os)
+void GrnNetwork::writeLinks(std::ostream &os)
 {
-    static const char* const comments[] = {
+    static const char *const comments[] = {
         "# Link: // listed in arbitrary order",
         "# {LinkID LinkType UpNodeID DnNodeID LinkLabelID",
         "#",
@@ -184,153 +174,139 @@ void GrnNetwork::writeLinks(std::ostream& os)
         "#   }",
         "# }",
         nullptr};
-    std::string header = "[Links] : " + std::to_string(nLinks()) + " : " + std::to_string(nSegments()) +
-                         " : " + std::to_string(nLanes());
+    std::string header = "[Links] : " + std::to_string(nLinks()) + " : " +
+                         std::to_string(nSegments()) + " : " + std::to_string(nLanes());
     beginSection(os, header.c_str(), comments);
     os << "\n";
-    for (int i = 0; i < nLinks(); i++)
-        link(i)->print(os);
+    for (int i = 0; i < nLinks(); i++) link(i)->print(os);
     endSection(os);
 }
 
-void GrnNetwork::writeLaneConnectors(std::ostream& os)
+void GrnNetwork::writeLaneConnectors(std::ostream &os)
 {
-    static const char* const comments[] = {"# {UpLane DnLane}", nullptr};
+    static const char *const comments[] = {"# {UpLane DnLane}", nullptr};
     std::string header = "[Lane Connectors] : " + std::to_string(nLaneConnections());
     beginSection(os, header.c_str(), comments);
-    for (int i = 0; i < nLanes(); i++)
-        lane(i)->printConnectors(os);
+    for (int i = 0; i < nLanes(); i++) lane(i)->printConnectors(os);
     endSection(os);
 }
 
-void GrnNetwork::writeTurnProhibitors(std::ostream& os)
+void GrnNetwork::writeTurnProhibitors(std::ostream &os)
 {
-    static const char* const comments[] = {"# {FromLink ToLink}", nullptr};
+    static const char *const comments[] = {"# {FromLink ToLink}", nullptr};
     beginSection(os, "[Turn Prohibitors] : ", comments);
-    for (int i = 0; i < nLinks(); i++)
-        link(i)->printTurnProhibitors(os);
+    for (int i = 0; i < nLinks(); i++) link(i)->printTurnProhibitors(os);
     endSection(os);
 }
 
-void GrnNetwork::writeSensors(std::ostream& os)
+void GrnNetwork::writeSensors(std::ostream &os)
 {
-    static const char* const comments[] = {
-        "# {TypeCode TaskCode ZoneLength SegmentID PosInSegment",
-        "#   {SensorID WorkProbability LaneID} // lane specific",
-        "#   or",
-        "#   {SensorID WorkProbability} // link specific",
-        "# }",
-        nullptr};
+    static const char *const comments[] = {"# {TypeCode TaskCode ZoneLength SegmentID PosInSegment",
+                                           "#   {SensorID WorkProbability LaneID} // lane specific",
+                                           "#   or",
+                                           "#   {SensorID WorkProbability} // link specific",
+                                           "# }",
+                                           nullptr};
     std::string header = "[Sensors] : " + std::to_string(nSensors());
     beginSection(os, header.c_str(), comments);
-    for (int i = 0; i < nLinks(); i++)
-        link(i)->printSurvStations(os);
+    for (int i = 0; i < nLinks(); i++) link(i)->printSurvStations(os);
     endSection(os);
 }
 
-void GrnNetwork::writeSignals(std::ostream& os)
+void GrnNetwork::writeSignals(std::ostream &os)
 {
-    static const char* const comments[] = {
-        "# {Type Visibility SegmentID PosInSegment",
-        "#   {SignalID InitialState} // link specific",
-        "#   or",
-        "#   {SignalID InitialState LaneID} // lane specific",
-        "# }",
-        nullptr};
+    static const char *const comments[] = {"# {Type Visibility SegmentID PosInSegment",
+                                           "#   {SignalID InitialState} // link specific",
+                                           "#   or",
+                                           "#   {SignalID InitialState LaneID} // lane specific",
+                                           "# }",
+                                           nullptr};
     std::string header = "[Signals] : " + std::to_string(firstTollBoothIndex());
     beginSection(os, header.c_str(), comments);
-    for (int i = 0; i < nLinks(); i++)
-        link(i)->printCtrlStations(os);
+    for (int i = 0; i < nLinks(); i++) link(i)->printCtrlStations(os);
     endSection(os);
 }
 
-void GrnNetwork::writeTollPlazas(std::ostream& os)
+void GrnNetwork::writeTollPlazas(std::ostream &os)
 {
-    static const char* const comments[] = {
+    static const char *const comments[] = {
         "# {Visibility SegmentID PosInSegment",
-        "#   {BoothID InitialState LaneID Rules MaxSpeed StopTime}",
-        "# }",
-        nullptr};
+        "#   {BoothID InitialState LaneID Rules MaxSpeed StopTime}", "# }", nullptr};
     std::string header = "[Toll Plazas] : " + std::to_string(nTollBooths());
     beginSection(os, header.c_str(), comments);
-    for (int i = 0; i < nLinks(); i++)
-        link(i)->printTollPlazas(os);
+    for (int i = 0; i < nLinks(); i++) link(i)->printTollPlazas(os);
     endSection(os);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Labels, nodes, links
 
-void GrnLabel::print(std::ostream& os) const
+void GrnLabel::print(std::ostream &os) const
 {
     os << "{" << code() << quoted(name()) << "}\n";
 }
 
-void GrnNode::print(std::ostream& os) const
+void GrnNode::print(std::ostream &os) const
 {
     os << "  {" << code() << " " << type() << " " << quoted(name()) << "}\n";
 }
 
-void GrnLink::print(std::ostream& os) const
+void GrnLink::print(std::ostream &os) const
 {
-    os << "  {" << code() << " " << type() << " " << upNode()->code() << " " << dnNode()->code() << " ";
+    os << "  {" << code() << " " << type() << " " << upNode()->code() << " " << dnNode()->code()
+       << " ";
     if (label() != nullptr)
-        os << label()->code() << " " << "# " << oneLine(label()->name());
+        os << label()->code() << " "
+           << "# " << oneLine(label()->name());
     else
         os << "0";
     os << "\n";
-    for (int i = 0; i < nSegments(); i++)
-        segment(i)->print(os);
+    for (int i = 0; i < nSegments(); i++) segment(i)->print(os);
     os << "  }\n";
 }
 
-void GrnLink::printTurnProhibitors(std::ostream& os) const
+void GrnLink::printTurnProhibitors(std::ostream &os) const
 {
     bool any = false;
     for (int i = 0; i < nDnLinks(); i++) {
-        const GrnLink* leaving = dnLink(i);
-        if (isTurnReachable(leaving))
-            continue;
+        const GrnLink *leaving = dnLink(i);
+        if (isTurnReachable(leaving)) continue;
         os << (any ? " " : "  ") << "{" << code() << " " << leaving->code() << "}";
         any = true;
     }
-    if (any)
-        os << "\n";
+    if (any) os << "\n";
 }
 
-void GrnLink::printSurvStations(std::ostream& os) const
+void GrnLink::printSurvStations(std::ostream &os) const
 {
-    for (ListItem<GrnSurvStation>* item = survStations().head(); item; item = item->next())
-        if (hasDevice(item->data()))
-            item->data()->print(os);
+    for (ListItem<GrnSurvStation> *item = survStations().head(); item; item = item->next())
+        if (hasDevice(item->data())) item->data()->print(os);
 }
 
-void GrnLink::printCtrlStations(std::ostream& os) const
+void GrnLink::printCtrlStations(std::ostream &os) const
 {
-    for (ListItem<GrnCtrlStation>* item = ctrlStations().head(); item; item = item->next())
-        if (hasDevice(item->data()) && !holdsTollBooths(item->data()))
-            item->data()->print(os);
+    for (ListItem<GrnCtrlStation> *item = ctrlStations().head(); item; item = item->next())
+        if (hasDevice(item->data()) && !holdsTollBooths(item->data())) item->data()->print(os);
 }
 
-void GrnLink::printTollPlazas(std::ostream& os) const
+void GrnLink::printTollPlazas(std::ostream &os) const
 {
-    for (ListItem<GrnCtrlStation>* item = ctrlStations().head(); item; item = item->next())
-        if (holdsTollBooths(item->data()))
-            item->data()->print(os);
+    for (ListItem<GrnCtrlStation> *item = ctrlStations().head(); item; item = item->next())
+        if (holdsTollBooths(item->data())) item->data()->print(os);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Segments and lanes
 
-void GrnSegment::print(std::ostream& os) const
+void GrnSegment::print(std::ostream &os) const
 {
     os << "    {" << CodedObject::code() << " " << asUnsigned(speedLimit()) << " "
-       << Number(freeSpeed() / GrnParameter::nativeSpeedToMetersPerSecond()) << " " << Number(grade());
-    if (perfFunctionIndex() != 0)
-        os << " " << perfFunctionIndex();
+       << Number(freeSpeed() / GrnParameter::nativeSpeedToMetersPerSecond()) << " "
+       << Number(grade());
+    if (perfFunctionIndex() != 0) os << " " << perfFunctionIndex();
     os << "\n";
     // The arc in the file's native coordinates, with the bulge as the file gives it.
-    GrnWorldSpace* space = GrnWorldSpace::the();
+    GrnWorldSpace *space = GrnWorldSpace::the();
     GrnPoint from = space->toNative(start());
     GrnPoint to = space->toNative(end());
     os << "{" << Number(from.x()) << " " << Number(from.y()) << "," << Number(-bulge()) << ","
@@ -339,23 +315,22 @@ void GrnSegment::print(std::ostream& os) const
     os << "    }\n";
 }
 
-void GrnSegment::printLanes(std::ostream& os) const
+void GrnSegment::printLanes(std::ostream &os) const
 {
     os << "      ";
-    for (int i = 0; i < nLanes(); i++)
-        lane(i)->print(os);
+    for (int i = 0; i < nLanes(); i++) lane(i)->print(os);
     os << "\n";
 }
 
-void GrnLane::print(std::ostream& os) const
+void GrnLane::print(std::ostream &os) const
 {
-    os << "{" << code() << " " << asUnsigned(fileRules()) << "}" << " ";
+    os << "{" << code() << " " << asUnsigned(fileRules()) << "}"
+       << " ";
 }
 
-void GrnLane::printConnectors(std::ostream& os) const
+void GrnLane::printConnectors(std::ostream &os) const
 {
-    if (nDnLanes() == 0)
-        return;
+    if (nDnLanes() == 0) return;
     os << "  ";
     for (int i = 0; i < nDnLanes(); i++)
         os << (i > 0 ? " " : "") << "{" << code() << " " << dnLane(i)->code() << "}";
@@ -365,12 +340,13 @@ void GrnLane::printConnectors(std::ostream& os) const
 // ---------------------------------------------------------------------------------------------
 // Stations and devices
 
-void GrnSurvStation::print(std::ostream& os) const
+void GrnSurvStation::print(std::ostream &os) const
 {
-    os << "  {" << type() << " " << asUnsigned(task()) << " " << Number(zoneLength() / lengthFactor()) << " "
-       << segment()->CodedObject::code() << " " << Number(1.0 - fraction()) << "\n";
+    os << "  {" << type() << " " << asUnsigned(task()) << " "
+       << Number(zoneLength() / lengthFactor()) << " " << segment()->CodedObject::code() << " "
+       << Number(1.0 - fraction()) << "\n";
     for (int i = 0; i < nSlots(); i++) {
-        const GrnSensor* sensor = slot(i);
+        const GrnSensor *sensor = slot(i);
         if (sensor != nullptr)
             sensor->print(os);
         else
@@ -379,7 +355,7 @@ void GrnSurvStation::print(std::ostream& os) const
     os << "  }\n";
 }
 
-void GrnSensor::print(std::ostream& os) const
+void GrnSensor::print(std::ostream &os) const
 {
     os << "    {" << code() << " " << Number(workProbability());
     if (station() != nullptr && lane() != nullptr && writesLane(this, station()))
@@ -387,17 +363,16 @@ void GrnSensor::print(std::ostream& os) const
     os << "}\n";
 }
 
-void GrnCtrlStation::print(std::ostream& os) const
+void GrnCtrlStation::print(std::ostream &os) const
 {
     // Visibility is stored scaled; the file holds it as read.
     double scale = lengthFactor() * GrnParameter::the()->visibilityScaler();
     os << "  {";
-    if (!holdsTollBooths(this))
-        os << typeWord() << " ";
-    os << Number(scale != 0.0 ? visibility() / scale : visibility()) << " " << segment()->CodedObject::code()
-       << " " << Number(1.0 - fraction()) << "\n";
+    if (!holdsTollBooths(this)) os << typeWord() << " ";
+    os << Number(scale != 0.0 ? visibility() / scale : visibility()) << " "
+       << segment()->CodedObject::code() << " " << Number(1.0 - fraction()) << "\n";
     for (int i = 0; i < nSlots(); i++) {
-        const GrnSignal* device = slot(i);
+        const GrnSignal *device = slot(i);
         if (device != nullptr)
             device->print(os);
         else
@@ -406,17 +381,19 @@ void GrnCtrlStation::print(std::ostream& os) const
     os << "  }\n";
 }
 
-void GrnSignal::print(std::ostream& os) const
+void GrnSignal::print(std::ostream &os) const
 {
-    os << "    {" << code() << " " << "0x" << std::hex << asUnsigned(fileState()) << std::dec;
+    os << "    {" << code() << " "
+       << "0x" << std::hex << asUnsigned(fileState()) << std::dec;
     if (station() != nullptr && lane() != nullptr && writesLane(this, station()))
         os << " " << lane()->code();
     os << "}\n";
 }
 
-void GrnTollBooth::print(std::ostream& os) const
+void GrnTollBooth::print(std::ostream &os) const
 {
-    os << "    {" << code() << " " << "0x" << std::hex << asUnsigned(fileState()) << std::dec << " "
+    os << "    {" << code() << " "
+       << "0x" << std::hex << asUnsigned(fileState()) << std::dec << " "
        << (lane() != nullptr ? lane()->code() : -1) << " " << asUnsigned(rules()) << " "
        << asUnsigned(maxSpeed()) << " " << Number(stopTime()) << "}\n";
 }

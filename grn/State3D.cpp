@@ -24,24 +24,15 @@ const size_t kScanBufferSize = 256 * 1024;
 }  // namespace
 
 template <class T>
-State3D<T>::State3D(const char* fileName_)
-    : _fileName(fileName_ ? fileName_ : ""),
-      _fd(-1),
-      _missingValue(T()),
-      _nColumns(0),
-      _lastTime(-1),
-      _scannedAny(false),
-      _rowSize(0),
-      _recordLength(0),
-      _scanOffset(kHeaderSize),
-      _bufferStart(0),
-      _bufferFill(0)
+State3D<T>::State3D(const char *fileName_)
+    : _fileName(fileName_ ? fileName_ : ""), _fd(-1), _missingValue(T()), _nColumns(0),
+      _lastTime(-1), _scannedAny(false), _rowSize(0), _recordLength(0), _scanOffset(kHeaderSize),
+      _bufferStart(0), _bufferFill(0)
 {
     static_assert(sizeof(T) == 4, "state file values are 4 bytes wide");
 
     _fd = open(_fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (_fd < 0)
-        error("failed opening input file", 1);
+    if (_fd < 0) error("failed opening input file", 1);
 
     unsigned char header[kHeaderSize];
     if (readAt(0, header, sizeof header) != static_cast<ssize_t>(sizeof header))
@@ -68,55 +59,46 @@ State3D<T>::State3D(const char* fileName_)
     scan(std::numeric_limits<int32_t>::max());
 }
 
-template <class T>
-State3D<T>::~State3D()
+template <class T> State3D<T>::~State3D()
 {
-    if (_fd >= 0)
-        close(_fd);
+    if (_fd >= 0) close(_fd);
 }
 
-template <class T>
-void State3D<T>::error(const char* message_, int fatal_) const
+template <class T> void State3D<T>::error(const char *message_, int fatal_) const
 {
     fflush(stdout);
     fprintf(stderr, "State3D: %s (%s).\n", message_ ? message_ : "", _fileName.c_str());
     fflush(stderr);
-    if (fatal_)
-        exit(1);
+    if (fatal_) exit(1);
 }
 
-template <class T>
-ssize_t State3D<T>::readAt(off_t offset_, void* buffer_, size_t size_) const
+template <class T> ssize_t State3D<T>::readAt(off_t offset_, void *buffer_, size_t size_) const
 {
-    char* out = static_cast<char*>(buffer_);
+    char *out = static_cast<char *>(buffer_);
     size_t done = 0;
     while (done < size_) {
         ssize_t n = pread(_fd, out + done, size_ - done, offset_ + static_cast<off_t>(done));
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return -1;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         done += static_cast<size_t>(n);
     }
     return static_cast<ssize_t>(done);
 }
 
-template <class T>
-bool State3D<T>::readHead(off_t offset_, int32_t& time_, int32_t& id_)
+template <class T> bool State3D<T>::readHead(off_t offset_, int32_t &time_, int32_t &id_)
 {
     unsigned char head[kHeadSize];
     if (_recordLength <= kBufferedRecordLength) {
-        if (offset_ < _bufferStart || offset_ + kHeadSize > _bufferStart + static_cast<off_t>(_bufferFill)) {
-            if (_buffer.size() < kScanBufferSize)
-                _buffer.resize(kScanBufferSize);
+        if (offset_ < _bufferStart ||
+            offset_ + kHeadSize > _bufferStart + static_cast<off_t>(_bufferFill)) {
+            if (_buffer.size() < kScanBufferSize) _buffer.resize(kScanBufferSize);
             ssize_t n = readAt(offset_, _buffer.data(), _buffer.size());
             _bufferStart = offset_;
             _bufferFill = n > 0 ? static_cast<size_t>(n) : 0;
-            if (_bufferFill < static_cast<size_t>(kHeadSize))
-                return false;
+            if (_bufferFill < static_cast<size_t>(kHeadSize)) return false;
         }
         memcpy(head, _buffer.data() + (offset_ - _bufferStart), kHeadSize);
     } else if (readAt(offset_, head, kHeadSize) != kHeadSize) {
@@ -127,11 +109,9 @@ bool State3D<T>::readHead(off_t offset_, int32_t& time_, int32_t& id_)
     return true;
 }
 
-template <class T>
-int State3D<T>::scan(int limit_)
+template <class T> int State3D<T>::scan(int limit_)
 {
-    if (_scannedAny && limit_ < _lastTime)
-        return 0;
+    if (_scannedAny && limit_ < _lastTime) return 0;
 
     // The end of the file may have grown since the last scan: read it anew.
     _bufferFill = 0;
@@ -152,111 +132,91 @@ int State3D<T>::scan(int limit_)
         _recordIds.push_back(id);
         ++_timeCount.back();
         _scanOffset += _recordLength;
-        if (added < std::numeric_limits<int>::max())
-            ++added;
+        if (added < std::numeric_limits<int>::max()) ++added;
     }
     return added;
 }
 
-template <class T>
-int State3D<T>::timeIndex(int time_) const
+template <class T> int State3D<T>::timeIndex(int time_) const
 {
     auto it = std::lower_bound(_times.begin(), _times.end(), time_);
-    if (it == _times.end() || *it != time_)
-        return -1;
+    if (it == _times.end() || *it != time_) return -1;
     return static_cast<int>(it - _times.begin());
 }
 
-template <class T>
-bool State3D<T>::findRun(int time_, size_t& first_, size_t& last_)
+template <class T> bool State3D<T>::findRun(int time_, size_t &first_, size_t &last_)
 {
     for (;;) {
         auto lo = std::lower_bound(_recordTimes.begin(), _recordTimes.end(), time_);
         auto hi = std::upper_bound(lo, _recordTimes.end(), time_);
         if (lo == hi) {
             // Absent, unless nothing later is indexed yet: then it may still be written.
-            if (hi != _recordTimes.end() || scan(time_) == 0)
-                return false;
+            if (hi != _recordTimes.end() || scan(time_) == 0) return false;
             continue;
         }
         // The run reaches the end of the index: more records of the time may follow.
-        if (hi == _recordTimes.end() && scan(time_) > 0)
-            continue;
+        if (hi == _recordTimes.end() && scan(time_) > 0) continue;
         first_ = static_cast<size_t>(lo - _recordTimes.begin());
         last_ = static_cast<size_t>(hi - _recordTimes.begin());
         return true;
     }
 }
 
-template <class T>
-off_t State3D<T>::recordOffset(int time_, int id_)
+template <class T> off_t State3D<T>::recordOffset(int time_, int id_)
 {
     size_t first = 0;
     size_t last = 0;
-    if (!findRun(time_, first, last))
-        return -1;
+    if (!findRun(time_, first, last)) return -1;
     auto begin = _recordIds.begin() + static_cast<std::ptrdiff_t>(first);
     auto end = _recordIds.begin() + static_cast<std::ptrdiff_t>(last);
     auto it = std::lower_bound(begin, end, id_);
-    if (it == end || *it != id_)
-        return -1;
+    if (it == end || *it != id_) return -1;
     // Records lie back to back from the end of the header, in index order.
     size_t position = static_cast<size_t>(it - _recordIds.begin());
     return kHeaderSize + static_cast<off_t>(position) * _recordLength;
 }
 
-template <class T>
-T* State3D<T>::readRow(int time_, int id_, T* buffer_)
+template <class T> T *State3D<T>::readRow(int time_, int id_, T *buffer_)
 {
     off_t offset = recordOffset(time_, id_);
-    if (offset < 0)
-        return nullptr;
-    T* row = buffer_ ? buffer_ : new T[static_cast<size_t>(_nColumns)];
+    if (offset < 0) return nullptr;
+    T *row = buffer_ ? buffer_ : new T[static_cast<size_t>(_nColumns)];
     ssize_t got = readAt(offset + kHeadSize, row, static_cast<size_t>(_rowSize));
     if (got < 0) {
-        if (!buffer_)
-            delete[] row;
+        if (!buffer_) delete[] row;
         return nullptr;
     }
-    for (int64_t i = got / 4; i < _nColumns; ++i)
-        row[i] = _missingValue;
+    for (int64_t i = got / 4; i < _nColumns; ++i) row[i] = _missingValue;
     return row;
 }
 
-template <class T>
-T State3D<T>::value(int time_, int id_, int column_)
+template <class T> T State3D<T>::value(int time_, int id_, int column_)
 {
-    if (column_ < 0 || column_ >= _nColumns)
-        return _missingValue;
+    if (column_ < 0 || column_ >= _nColumns) return _missingValue;
     off_t offset = recordOffset(time_, id_);
-    if (offset < 0)
-        return _missingValue;
+    if (offset < 0) return _missingValue;
     T result;
     if (readAt(offset + kHeadSize + 4 * static_cast<off_t>(column_), &result, 4) != 4)
         return _missingValue;
     return result;
 }
 
-template <class T>
-int State3D<T>::nRecords(int time_)
+template <class T> int State3D<T>::nRecords(int time_)
 {
     size_t first = 0;
     size_t last = 0;
-    if (!findRun(time_, first, last))
-        return 0;
+    if (!findRun(time_, first, last)) return 0;
     size_t count = last - first;
     return count > static_cast<size_t>(std::numeric_limits<int>::max())
                ? std::numeric_limits<int>::max()
                : static_cast<int>(count);
 }
 
-template <class T>
-int State3D<T>::lastId(int time_)
+template <class T> int State3D<T>::lastId(int time_)
 {
     size_t first = 0;
     size_t last = 0;
-    if (!findRun(time_, first, last))
-        return -1;
+    if (!findRun(time_, first, last)) return -1;
     return _recordIds[last - 1];
 }
 

@@ -5,18 +5,16 @@
 // ---------------------------------------------------------------------------------------------
 // KrnTrigger
 
-KrnTrigger::KrnTrigger(KrnCmd* cmd) : _cmd(nullptr), _sensitive(1)
+KrnTrigger::KrnTrigger(KrnCmd *cmd) : _cmd(nullptr), _sensitive(1)
 {
     // Registering sets the sensitivity from the command's active flag, and it stays so: a
     // trigger of an inactive command must not fire it.
     setCmd(cmd);
 }
 
-KrnTrigger::KrnTrigger(const KrnTrigger& other) : _cmd(other._cmd), _sensitive(other._sensitive)
-{
-}
+KrnTrigger::KrnTrigger(const KrnTrigger &other) : _cmd(other._cmd), _sensitive(other._sensitive) {}
 
-KrnTrigger& KrnTrigger::operator=(const KrnTrigger& other)
+KrnTrigger &KrnTrigger::operator=(const KrnTrigger &other)
 {
     if (&other != this) {
         _cmd = other._cmd;
@@ -25,22 +23,19 @@ KrnTrigger& KrnTrigger::operator=(const KrnTrigger& other)
     return *this;
 }
 
-void KrnTrigger::setCmd(KrnCmd* cmd)
+void KrnTrigger::setCmd(KrnCmd *cmd)
 {
-    if (cmd == _cmd)
-        return;
-    KrnCmd* previous = _cmd;
+    if (cmd == _cmd) return;
+    KrnCmd *previous = _cmd;
     _cmd = cmd;
-    if (previous != nullptr)
-        previous->triggersUnregister(this);
-    if (cmd != nullptr)
-        cmd->registerTrigger(this);
+    if (previous != nullptr) previous->triggersUnregister(this);
+    if (cmd != nullptr) cmd->registerTrigger(this);
 }
 
 // ---------------------------------------------------------------------------------------------
 // KrnCmdState
 
-KrnCmdState::KrnCmdState(KrnCmd* cmd_, void* state_) : _cmd(nullptr), _state(state_)
+KrnCmdState::KrnCmdState(KrnCmd *cmd_, void *state_) : _cmd(nullptr), _state(state_)
 {
     BASE_ASSERT(cmd_ != __null);
     _cmd = cmd_;
@@ -49,31 +44,19 @@ KrnCmdState::KrnCmdState(KrnCmd* cmd_, void* state_) : _cmd(nullptr), _state(sta
 // ---------------------------------------------------------------------------------------------
 // KrnCmd
 
-KrnCmd::KrnCmd(const char* name, int active)
-    : KrnTrigger(nullptr),
-      _name(name),
-      _active(active ? 1 : 0),
-      _previousActive(active ? 1 : 0),
-      _undoable(1),
-      _publish(1)
-{
-}
+KrnCmd::KrnCmd(const char *name, int active)
+    : KrnTrigger(nullptr), _name(name), _active(active ? 1 : 0), _previousActive(active ? 1 : 0),
+      _undoable(1), _publish(1)
+{}
 
-KrnCmd::KrnCmd(const KrnCmd& other)
-    : KrnTrigger(other),
-      _name(other._name),
-      _active(other._active),
-      _previousActive(other._previousActive),
-      _undoable(other._undoable),
-      _publish(other._publish),
-      _triggers(other._triggers),
-      _sameActivations(other._sameActivations),
-      _activations(other._activations),
-      _deactivations(other._deactivations)
-{
-}
+KrnCmd::KrnCmd(const KrnCmd &other)
+    : KrnTrigger(other), _name(other._name), _active(other._active),
+      _previousActive(other._previousActive), _undoable(other._undoable), _publish(other._publish),
+      _triggers(other._triggers), _sameActivations(other._sameActivations),
+      _activations(other._activations), _deactivations(other._deactivations)
+{}
 
-KrnCmd& KrnCmd::operator=(const KrnCmd& other)
+KrnCmd &KrnCmd::operator=(const KrnCmd &other)
 {
     if (&other != this) {
         KrnTrigger::operator=(other);
@@ -90,17 +73,13 @@ KrnCmd& KrnCmd::operator=(const KrnCmd& other)
     return *this;
 }
 
-KrnCmd::~KrnCmd()
-{
-}
+KrnCmd::~KrnCmd() {}
 
 void KrnCmd::activate()
 {
     if (!_active)
-        for (int i = 0; i < _triggers.count(); ++i)
-            _triggers[i]->activate();
-    for (int i = 0; i < _sameActivations.count(); ++i)
-        _sameActivations[i]->activate();
+        for (int i = 0; i < _triggers.count(); ++i) _triggers[i]->activate();
+    for (int i = 0; i < _sameActivations.count(); ++i) _sameActivations[i]->activate();
     _previousActive = _active;
     _active = 1;
 }
@@ -108,35 +87,28 @@ void KrnCmd::activate()
 void KrnCmd::deactivate()
 {
     if (_active)
-        for (int i = 0; i < _triggers.count(); ++i)
-            _triggers[i]->deactivate();
-    for (int i = 0; i < _sameActivations.count(); ++i)
-        _sameActivations[i]->deactivate();
+        for (int i = 0; i < _triggers.count(); ++i) _triggers[i]->deactivate();
+    for (int i = 0; i < _sameActivations.count(); ++i) _sameActivations[i]->deactivate();
     _previousActive = _active;
     _active = 0;
 }
 
-void KrnCmd::execute(void* state)
+void KrnCmd::execute(void *state)
 {
-    if (!_active)
-        return;
+    if (!_active) return;
     doit(state);
-    for (int i = 0; i < _activations.count(); ++i)
-        _activations[i]->activate();
-    for (int i = 0; i < _deactivations.count(); ++i)
-        _deactivations[i]->deactivate();
+    for (int i = 0; i < _activations.count(); ++i) _activations[i]->activate();
+    for (int i = 0; i < _deactivations.count(); ++i) _deactivations[i]->deactivate();
 }
 
-void KrnCmd::unexecute(void* state)
+void KrnCmd::unexecute(void *state)
 {
     undo(state);
-    for (int i = 0; i < _activations.count(); ++i)
-        _activations[i]->restoreActivation();
-    for (int i = 0; i < _deactivations.count(); ++i)
-        _deactivations[i]->restoreActivation();
+    for (int i = 0; i < _activations.count(); ++i) _activations[i]->restoreActivation();
+    for (int i = 0; i < _deactivations.count(); ++i) _deactivations[i]->restoreActivation();
 }
 
-void KrnCmd::registerTrigger(KrnTrigger* trigger_)
+void KrnCmd::registerTrigger(KrnTrigger *trigger_)
 {
     BASE_ASSERT(trigger_ != __null);
     _triggers.append(trigger_);
@@ -146,7 +118,7 @@ void KrnCmd::registerTrigger(KrnTrigger* trigger_)
         trigger_->deactivate();
 }
 
-void KrnCmd::unregisterTrigger(KrnTrigger* trigger_)
+void KrnCmd::unregisterTrigger(KrnTrigger *trigger_)
 {
     BASE_ASSERT(trigger_ != __null);
     _triggers.remove(trigger_);
@@ -156,8 +128,7 @@ void KrnCmd::unregisterTrigger(KrnTrigger* trigger_)
 void KrnCmd::setActive(int flag)
 {
     unsigned char active = flag ? 1 : 0;
-    if (active == _active)
-        return;
+    if (active == _active) return;
     _active = active;
     // The triggers follow the flag.
     for (int i = 0; i < _triggers.count(); ++i) {

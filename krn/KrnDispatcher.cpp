@@ -6,9 +6,9 @@
 #include "KrnProcessor.h"
 #include "KrnUndoCmd.h"
 
-KrnDispatcher* KrnDispatcher::_theInstance = nullptr;
+KrnDispatcher *KrnDispatcher::_theInstance = nullptr;
 
-KrnDispatcher* KrnDispatcher::the()
+KrnDispatcher *KrnDispatcher::the()
 {
     if (_theInstance == nullptr) {
         _theInstance = new (std::nothrow) KrnDispatcher;
@@ -26,12 +26,12 @@ KrnDispatcher::KrnDispatcher() : _processor(nullptr), _undoCmd(nullptr)
     _undoCmd = new KrnUndoCmd("undoCmd", 0);
 }
 
-KrnDispatcher::KrnDispatcher(const KrnDispatcher& other) : _processor(nullptr), _undoCmd(nullptr)
+KrnDispatcher::KrnDispatcher(const KrnDispatcher &other) : _processor(nullptr), _undoCmd(nullptr)
 {
     baseFatal("KrnDispatcher", __LINE__, "This is a singleton class. Cannot be duplicated.");
 }
 
-KrnDispatcher& KrnDispatcher::operator=(const KrnDispatcher& other)
+KrnDispatcher &KrnDispatcher::operator=(const KrnDispatcher &other)
 {
     delete _processor;
     _processor = nullptr;
@@ -46,11 +46,10 @@ KrnDispatcher::~KrnDispatcher()
     _processor = nullptr;
     delete _undoCmd;
     _undoCmd = nullptr;
-    if (_theInstance == this)
-        _theInstance = nullptr;
+    if (_theInstance == this) _theInstance = nullptr;
 }
 
-void KrnDispatcher::dispatchCmd(KrnCmd* cmd)
+void KrnDispatcher::dispatchCmd(KrnCmd *cmd)
 {
     BASE_ASSERT(_processor != __null);
     if (cmd == nullptr) {
@@ -60,28 +59,26 @@ void KrnDispatcher::dispatchCmd(KrnCmd* cmd)
     _processor->doCmd(cmd);
 }
 
-void KrnDispatcher::undoCmd(KrnCmd* cmd)
+void KrnDispatcher::undoCmd(KrnCmd *cmd)
 {
     BASE_ASSERT(_processor != __null);
     _processor->undoCmd(cmd);
 }
 
-KrnCmd* KrnDispatcher::undoLastCmd()
+KrnCmd *KrnDispatcher::undoLastCmd()
 {
     BASE_ASSERT(_processor != __null);
-    KrnCmd* cmd = _processor->undoCmd();
+    KrnCmd *cmd = _processor->undoCmd();
     BASE_ASSERT(cmd != __null);
     return cmd;
 }
 
 void KrnDispatcher::activateUndoCmd()
 {
-    if (_undoCmd != nullptr)
-        _undoCmd->activate();
+    if (_undoCmd != nullptr) _undoCmd->activate();
 }
 
 void KrnDispatcher::deactivateUndoCmd()
 {
-    if (_undoCmd != nullptr)
-        _undoCmd->deactivate();
+    if (_undoCmd != nullptr) _undoCmd->deactivate();
 }

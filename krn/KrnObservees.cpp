@@ -5,28 +5,26 @@
 #include "BaseException.h"
 #include "KrnProcessor.h"
 
-KrnObservees* KrnObservees::_theInstance = nullptr;
+KrnObservees *KrnObservees::_theInstance = nullptr;
 
-KrnObservees* KrnObservees::the()
+KrnObservees *KrnObservees::the()
 {
     if (_theInstance == nullptr) {
         _theInstance = new (std::nothrow) KrnObservees;
-        if (_theInstance == nullptr)
-            baseSingletonFailure("KrnObservees", __LINE__, "KrnObservees");
+        if (_theInstance == nullptr) baseSingletonFailure("KrnObservees", __LINE__, "KrnObservees");
     }
     return _theInstance;
 }
 
-KrnObservees::KrnObservees() : _undoCmdStates_oe(nullptr), _globalCmdStates_oe(nullptr)
-{
-}
+KrnObservees::KrnObservees() : _undoCmdStates_oe(nullptr), _globalCmdStates_oe(nullptr) {}
 
-KrnObservees::KrnObservees(const KrnObservees& other) : _undoCmdStates_oe(nullptr), _globalCmdStates_oe(nullptr)
+KrnObservees::KrnObservees(const KrnObservees &other)
+    : _undoCmdStates_oe(nullptr), _globalCmdStates_oe(nullptr)
 {
     baseWarning("KrnObservees", __LINE__, "Cannot duplicate singleton object");
 }
 
-KrnObservees& KrnObservees::operator=(const KrnObservees& other)
+KrnObservees &KrnObservees::operator=(const KrnObservees &other)
 {
     deleteObservees();
     baseWarning("KrnObservees", __LINE__, "Cannot duplicate singleton object");
@@ -36,8 +34,7 @@ KrnObservees& KrnObservees::operator=(const KrnObservees& other)
 KrnObservees::~KrnObservees()
 {
     deleteObservees();
-    if (_theInstance == this)
-        _theInstance = nullptr;
+    if (_theInstance == this) _theInstance = nullptr;
 }
 
 void KrnObservees::deleteObservees()
@@ -48,15 +45,12 @@ void KrnObservees::deleteObservees()
     _globalCmdStates_oe = nullptr;
 }
 
-void KrnObservees::initialize(KrnProcessor* processor)
+void KrnObservees::initialize(KrnProcessor *processor)
 {
-    if (processor == nullptr)
-        baseFatal("KrnObservees", __LINE__, "NULL Pointer");
+    if (processor == nullptr) baseFatal("KrnObservees", __LINE__, "NULL Pointer");
     deleteObservees();
     _undoCmdStates_oe = new (std::nothrow) KrnCmdStatesObservee(&processor->undoCmdStates());
-    if (_undoCmdStates_oe == nullptr)
-        baseFatal("KrnObservees", __LINE__, "NULL Pointer");
+    if (_undoCmdStates_oe == nullptr) baseFatal("KrnObservees", __LINE__, "NULL Pointer");
     _globalCmdStates_oe = new (std::nothrow) KrnCmdStatesObservee(&processor->globalCmdStates());
-    if (_globalCmdStates_oe == nullptr)
-        baseFatal("KrnObservees", __LINE__, "NULL Pointer");
+    if (_globalCmdStates_oe == nullptr) baseFatal("KrnObservees", __LINE__, "NULL Pointer");
 }

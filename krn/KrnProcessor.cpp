@@ -9,18 +9,16 @@ namespace {
 
 const int NOTIFY_KIND = 2;
 
-void notifyUndoStack(KrnCmdState* record)
+void notifyUndoStack(KrnCmdState *record)
 {
-    KrnCmdStatesObservee* observee = KrnObservees::the()->undoCmdStatesObservee();
-    if (observee != nullptr)
-        observee->notify(NOTIFY_KIND, record);
+    KrnCmdStatesObservee *observee = KrnObservees::the()->undoCmdStatesObservee();
+    if (observee != nullptr) observee->notify(NOTIFY_KIND, record);
 }
 
-void notifyPublished(KrnCmdState* record)
+void notifyPublished(KrnCmdState *record)
 {
-    KrnCmdStatesObservee* observee = KrnObservees::the()->globalCmdStatesObservee();
-    if (observee != nullptr)
-        observee->notify(NOTIFY_KIND, record);
+    KrnCmdStatesObservee *observee = KrnObservees::the()->globalCmdStatesObservee();
+    if (observee != nullptr) observee->notify(NOTIFY_KIND, record);
 }
 
 }  // namespace
@@ -30,12 +28,11 @@ KrnProcessor::KrnProcessor()
     KrnObservees::the()->initialize(this);
 }
 
-KrnProcessor::KrnProcessor(const KrnProcessor& other)
+KrnProcessor::KrnProcessor(const KrnProcessor &other)
     : _undoCmdStates(other._undoCmdStates), _globalCmdStates(other._globalCmdStates)
-{
-}
+{}
 
-KrnProcessor& KrnProcessor::operator=(const KrnProcessor& other)
+KrnProcessor &KrnProcessor::operator=(const KrnProcessor &other)
 {
     if (&other != this) {
         cleanUp();
@@ -57,32 +54,31 @@ void KrnProcessor::cleanUp()
     globalCmdStatesDeleteAll();
 }
 
-void KrnProcessor::doCmd(KrnCmd* cmd_)
+void KrnProcessor::doCmd(KrnCmd *cmd_)
 {
     BASE_ASSERT(cmd_ != __null);
     // An inactive command is not executed, so there is nothing to record.
-    if (!cmd_->isActive())
-        return;
-    void* s = cmd_->newState();
+    if (!cmd_->isActive()) return;
+    void *s = cmd_->newState();
     cmd_->execute(s);
-    void* st = cmd_->state();
+    void *st = cmd_->state();
     if (cmd_->isUndoable()) {
-        KrnCmdState* record = new KrnCmdState(cmd_, st);
+        KrnCmdState *record = new KrnCmdState(cmd_, st);
         _undoCmdStates.append(record);
         notifyUndoStack(record);
         KrnDispatcher::the()->activateUndoCmd();
     }
     if (cmd_->isPublish()) {
-        KrnCmdState* record = new KrnCmdState(cmd_, cmd_->copyState(st));
+        KrnCmdState *record = new KrnCmdState(cmd_, cmd_->copyState(st));
         _globalCmdStates.append(record);
         notifyPublished(record);
     }
 }
 
-void KrnProcessor::undoRecord(KrnCmdState* kcs)
+void KrnProcessor::undoRecord(KrnCmdState *kcs)
 {
     BASE_ASSERT(kcs != __null);
-    KrnCmd* cmd = kcs->cmd();
+    KrnCmd *cmd = kcs->cmd();
     BASE_ASSERT(cmd != __null);
     cmd->unexecute(kcs->state());
     notifyUndoStack(kcs);
@@ -90,43 +86,39 @@ void KrnProcessor::undoRecord(KrnCmdState* kcs)
     delete kcs;
 }
 
-KrnCmd* KrnProcessor::undoCmd()
+KrnCmd *KrnProcessor::undoCmd()
 {
     int n = _undoCmdStates.count();
-    KrnCmdState* kcs = _undoCmdStates[n - 1];
+    KrnCmdState *kcs = _undoCmdStates[n - 1];
     _undoCmdStates.removeAt(n - 1);
     BASE_ASSERT(kcs != __null);
-    KrnCmd* cmd = kcs->cmd();
+    KrnCmd *cmd = kcs->cmd();
     undoRecord(kcs);
-    if (_undoCmdStates.count() == 0)
-        KrnDispatcher::the()->deactivateUndoCmd();
+    if (_undoCmdStates.count() == 0) KrnDispatcher::the()->deactivateUndoCmd();
     return cmd;
 }
 
-void KrnProcessor::undoCmd(KrnCmd* cmd_)
+void KrnProcessor::undoCmd(KrnCmd *cmd_)
 {
-    if (cmd_ == nullptr || !cmd_->isUndoable())
-        return;
-    KrnCmdState* kcs = findUndoCmdState(cmd_, cmd_->state());
+    if (cmd_ == nullptr || !cmd_->isUndoable()) return;
+    KrnCmdState *kcs = findUndoCmdState(cmd_, cmd_->state());
     BASE_ASSERT(kcs != __null);
     int found = _undoCmdStates.find(kcs);
     BASE_ASSERT(found >= 0);
     _undoCmdStates.removeAt(found);
     undoRecord(kcs);
-    if (_undoCmdStates.count() == 0)
-        KrnDispatcher::the()->deactivateUndoCmd();
+    if (_undoCmdStates.count() == 0) KrnDispatcher::the()->deactivateUndoCmd();
 }
 
-KrnCmdState* KrnProcessor::findUndoCmdState(KrnCmd* cmd, void* state)
+KrnCmdState *KrnProcessor::findUndoCmdState(KrnCmd *cmd, void *state)
 {
     for (int i = 0; i < _undoCmdStates.count(); ++i) {
-        KrnCmdState* kcs = _undoCmdStates[i];
+        KrnCmdState *kcs = _undoCmdStates[i];
         if (kcs == nullptr) {
             baseWarning("KrnProcessor", __LINE__, "NULL command/state object.");
             continue;
         }
-        if (kcs->cmd() == cmd && kcs->state() == state)
-            return kcs;
+        if (kcs->cmd() == cmd && kcs->state() == state) return kcs;
     }
     return nullptr;
 }
@@ -134,12 +126,11 @@ KrnCmdState* KrnProcessor::findUndoCmdState(KrnCmd* cmd, void* state)
 void KrnProcessor::deleteGlobalStates()
 {
     for (int i = 0; i < _globalCmdStates.count(); ++i) {
-        KrnCmdState* kcs = _globalCmdStates[i];
+        KrnCmdState *kcs = _globalCmdStates[i];
         if (kcs == nullptr) {
             baseWarning("KrnProcessor", __LINE__, "NULL command/state object.");
             continue;
         }
-        if (kcs->cmd() != nullptr && kcs->state() != nullptr)
-            kcs->cmd()->deleteState(kcs->state());
+        if (kcs->cmd() != nullptr && kcs->state() != nullptr) kcs->cmd()->deleteState(kcs->state());
     }
 }

@@ -3,7 +3,8 @@
 #include "BaseException.h"
 #include "KrnDispatcher.h"
 
-KrnUndoCmd::KrnUndoCmd(const char* name, int active) : KrnCmd(name, active ? 1 : 0), _current(nullptr)
+KrnUndoCmd::KrnUndoCmd(const char *name, int active)
+    : KrnCmd(name, active ? 1 : 0), _current(nullptr)
 {
     setUndoable(0);
     setPublish(1);
@@ -15,37 +16,34 @@ KrnUndoCmd::~KrnUndoCmd()
     _current = nullptr;
 }
 
-void* KrnUndoCmd::newState()
+void *KrnUndoCmd::newState()
 {
     return new KrnUndoState;
 }
 
-void* KrnUndoCmd::copyState(void* state)
+void *KrnUndoCmd::copyState(void *state)
 {
-    if (state == nullptr)
-        return nullptr;
-    KrnUndoState* from = static_cast<KrnUndoState*>(state);
-    KrnUndoState* copy = static_cast<KrnUndoState*>(newState());
+    if (state == nullptr) return nullptr;
+    KrnUndoState *from = static_cast<KrnUndoState *>(state);
+    KrnUndoState *copy = static_cast<KrnUndoState *>(newState());
     copy->cmd = from->cmd;
     copy->state = from->state;
     return copy;
 }
 
-void KrnUndoCmd::deleteState(void* state)
+void KrnUndoCmd::deleteState(void *state)
 {
-    KrnUndoState* p = static_cast<KrnUndoState*>(state);
-    if (p == _current)
-        _current = nullptr;
+    KrnUndoState *p = static_cast<KrnUndoState *>(state);
+    if (p == _current) _current = nullptr;
     delete p;
 }
 
-const char* KrnUndoCmd::stateDescription(void* state)
+const char *KrnUndoCmd::stateDescription(void *state)
 {
-    KrnUndoState* p = static_cast<KrnUndoState*>(state);
-    if (p == nullptr || p->cmd == nullptr)
-        return nullptr;
-    const char* description = p->cmd->description();
-    const char* stateDescription = p->cmd->stateDescription(p->state);
+    KrnUndoState *p = static_cast<KrnUndoState *>(state);
+    if (p == nullptr || p->cmd == nullptr) return nullptr;
+    const char *description = p->cmd->description();
+    const char *stateDescription = p->cmd->stateDescription(p->state);
     p->description = description;
     p->description += " [ ";
     p->description += stateDescription;
@@ -53,15 +51,14 @@ const char* KrnUndoCmd::stateDescription(void* state)
     return p->description.c_str();
 }
 
-void KrnUndoCmd::doit(void* state)
+void KrnUndoCmd::doit(void *state)
 {
-    KrnUndoState* p = static_cast<KrnUndoState*>(state);
+    KrnUndoState *p = static_cast<KrnUndoState *>(state);
     BASE_ASSERT(p != __null);
-    KrnCmd* cmd = KrnDispatcher::the()->undoLastCmd();
+    KrnCmd *cmd = KrnDispatcher::the()->undoLastCmd();
     p->cmd = cmd;
     p->state = cmd->copyState(cmd->state());
     // The record of the previous execution has been published as a copy: nothing else holds it.
-    if (_current != nullptr && _current != p)
-        delete _current;
+    if (_current != nullptr && _current != p) delete _current;
     _current = p;
 }

@@ -22,8 +22,8 @@ namespace {
 XtResource resources[] = {
     {(String)XtNchartType, (String) "ChartType", XtRInt, sizeof(int), OFF(ChartType), XtRImmediate,
      (XtPointer)XtCARTESIAN},
-    {(String)XtNdegrees, (String) "Degrees", XtRBoolean, sizeof(Boolean), OFF(Degrees), XtRImmediate,
-     (XtPointer)True},
+    {(String)XtNdegrees, (String) "Degrees", XtRBoolean, sizeof(Boolean), OFF(Degrees),
+     XtRImmediate, (XtPointer)True},
     {(String)XtNdrawMajor, (String) "DrawMajor", XtRBoolean, sizeof(Boolean), OFF(DrawMajor),
      XtRImmediate, (XtPointer)True},
     {(String)XtNdrawMajorTics, (String) "DrawMajorTics", XtRBoolean, sizeof(Boolean),
@@ -88,13 +88,13 @@ XtResource resources[] = {
 
 #undef OFF
 
-void SciPlotInitialize(Widget req, Widget neww, ArgList args, Cardinal* nargs);
-void SciPlotRealize(Widget w, XtValueMask* mask, XSetWindowAttributes* attr);
+void SciPlotInitialize(Widget req, Widget neww, ArgList args, Cardinal *nargs);
+void SciPlotRealize(Widget w, XtValueMask *mask, XSetWindowAttributes *attr);
 void SciPlotDestroy(Widget w);
 void SciPlotResize(Widget w);
-void SciPlotRedisplay(Widget w, XEvent* event, Region region);
-Boolean SciPlotSetValues(Widget cur, Widget req, Widget neww, ArgList args, Cardinal* nargs);
-void SciPlotGetValuesHook(Widget w, ArgList args, Cardinal* nargs);
+void SciPlotRedisplay(Widget w, XEvent *event, Region region);
+Boolean SciPlotSetValues(Widget cur, Widget req, Widget neww, ArgList args, Cardinal *nargs);
+void SciPlotGetValuesHook(Widget w, ArgList args, Cardinal *nargs);
 
 }  // namespace
 
@@ -154,23 +154,23 @@ bool isPlot(Widget w)
     return w && XtIsSubclass(w, sciplotWidgetClass);
 }
 
-char* copyText(const char* s)
+char *copyText(const char *s)
 {
     return XtNewString(s ? s : "");
 }
 
 // ---------------------------------------------------------------- fonts
 
-void fontLoad(SciPlotWidget w, SciPlotFont* f, int code)
+void fontLoad(SciPlotWidget w, SciPlotFont *f, int code)
 {
-    Display* dpy = XtDisplay((Widget)w);
+    Display *dpy = XtDisplay((Widget)w);
     f->id = code;
     f->font = nullptr;
     for (int attempt = 0; attempt < 4 && !f->font; attempt++) {
         int c = SciPlotFontFallback(code, attempt);
         std::string pattern = SciPlotFontPattern(c);
         int count = 0;
-        char** names = XListFonts(dpy, pattern.c_str(), 100, &count);
+        char **names = XListFonts(dpy, pattern.c_str(), 100, &count);
         if (names) {
             // The texts are single-byte Latin-1: take the first matching font of that encoding.
             for (int i = 0; i < count && !f->font; i++) {
@@ -187,34 +187,35 @@ void fontLoad(SciPlotWidget w, SciPlotFont* f, int code)
 
 int fontAdd(SciPlotWidget w, int code)
 {
-    SciPlotPart* sp = &w->plot;
-    sp->fonts = (SciPlotFont*)XtRealloc((char*)sp->fonts, sizeof(SciPlotFont) * (sp->num_fonts + 1));
+    SciPlotPart *sp = &w->plot;
+    sp->fonts =
+        (SciPlotFont *)XtRealloc((char *)sp->fonts, sizeof(SciPlotFont) * (sp->num_fonts + 1));
     fontLoad(w, &sp->fonts[sp->num_fonts], code);
     return sp->num_fonts++;
 }
 
 void fontReload(SciPlotWidget w, int index, int code)
 {
-    SciPlotFont* f = &w->plot.fonts[index];
+    SciPlotFont *f = &w->plot.fonts[index];
     if (f->font) XFreeFont(XtDisplay((Widget)w), f->font);
     fontLoad(w, f, code);
 }
 
-XFontStruct* fontStruct(SciPlotPart* sp, int index)
+XFontStruct *fontStruct(SciPlotPart *sp, int index)
 {
     if (index < 0 || index >= sp->num_fonts) index = 0;
     return sp->num_fonts > 0 ? sp->fonts[index].font : nullptr;
 }
 
-int textWidth(SciPlotPart* sp, int index, const char* text)
+int textWidth(SciPlotPart *sp, int index, const char *text)
 {
-    XFontStruct* f = fontStruct(sp, index);
+    XFontStruct *f = fontStruct(sp, index);
     return f ? XTextWidth(f, text, (int)std::strlen(text)) : 0;
 }
 
-int fontHeight(SciPlotPart* sp, int index)
+int fontHeight(SciPlotPart *sp, int index)
 {
-    XFontStruct* f = fontStruct(sp, index);
+    XFontStruct *f = fontStruct(sp, index);
     return f ? f->ascent + f->descent : 0;
 }
 
@@ -222,29 +223,30 @@ int fontHeight(SciPlotPart* sp, int index)
 
 int colorStore(SciPlotWidget w, Pixel pixel)
 {
-    SciPlotPart* sp = &w->plot;
-    sp->colors = (Pixel*)XtRealloc((char*)sp->colors, sizeof(Pixel) * (sp->num_colors + 1));
+    SciPlotPart *sp = &w->plot;
+    sp->colors = (Pixel *)XtRealloc((char *)sp->colors, sizeof(Pixel) * (sp->num_colors + 1));
     sp->colors[sp->num_colors] = pixel;
     return sp->num_colors++;
 }
 
 // ---------------------------------------------------------------- display list
 
-SciPlotItem* itemNew(SciPlotWidget w, int type)
+SciPlotItem *itemNew(SciPlotWidget w, int type)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     if (sp->num_drawlist >= sp->alloc_drawlist) {
         int more = std::max(64, sp->alloc_drawlist);
-        void* p = std::realloc(sp->drawlist, sizeof(SciPlotItem) * (size_t)(sp->alloc_drawlist + more));
+        void *p =
+            std::realloc(sp->drawlist, sizeof(SciPlotItem) * (size_t)(sp->alloc_drawlist + more));
         if (!p) {
             std::printf("Can't realloc memory for SciPlotItem list\n");
             std::fflush(stdout);
             std::exit(1);
         }
-        sp->drawlist = (SciPlotItem*)p;
+        sp->drawlist = (SciPlotItem *)p;
         sp->alloc_drawlist += more;
     }
-    SciPlotItem* item = &sp->drawlist[sp->num_drawlist++];
+    SciPlotItem *item = &sp->drawlist[sp->num_drawlist++];
     std::memset(item, 0, sizeof *item);
     item->type = (short)type;
     item->drawing_class = (short)sp->current_id;
@@ -253,7 +255,7 @@ SciPlotItem* itemNew(SciPlotWidget w, int type)
 
 void itemLine(SciPlotWidget w, int color, int style, double x1, double y1, double x2, double y2)
 {
-    SciPlotItem* it = itemNew(w, SciPlotLine);
+    SciPlotItem *it = itemNew(w, SciPlotLine);
     it->color = (short)color;
     it->style = (short)style;
     it->kind.line.x1 = (float)x1;
@@ -265,7 +267,7 @@ void itemLine(SciPlotWidget w, int color, int style, double x1, double y1, doubl
 void itemRect(SciPlotWidget w, int type, int color, int style, double x, double y, double wd,
               double ht)
 {
-    SciPlotItem* it = itemNew(w, type);
+    SciPlotItem *it = itemNew(w, type);
     it->color = (short)color;
     it->style = (short)style;
     it->kind.line.x1 = (float)x;
@@ -276,7 +278,7 @@ void itemRect(SciPlotWidget w, int type, int color, int style, double x, double 
 
 void itemCircle(SciPlotWidget w, int type, int color, int style, double x, double y, double r)
 {
-    SciPlotItem* it = itemNew(w, type);
+    SciPlotItem *it = itemNew(w, type);
     it->color = (short)color;
     it->style = (short)style;
     it->kind.line.x1 = (float)x;
@@ -284,10 +286,10 @@ void itemCircle(SciPlotWidget w, int type, int color, int style, double x, doubl
     it->kind.line.x2 = (float)r;
 }
 
-void itemPoly(SciPlotWidget w, int type, int color, int style, int count, const double* xs,
-              const double* ys)
+void itemPoly(SciPlotWidget w, int type, int color, int style, int count, const double *xs,
+              const double *ys)
 {
-    SciPlotItem* it = itemNew(w, type);
+    SciPlotItem *it = itemNew(w, type);
     it->color = (short)color;
     it->style = (short)style;
     it->kind.poly.count = count;
@@ -297,10 +299,9 @@ void itemPoly(SciPlotWidget w, int type, int color, int style, int count, const 
     }
 }
 
-void itemText(SciPlotWidget w, int type, int color, int font, double x, double y,
-              const char* text)
+void itemText(SciPlotWidget w, int type, int color, int font, double x, double y, const char *text)
 {
-    SciPlotItem* it = itemNew(w, type);
+    SciPlotItem *it = itemNew(w, type);
     it->color = (short)color;
     it->style = 1;
     size_t len = std::min<size_t>(std::strlen(text), 32767);
@@ -308,7 +309,7 @@ void itemText(SciPlotWidget w, int type, int color, int font, double x, double y
     it->kind.text.length = (short)len;
     it->kind.text.x = (float)x;
     it->kind.text.y = (float)y;
-    it->kind.text.text = (char*)std::malloc(len + 1);
+    it->kind.text.text = (char *)std::malloc(len + 1);
     if (it->kind.text.text) {
         std::memcpy(it->kind.text.text, text, len);
         it->kind.text.text[len] = '\0';
@@ -347,7 +348,7 @@ public:
     }
     ~Renderer() { flush(); }
 
-    void item(const SciPlotItem* it)
+    void item(const SciPlotItem *it)
     {
         switch (it->type) {
         case SciPlotClipRegion:
@@ -360,8 +361,7 @@ public:
             flush();
             text(it);
             return;
-        default:
-            break;
+        default: break;
         }
         int style = _erase ? 1 : it->style;
         if (style < 1 || style > 3) return;
@@ -372,19 +372,17 @@ public:
             _batchPixel = pixel;
             _batchStyle = style;
         }
-        const float* v = &it->kind.line.x1;
+        const float *v = &it->kind.line.x1;
         switch (it->type) {
-        case SciPlotLine:
-            _segs.push_back({px(v[0]), px(v[1]), px(v[2]), px(v[3])});
-            break;
+        case SciPlotLine: _segs.push_back({px(v[0]), px(v[1]), px(v[2]), px(v[3])}); break;
         case SciPlotRect:
         case SciPlotFRect:
             _rects.push_back({px(v[0]), px(v[1]), pxSize(v[2]), pxSize(v[3])});
             break;
         case SciPlotCircle:
         case SciPlotFCircle:
-            _arcs.push_back({px(v[0] - v[2]), px(v[1] - v[2]), pxSize(2 * v[2]), pxSize(2 * v[2]), 0,
-                             360 * 64});
+            _arcs.push_back({px(v[0] - v[2]), px(v[1] - v[2]), pxSize(2 * v[2]), pxSize(2 * v[2]),
+                             0, 360 * 64});
             break;
         case SciPlotPoly:
         case SciPlotFPoly: {
@@ -394,12 +392,12 @@ public:
             for (int i = 0; i < n; i++) pts[i] = {px(it->kind.poly.x[i]), px(it->kind.poly.y[i])};
             if (n == 0) break;
             pts[n] = pts[0];
-            if (it->type == SciPlotFPoly) XFillPolygon(_dpy, _win, gc, pts, n, Complex, CoordModeOrigin);
+            if (it->type == SciPlotFPoly)
+                XFillPolygon(_dpy, _win, gc, pts, n, Complex, CoordModeOrigin);
             XDrawLines(_dpy, _win, gc, pts, n + 1, CoordModeOrigin);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -458,7 +456,7 @@ private:
         }
     }
 
-    void clip(const SciPlotItem* it)
+    void clip(const SciPlotItem *it)
     {
         if (it->type == SciPlotClipRegion) {
             XRectangle r = {px(it->kind.line.x1), px(it->kind.line.y1), pxSize(it->kind.line.x2),
@@ -471,10 +469,10 @@ private:
         }
     }
 
-    void text(const SciPlotItem* it)
+    void text(const SciPlotItem *it)
     {
         if (_erase) return;
-        XFontStruct* f = fontStruct(_sp, it->kind.text.font);
+        XFontStruct *f = fontStruct(_sp, it->kind.text.font);
         if (!f || !it->kind.text.text || it->kind.text.length == 0) return;
         Pixel pixel = SciPlotItemPixel(_w, it->color);
         dashPixel(pixel);
@@ -491,9 +489,9 @@ private:
 
     // Vertical text: the text is drawn into a one-bit image, turned a quarter counter-clockwise
     // and filled through it as a stipple, running upwards from its anchor.
-    void verticalText(const SciPlotItem* it, XFontStruct* f, Pixel pixel)
+    void verticalText(const SciPlotItem *it, XFontStruct *f, Pixel pixel)
     {
-        const char* s = it->kind.text.text;
+        const char *s = it->kind.text.text;
         int len = it->kind.text.length;
         int tw = XTextWidth(f, s, len);
         int th = f->ascent + f->descent;
@@ -507,14 +505,14 @@ private:
         XFillRectangle(_dpy, src, bitGC, 0, 0, (unsigned)tw, (unsigned)th);
         XSetForeground(_dpy, bitGC, 1);
         XDrawString(_dpy, src, bitGC, 0, f->ascent, s, len);
-        XImage* in = XGetImage(_dpy, src, 0, 0, (unsigned)tw, (unsigned)th, 1, XYPixmap);
+        XImage *in = XGetImage(_dpy, src, 0, 0, (unsigned)tw, (unsigned)th, 1, XYPixmap);
         if (in) {
             int bytesPerLine = (th + 7) / 8;
-            char* data = (char*)std::calloc((size_t)bytesPerLine * (size_t)tw, 1);
-            XImage* out = data ? XCreateImage(_dpy, DefaultVisualOfScreen(XtScreen((Widget)_w)), 1,
-                                              XYBitmap, 0, data, (unsigned)th, (unsigned)tw, 8,
-                                              bytesPerLine)
-                               : nullptr;
+            char *data = (char *)std::calloc((size_t)bytesPerLine * (size_t)tw, 1);
+            XImage *out =
+                data ? XCreateImage(_dpy, DefaultVisualOfScreen(XtScreen((Widget)_w)), 1, XYBitmap,
+                                    0, data, (unsigned)th, (unsigned)tw, 8, bytesPerLine)
+                     : nullptr;
             if (out) {
                 for (int sy = 0; sy < th; sy++)
                     for (int sx = 0; sx < tw; sx++)
@@ -548,9 +546,9 @@ private:
     }
 
     SciPlotWidget _w;
-    SciPlotPart* _sp;
+    SciPlotPart *_sp;
     bool _erase;
-    Display* _dpy;
+    Display *_dpy;
     Window _win;
     int _batchType = 0;
     Pixel _batchPixel = 0;
@@ -573,21 +571,21 @@ void render(SciPlotWidget w, int from, int to)
 
 // ---------------------------------------------------------------- transforms
 
-double xPix(SciPlotPart* sp, double v)
+double xPix(SciPlotPart *sp, double v)
 {
     double size = sp->x.DrawSize > 0 ? sp->x.DrawSize : 1.0;
     double off = sp->XLog ? std::log10(v) - std::log10(sp->x.DrawOrigin) : v - sp->x.DrawOrigin;
     return sp->x.Origin + off * sp->x.Size / size;
 }
 
-double yPix(SciPlotPart* sp, double v)
+double yPix(SciPlotPart *sp, double v)
 {
     double size = sp->y.DrawSize > 0 ? sp->y.DrawSize : 1.0;
     double off = sp->YLog ? std::log10(v) - std::log10(sp->y.DrawOrigin) : v - sp->y.DrawOrigin;
     return sp->y.Origin + sp->y.Size - off * sp->y.Size / size;
 }
 
-void polarPix(SciPlotPart* sp, double r, double a, double* x, double* y)
+void polarPix(SciPlotPart *sp, double r, double a, double *x, double *y)
 {
     if (sp->Degrees) a = a * M_PI / 180.0;
     double scale = sp->PolarScale > 0 ? sp->PolarScale : 1.0;
@@ -607,9 +605,7 @@ void drawMarker(SciPlotWidget w, double x, double y, int color, int style, doubl
     int shape = filled ? style - 9 : style;
     int polyType = filled ? SciPlotFPoly : SciPlotPoly;
     switch (shape) {
-    case 1:
-        itemCircle(w, filled ? SciPlotFCircle : SciPlotCircle, color, 1, x, y, s);
-        break;
+    case 1: itemCircle(w, filled ? SciPlotFCircle : SciPlotCircle, color, 1, x, y, s); break;
     case 2: {
         double hs = s - 0.5;
         itemRect(w, filled ? SciPlotFRect : SciPlotRect, color, 1, x - hs, y - hs, 2 * hs, 2 * hs);
@@ -656,14 +652,14 @@ void drawMarker(SciPlotWidget w, double x, double y, int color, int style, doubl
     }
 }
 
-void drawText(SciPlotWidget w, int font, int color, double x, double y, const char* text)
+void drawText(SciPlotWidget w, int font, int color, double x, double y, const char *text)
 {
     itemText(w, SciPlotText, color, font, x, y, text);
 }
 
 void drawTitle(SciPlotWidget w)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     if (sp->ShowTitle)
         drawText(w, sp->titleFont, sp->ForegroundColor, sp->TitlePos.x, sp->TitlePos.y,
                  sp->TransientPlotTitle);
@@ -672,14 +668,14 @@ void drawTitle(SciPlotWidget w)
 // Ticks, grid and numbers of the x axis (vertical lines) or the y axis (horizontal lines).
 void drawAxisTicks(SciPlotWidget w, bool isX)
 {
-    SciPlotPart* sp = &w->plot;
-    SciPlotAxis* ax = isX ? &sp->x : &sp->y;
+    SciPlotPart *sp = &w->plot;
+    SciPlotAxis *ax = isX ? &sp->x : &sp->y;
     bool log = isX ? sp->XLog : sp->YLog;
     bool numbers = isX ? sp->XAxisNumbers : sp->YAxisNumbers;
     int fg = sp->ForegroundColor;
     double X0 = sp->x.Origin, Y0 = sp->y.Origin, W = sp->x.Size, H = sp->y.Size;
     double ybase = Y0 + H;
-    XFontStruct* af = fontStruct(sp, sp->axisFont);
+    XFontStruct *af = fontStruct(sp, sp->axisFont);
     int aAscent = af ? af->ascent : 0, aDescent = af ? af->descent : 0;
 
     auto pix = [&](double v) { return isX ? xPix(sp, v) : yPix(sp, v); };
@@ -757,7 +753,7 @@ void drawAxisTicks(SciPlotWidget w, bool isX)
 
 void drawCartesianAxes(SciPlotWidget w)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     sp->current_id = SciPlotDrawingAxis;
     int fg = sp->ForegroundColor;
     double X0 = sp->x.Origin, Y0 = sp->y.Origin, W = sp->x.Size, H = sp->y.Size;
@@ -766,7 +762,7 @@ void drawCartesianAxes(SciPlotWidget w)
     drawAxisTicks(w, true);
     drawAxisTicks(w, false);
     drawTitle(w);
-    XFontStruct* lf = fontStruct(sp, sp->labelFont);
+    XFontStruct *lf = fontStruct(sp, sp->labelFont);
     int la = lf ? lf->ascent : 0, ld = lf ? lf->descent : 0;
     if (sp->ShowXLabel) {
         double tw = textWidth(sp, sp->labelFont, sp->TransientXLabel);
@@ -782,18 +778,18 @@ void drawCartesianAxes(SciPlotWidget w)
 
 void drawLegend(SciPlotWidget w)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     sp->current_id = SciPlotDrawingLegend;
     if (!sp->ShowLegend) return;
     double M = sp->Margin, x = sp->LegendPos.x, y = sp->LegendPos.y;
     itemRect(w, SciPlotRect, sp->ForegroundColor, 1, x, y, sp->LegendSize.x - 1 - M,
              sp->LegendSize.y - 1);
-    XFontStruct* af = fontStruct(sp, sp->axisFont);
+    XFontStruct *af = fontStruct(sp, sp->axisFont);
     int ascent = af ? af->ascent : 0;
     int height = fontHeight(sp, sp->axisFont);
     double row = y + sp->LegendMargin;
     for (int i = 0; i < sp->num_plotlist; i++) {
-        SciPlotList* p = &sp->plotlist[i];
+        SciPlotList *p = &sp->plotlist[i];
         if (!p->used || !p->draw) continue;
         double mid = row + height / 2.0;
         double lx = x + sp->LegendMargin;
@@ -810,13 +806,13 @@ void drawLegend(SciPlotWidget w)
 
 void drawCartesianData(SciPlotWidget w)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     double X0 = sp->x.Origin, Y0 = sp->y.Origin, W = sp->x.Size, H = sp->y.Size;
     sp->current_id = SciPlotDrawingAny;
     itemRect(w, SciPlotClipRegion, sp->ForegroundColor, 1, X0, Y0, W, H);
     sp->current_id = SciPlotDrawingLine;
     for (int i = 0; i < sp->num_plotlist; i++) {
-        SciPlotList* p = &sp->plotlist[i];
+        SciPlotList *p = &sp->plotlist[i];
         if (!p->used || !p->draw || p->LineStyle <= 0) continue;
         bool have = false, broken = false;
         double lx = 0, ly = 0;
@@ -842,7 +838,7 @@ void drawCartesianData(SciPlotWidget w)
     itemNew(w, SciPlotClipClear);
     sp->current_id = SciPlotDrawingLine;
     for (int i = 0; i < sp->num_plotlist; i++) {
-        SciPlotList* p = &sp->plotlist[i];
+        SciPlotList *p = &sp->plotlist[i];
         if (!p->used || !p->draw || p->PointStyle <= 0) continue;
         for (int j = 0; j < p->number; j++) {
             double x = p->data[j].x, y = p->data[j].y;
@@ -857,7 +853,7 @@ void drawCartesianData(SciPlotWidget w)
 
 void drawPolarAxes(SciPlotWidget w)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     sp->current_id = SciPlotDrawingAxis;
     int fg = sp->ForegroundColor;
     double cx = sp->x.Center, cy = sp->y.Center, R = sp->x.Size / 2;
@@ -891,10 +887,10 @@ void drawPolarAxes(SciPlotWidget w)
 
 void drawPolarData(SciPlotWidget w)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     sp->current_id = SciPlotDrawingLine;
     for (int i = 0; i < sp->num_plotlist; i++) {
-        SciPlotList* p = &sp->plotlist[i];
+        SciPlotList *p = &sp->plotlist[i];
         if (!p->used || !p->draw) continue;
         bool have = false;
         double lx = 0, ly = 0;
@@ -935,14 +931,14 @@ void refresh(SciPlotWidget w)
 
 // ---------------------------------------------------------------- class methods
 
-void SciPlotInitialize(Widget, Widget neww, ArgList, Cardinal*)
+void SciPlotInitialize(Widget, Widget neww, ArgList, Cardinal *)
 {
     SciPlotWidget w = (SciPlotWidget)neww;
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     sp->plotlist = nullptr;
     sp->num_plotlist = sp->alloc_plotlist = 0;
     sp->alloc_drawlist = 256;
-    sp->drawlist = (SciPlotItem*)std::malloc(sizeof(SciPlotItem) * 256);
+    sp->drawlist = (SciPlotItem *)std::malloc(sizeof(SciPlotItem) * 256);
     if (!sp->drawlist) {
         std::printf("Can't realloc memory for SciPlotItem list\n");
         std::fflush(stdout);
@@ -978,11 +974,11 @@ void SciPlotInitialize(Widget, Widget neww, ArgList, Cardinal*)
     if (w->core.height == 0) w->core.height = 200;
 }
 
-void SciPlotRealize(Widget wid, XtValueMask* mask, XSetWindowAttributes* attr)
+void SciPlotRealize(Widget wid, XtValueMask *mask, XSetWindowAttributes *attr)
 {
     (*widgetClassRec.core_class.realize)(wid, mask, attr);
     SciPlotWidget w = (SciPlotWidget)wid;
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     sp->BackgroundColor = colorStore(w, w->core.background_pixel);
     sp->ForegroundColor = colorStore(w, w->primitive.foreground);
     XGCValues v;
@@ -998,8 +994,8 @@ void SciPlotRealize(Widget wid, XtValueMask* mask, XSetWindowAttributes* attr)
 void SciPlotDestroy(Widget wid)
 {
     SciPlotWidget w = (SciPlotWidget)wid;
-    SciPlotPart* sp = &w->plot;
-    Display* dpy = XtDisplay(wid);
+    SciPlotPart *sp = &w->plot;
+    Display *dpy = XtDisplay(wid);
     if (sp->defaultGC) XFreeGC(dpy, sp->defaultGC);
     if (sp->dashGC) XFreeGC(dpy, sp->dashGC);
     XtFree(sp->TransientPlotTitle);
@@ -1007,8 +1003,8 @@ void SciPlotDestroy(Widget wid)
     XtFree(sp->TransientYLabel);
     for (int i = 0; i < sp->num_fonts; i++)
         if (sp->fonts[i].font) XFreeFont(dpy, sp->fonts[i].font);
-    XtFree((char*)sp->fonts);
-    XtFree((char*)sp->colors);
+    XtFree((char *)sp->fonts);
+    XtFree((char *)sp->colors);
     for (int i = 0; i < sp->num_plotlist; i++) {
         std::free(sp->plotlist[i].data);
         XtFree(sp->plotlist[i].legend);
@@ -1023,7 +1019,7 @@ void SciPlotResize(Widget wid)
     if (XtIsRealized(wid)) refresh((SciPlotWidget)wid);
 }
 
-void SciPlotRedisplay(Widget wid, XEvent*, Region)
+void SciPlotRedisplay(Widget wid, XEvent *, Region)
 {
     SciPlotWidget w = (SciPlotWidget)wid;
     if (!XtIsRealized(wid)) return;
@@ -1035,7 +1031,7 @@ void SciPlotRedisplay(Widget wid, XEvent*, Region)
     }
 }
 
-Boolean SciPlotSetValues(Widget curw, Widget, Widget neww, ArgList, Cardinal*)
+Boolean SciPlotSetValues(Widget curw, Widget, Widget neww, ArgList, Cardinal *)
 {
     SciPlotWidget cur = (SciPlotWidget)curw, w = (SciPlotWidget)neww;
     SciPlotPart *o = &cur->plot, *n = &w->plot;
@@ -1047,7 +1043,7 @@ Boolean SciPlotSetValues(Widget curw, Widget, Widget neww, ArgList, Cardinal*)
                   o->Degrees != n->Degrees || o->ShowLegend != n->ShowLegend ||
                   o->ShowTitle != n->ShowTitle || o->ShowXLabel != n->ShowXLabel ||
                   o->ShowYLabel != n->ShowYLabel || o->Monochrome != n->Monochrome;
-    auto text = [&](char*& field, char*& copy) {
+    auto text = [&](char *&field, char *&copy) {
         if (field && std::strcmp(field, copy) != 0) {
             XtFree(copy);
             copy = copyText(field);
@@ -1074,37 +1070,37 @@ Boolean SciPlotSetValues(Widget curw, Widget, Widget neww, ArgList, Cardinal*)
     return redraw;
 }
 
-void SciPlotGetValuesHook(Widget wid, ArgList args, Cardinal* nargs)
+void SciPlotGetValuesHook(Widget wid, ArgList args, Cardinal *nargs)
 {
-    SciPlotPart* sp = &((SciPlotWidget)wid)->plot;
+    SciPlotPart *sp = &((SciPlotWidget)wid)->plot;
     for (Cardinal i = 0; i < *nargs; i++) {
         if (std::strcmp(args[i].name, XtNplotTitle) == 0)
-            *(String*)args[i].value = sp->TransientPlotTitle;
+            *(String *)args[i].value = sp->TransientPlotTitle;
         else if (std::strcmp(args[i].name, XtNxLabel) == 0)
-            *(String*)args[i].value = sp->TransientXLabel;
+            *(String *)args[i].value = sp->TransientXLabel;
         else if (std::strcmp(args[i].name, XtNyLabel) == 0)
-            *(String*)args[i].value = sp->TransientYLabel;
+            *(String *)args[i].value = sp->TransientYLabel;
     }
 }
 
 // ---------------------------------------------------------------- lists
 
-SciPlotList* listGet(SciPlotWidget w, int id)
+SciPlotList *listGet(SciPlotWidget w, int id)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     if (id < 0 || id >= sp->num_plotlist || !sp->plotlist[id].used) return nullptr;
     return &sp->plotlist[id];
 }
 
 int listNew(SciPlotWidget w)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     int id = 0;
     while (id < sp->num_plotlist && sp->plotlist[id].used) id++;
     if (id == sp->num_plotlist) {
         if (sp->num_plotlist >= sp->alloc_plotlist) {
             int alloc = sp->alloc_plotlist + 5;
-            void* p;
+            void *p;
             if (!sp->plotlist) {
                 p = std::calloc((size_t)alloc, sizeof(SciPlotList));
                 if (!p) {
@@ -1120,12 +1116,12 @@ int listNew(SciPlotWidget w)
                     std::exit(1);
                 }
             }
-            sp->plotlist = (SciPlotList*)p;
+            sp->plotlist = (SciPlotList *)p;
             sp->alloc_plotlist = alloc;
         }
         sp->num_plotlist++;
     }
-    SciPlotList* l = &sp->plotlist[id];
+    SciPlotList *l = &sp->plotlist[id];
     std::memset(l, 0, sizeof *l);
     l->draw = True;
     l->used = True;
@@ -1133,7 +1129,7 @@ int listNew(SciPlotWidget w)
     return id;
 }
 
-void listClearPoints(SciPlotList* l)
+void listClearPoints(SciPlotList *l)
 {
     std::free(l->data);
     l->data = nullptr;
@@ -1143,13 +1139,12 @@ void listClearPoints(SciPlotList* l)
 float toFloat(double v)
 {
     if (v != v) return (float)v;
-    if (v > FLT_MAX) return HUGE_VALF;      // not representable: shown as missing
-    if (v < -FLT_MAX) return -FLT_MAX;      // missing
+    if (v > FLT_MAX) return HUGE_VALF;  // not representable: shown as missing
+    if (v < -FLT_MAX) return -FLT_MAX;  // missing
     return (float)v;
 }
 
-template <typename T>
-void listAdd(SciPlotList* l, int num, const T* xs, const T* ys)
+template <typename T> void listAdd(SciPlotList *l, int num, const T *xs, const T *ys)
 {
     if (num <= 0 || !xs || !ys) return;
     if ((long long)l->number + num > l->allocated) {
@@ -1162,12 +1157,12 @@ void listAdd(SciPlotList* l, int num, const T* xs, const T* ys)
             listClearPoints(l);
             return;
         }
-        void* p = std::realloc(l->data, sizeof(SciPlotPoint) * (size_t)cap);
+        void *p = std::realloc(l->data, sizeof(SciPlotPoint) * (size_t)cap);
         if (!p) {
             listClearPoints(l);
             return;
         }
-        l->data = (SciPlotPoint*)p;
+        l->data = (SciPlotPoint *)p;
         l->allocated = (int)cap;
     }
     for (int i = 0; i < num; i++) {
@@ -1177,13 +1172,12 @@ void listAdd(SciPlotList* l, int num, const T* xs, const T* ys)
     }
 }
 
-template <typename T>
-void listSet(SciPlotList* l, int num, const T* xs, const T* ys)
+template <typename T> void listSet(SciPlotList *l, int num, const T *xs, const T *ys)
 {
     if (num < 0) num = 0;
     if (!l->data || l->allocated < num) {
         std::free(l->data);
-        l->data = (SciPlotPoint*)std::malloc(sizeof(SciPlotPoint) * ((size_t)num + 25));
+        l->data = (SciPlotPoint *)std::malloc(sizeof(SciPlotPoint) * ((size_t)num + 25));
         l->allocated = l->data ? num + 25 : 0;
         if (!l->data) {
             l->number = 0;
@@ -1195,12 +1189,12 @@ void listSet(SciPlotList* l, int num, const T* xs, const T* ys)
 }
 
 template <typename T>
-int listCreate(Widget wid, int num, const T* xs, const T* ys, const char* legend)
+int listCreate(Widget wid, int num, const T *xs, const T *ys, const char *legend)
 {
     if (!isPlot(wid)) return -1;
     SciPlotWidget w = (SciPlotWidget)wid;
     int id = listNew(w);
-    SciPlotList* l = &w->plot.plotlist[id];
+    SciPlotList *l = &w->plot.plotlist[id];
     l->LineStyle = l->LineColor = l->PointStyle = l->PointColor = 1;
     l->legend = copyText(legend);
     listSet(l, num, xs, ys);
@@ -1213,7 +1207,7 @@ int listCreate(Widget wid, int num, const T* xs, const T* ys, const char* legend
 
 Pixel SciPlotItemPixel(SciPlotWidget w, int color)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     auto at = [&](int i) -> Pixel { return (i >= 0 && i < sp->num_colors) ? sp->colors[i] : 0; };
     if (sp->Monochrome) return color <= 0 ? at(sp->BackgroundColor) : at(sp->ForegroundColor);
     if (color >= sp->num_colors) return at(sp->ForegroundColor);
@@ -1223,9 +1217,9 @@ Pixel SciPlotItemPixel(SciPlotWidget w, int color)
 
 void SciPlotClearDisplayList(SciPlotWidget w)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     for (int i = 0; i < sp->num_drawlist; i++) {
-        SciPlotItem* it = &sp->drawlist[i];
+        SciPlotItem *it = &sp->drawlist[i];
         if (it->type == SciPlotText || it->type == SciPlotVText) std::free(it->kind.text.text);
     }
     sp->num_drawlist = 0;
@@ -1248,7 +1242,7 @@ void SciPlotDrawAll(SciPlotWidget w)
 
 // ---------------------------------------------------------------- public functions
 
-int SciPlotAllocNamedColor(Widget wid, const char* name)
+int SciPlotAllocNamedColor(Widget wid, const char *name)
 {
     if (!isPlot(wid)) return -1;
     SciPlotWidget w = (SciPlotWidget)wid;
@@ -1287,7 +1281,8 @@ Boolean SciPlotSetBackgroundColor(Widget wid, int color)
     if (color < 0 || color >= w->plot.num_colors) return False;
     w->plot.BackgroundColor = color;
     w->core.background_pixel = w->plot.colors[color];
-    if (XtIsRealized(wid)) XSetWindowBackground(XtDisplay(wid), XtWindow(wid), w->plot.colors[color]);
+    if (XtIsRealized(wid))
+        XSetWindowBackground(XtDisplay(wid), XtWindow(wid), w->plot.colors[color]);
     return True;
 }
 
@@ -1300,24 +1295,24 @@ Boolean SciPlotSetForegroundColor(Widget wid, int color)
     return True;
 }
 
-int SciPlotListCreateFloat(Widget w, int num, const float* xlist, const float* ylist,
-                           const char* legend)
+int SciPlotListCreateFloat(Widget w, int num, const float *xlist, const float *ylist,
+                           const char *legend)
 {
     return listCreate(w, num, xlist, ylist, legend);
 }
 
-int SciPlotListCreateDouble(Widget w, int num, const double* xlist, const double* ylist,
-                            const char* legend)
+int SciPlotListCreateDouble(Widget w, int num, const double *xlist, const double *ylist,
+                            const char *legend)
 {
     return listCreate(w, num, xlist, ylist, legend);
 }
 
-int SciPlotListCreateStyledFloat(Widget w, int num, const float* xlist, const float* ylist,
-                                 const char* legend, int pcolor, int pstyle, int lcolor, int lstyle)
+int SciPlotListCreateStyledFloat(Widget w, int num, const float *xlist, const float *ylist,
+                                 const char *legend, int pcolor, int pstyle, int lcolor, int lstyle)
 {
     int id = listCreate(w, num, xlist, ylist, legend);
     if (id >= 0) {
-        SciPlotList* l = listGet((SciPlotWidget)w, id);
+        SciPlotList *l = listGet((SciPlotWidget)w, id);
         l->PointColor = pcolor;
         l->PointStyle = pstyle;
         l->LineColor = lcolor;
@@ -1326,34 +1321,34 @@ int SciPlotListCreateStyledFloat(Widget w, int num, const float* xlist, const fl
     return id;
 }
 
-void SciPlotListUpdateFloat(Widget w, int id, int num, const float* xlist, const float* ylist)
+void SciPlotListUpdateFloat(Widget w, int id, int num, const float *xlist, const float *ylist)
 {
     if (!isPlot(w)) return;
-    if (SciPlotList* l = listGet((SciPlotWidget)w, id)) listSet(l, num, xlist, ylist);
+    if (SciPlotList *l = listGet((SciPlotWidget)w, id)) listSet(l, num, xlist, ylist);
 }
 
-void SciPlotListUpdateDouble(Widget w, int id, int num, const double* xlist, const double* ylist)
+void SciPlotListUpdateDouble(Widget w, int id, int num, const double *xlist, const double *ylist)
 {
     if (!isPlot(w)) return;
-    if (SciPlotList* l = listGet((SciPlotWidget)w, id)) listSet(l, num, xlist, ylist);
+    if (SciPlotList *l = listGet((SciPlotWidget)w, id)) listSet(l, num, xlist, ylist);
 }
 
-void SciPlotListAddFloat(Widget w, int id, int num, const float* xlist, const float* ylist)
+void SciPlotListAddFloat(Widget w, int id, int num, const float *xlist, const float *ylist)
 {
     if (!isPlot(w)) return;
-    if (SciPlotList* l = listGet((SciPlotWidget)w, id)) listAdd(l, num, xlist, ylist);
+    if (SciPlotList *l = listGet((SciPlotWidget)w, id)) listAdd(l, num, xlist, ylist);
 }
 
-void SciPlotListAddDouble(Widget w, int id, int num, const double* xlist, const double* ylist)
+void SciPlotListAddDouble(Widget w, int id, int num, const double *xlist, const double *ylist)
 {
     if (!isPlot(w)) return;
-    if (SciPlotList* l = listGet((SciPlotWidget)w, id)) listAdd(l, num, xlist, ylist);
+    if (SciPlotList *l = listGet((SciPlotWidget)w, id)) listAdd(l, num, xlist, ylist);
 }
 
 void SciPlotListDelete(Widget w, int id)
 {
     if (!isPlot(w)) return;
-    if (SciPlotList* l = listGet((SciPlotWidget)w, id)) {
+    if (SciPlotList *l = listGet((SciPlotWidget)w, id)) {
         listClearPoints(l);
         XtFree(l->legend);
         l->legend = nullptr;
@@ -1364,7 +1359,7 @@ void SciPlotListDelete(Widget w, int id)
 void SciPlotListSetStyle(Widget w, int id, int pcolor, int pstyle, int lcolor, int lstyle)
 {
     if (!isPlot(w)) return;
-    SciPlotList* l = listGet((SciPlotWidget)w, id);
+    SciPlotList *l = listGet((SciPlotWidget)w, id);
     if (!l) return;
     if (pcolor >= 0) l->PointColor = pcolor;
     if (pstyle >= 0) l->PointStyle = pstyle;
@@ -1375,7 +1370,7 @@ void SciPlotListSetStyle(Widget w, int id, int pcolor, int pstyle, int lcolor, i
 Boolean SciPlotListSetMarkerSize(Widget w, int id, float size)
 {
     if (!isPlot(w)) return False;
-    SciPlotList* l = listGet((SciPlotWidget)w, id);
+    SciPlotList *l = listGet((SciPlotWidget)w, id);
     if (!l) return False;
     l->markersize = size;
     return True;
@@ -1398,7 +1393,7 @@ Boolean SciPlotSetYAutoScale(Widget w)
 void SciPlotSetXUserScale(Widget w, double min, double max)
 {
     if (!isPlot(w) || !(min < max)) return;
-    SciPlotPart* sp = &((SciPlotWidget)w)->plot;
+    SciPlotPart *sp = &((SciPlotWidget)w)->plot;
     sp->XAutoScale = False;
     sp->UserMinX = toFloat(min);
     sp->UserMaxX = toFloat(max);
@@ -1407,7 +1402,7 @@ void SciPlotSetXUserScale(Widget w, double min, double max)
 void SciPlotSetYUserScale(Widget w, double min, double max)
 {
     if (!isPlot(w) || !(min < max)) return;
-    SciPlotPart* sp = &((SciPlotWidget)w)->plot;
+    SciPlotPart *sp = &((SciPlotWidget)w)->plot;
     sp->YAutoScale = False;
     sp->UserMinY = toFloat(min);
     sp->UserMaxY = toFloat(max);
@@ -1423,10 +1418,10 @@ Boolean SciPlotQuickUpdate(Widget wid)
 {
     if (!isPlot(wid)) return False;
     SciPlotWidget w = (SciPlotWidget)wid;
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     bool outside = false;
     for (int i = 0; i < sp->num_plotlist && !outside; i++) {
-        SciPlotList* p = &sp->plotlist[i];
+        SciPlotList *p = &sp->plotlist[i];
         if (!p->used || !p->draw) continue;
         for (int j = 0; j < p->number; j++) {
             double x = p->data[j].x, y = p->data[j].y;
@@ -1447,7 +1442,7 @@ Boolean SciPlotQuickUpdate(Widget wid)
     if (XtIsRealized(wid) && sp->defaultGC) {
         Renderer r(w, true);
         for (int i = 0; i < sp->num_drawlist; i++) {
-            const SciPlotItem* it = &sp->drawlist[i];
+            const SciPlotItem *it = &sp->drawlist[i];
             if (it->drawing_class == SciPlotDrawingLine || it->type == SciPlotClipRegion ||
                 it->type == SciPlotClipClear)
                 r.item(it);

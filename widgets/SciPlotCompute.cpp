@@ -13,9 +13,9 @@ namespace {
 const int kMaxMajors = 200;
 
 struct FamilyInfo {
-    const char* psName;
-    const char* xName;
-    const char* italic;
+    const char *psName;
+    const char *xName;
+    const char *italic;
     bool roman;
 };
 
@@ -29,32 +29,32 @@ const FamilyInfo kFamilies[] = {
 };
 const int kNumFamilies = sizeof(kFamilies) / sizeof(kFamilies[0]);
 
-const FamilyInfo* family(int code)
+const FamilyInfo *family(int code)
 {
     int f = (code & XtFONT_NAME_MASK) >> 8;
     return f < kNumFamilies ? &kFamilies[f] : nullptr;
 }
 
-int fontHeight(SciPlotPart* sp, int index)
+int fontHeight(SciPlotPart *sp, int index)
 {
     if (index < 0 || index >= sp->num_fonts || !sp->fonts[index].font) return 0;
-    XFontStruct* f = sp->fonts[index].font;
+    XFontStruct *f = sp->fonts[index].font;
     return f->ascent + f->descent;
 }
 
-int fontAscent(SciPlotPart* sp, int index)
+int fontAscent(SciPlotPart *sp, int index)
 {
     if (index < 0 || index >= sp->num_fonts || !sp->fonts[index].font) return 0;
     return sp->fonts[index].font->ascent;
 }
 
-int fontDescent(SciPlotPart* sp, int index)
+int fontDescent(SciPlotPart *sp, int index)
 {
     if (index < 0 || index >= sp->num_fonts || !sp->fonts[index].font) return 0;
     return sp->fonts[index].font->descent;
 }
 
-int textWidth(SciPlotPart* sp, int index, const std::string& text)
+int textWidth(SciPlotPart *sp, int index, const std::string &text)
 {
     if (index < 0 || index >= sp->num_fonts || !sp->fonts[index].font) return 0;
     return XTextWidth(sp->fonts[index].font, text.c_str(), static_cast<int>(text.size()));
@@ -62,7 +62,7 @@ int textWidth(SciPlotPart* sp, int index, const std::string& text)
 
 // Equal bounds are moved half a unit apart; for values so large that half a unit is lost in
 // rounding, by a millionth of the value instead.
-void widenEqual(double& lo, double& hi)
+void widenEqual(double &lo, double &hi)
 {
     if (std::fabs(lo - hi) < 1e-10) {
         double delta = std::max(0.5, std::fabs(lo) * 1e-6);
@@ -71,14 +71,14 @@ void widenEqual(double& lo, double& hi)
     }
 }
 
-double xPixel(SciPlotPart* sp, double v)
+double xPixel(SciPlotPart *sp, double v)
 {
     double size = sp->x.DrawSize > 0 ? sp->x.DrawSize : 1.0;
     double off = sp->XLog ? std::log10(v) - std::log10(sp->x.DrawOrigin) : v - sp->x.DrawOrigin;
     return sp->x.Origin + off * sp->x.Size / size;
 }
 
-double yPixel(SciPlotPart* sp, double v)
+double yPixel(SciPlotPart *sp, double v)
 {
     double size = sp->y.DrawSize > 0 ? sp->y.DrawSize : 1.0;
     double off = sp->YLog ? std::log10(v) - std::log10(sp->y.DrawOrigin) : v - sp->y.DrawOrigin;
@@ -92,7 +92,7 @@ bool SciPlotIsMissing(double v)
     return !std::isfinite(v) || v <= -FLT_MAX;
 }
 
-void SciPlotLinearTicks(double lo, double hi, SciPlotAxis* axis)
+void SciPlotLinearTicks(double lo, double hi, SciPlotAxis *axis)
 {
     static const double mult[8] = {0.1, 0.2, 0.25, 0.5, 1.0, 2.0, 2.5, 5.0};
     static const int minors[8] = {4, 4, 4, 5, 4, 4, 4, 5};
@@ -147,7 +147,7 @@ void SciPlotLinearTicks(double lo, double hi, SciPlotAxis* axis)
     axis->Precision = prec < 0 ? 0 : prec;
 }
 
-void SciPlotLogTicks(double lo, double hi, SciPlotAxis* axis)
+void SciPlotLogTicks(double lo, double hi, SciPlotAxis *axis)
 {
     double min = std::pow(10.0, std::floor(std::log10(lo)));
     double max = std::pow(10.0, std::ceil(std::log10(hi)));
@@ -165,11 +165,11 @@ void SciPlotLogTicks(double lo, double hi, SciPlotAxis* axis)
 
 void SciPlotComputeBounds(SciPlotWidget w)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     bool gotX = false, gotY = false;
     double minx = 1, maxx = 1, miny = 1, maxy = 1;
     for (int i = 0; i < sp->num_plotlist; i++) {
-        SciPlotList* p = &sp->plotlist[i];
+        SciPlotList *p = &sp->plotlist[i];
         if (!p->used || !p->draw) continue;
         for (int j = 0; j < p->number; j++) {
             double x = p->data[j].x, y = p->data[j].y;
@@ -245,9 +245,9 @@ std::string SciPlotFormatNumber(double value, int precision)
 
 std::string SciPlotFontPattern(int code)
 {
-    const FamilyInfo* f = family(code);
-    const char* weight = (code & XtFONT_BOLD) ? "bold" : "medium";
-    const char* slant = "r";
+    const FamilyInfo *f = family(code);
+    const char *weight = (code & XtFONT_BOLD) ? "bold" : "medium";
+    const char *slant = "r";
     if (code & XtFONT_ITALIC) slant = (f && f->italic[0] == 'I') ? "i" : "o";
     char buf[256];
     std::snprintf(buf, sizeof buf, "-*-%s-%s-%s-*-*-%d-*-*-*-*-*-*-*", f ? f->xName : "fixed",
@@ -258,20 +258,16 @@ std::string SciPlotFontPattern(int code)
 int SciPlotFontFallback(int code, int attempt)
 {
     switch (attempt) {
-    case 0:
-        return code;
-    case 1:
-        return code & ~XtFONT_ATTRIBUTE_MASK;
-    case 2:
-        return code & XtFONT_SIZE_MASK;
-    default:
-        return 12;
+    case 0: return code;
+    case 1: return code & ~XtFONT_ATTRIBUTE_MASK;
+    case 2: return code & XtFONT_SIZE_MASK;
+    default: return 12;
     }
 }
 
 std::string SciPlotPSFontSelection(int code)
 {
-    const FamilyInfo* f = family(code);
+    const FamilyInfo *f = family(code);
     std::string name;
     int size;
     if (!f) {
@@ -296,7 +292,7 @@ std::string SciPlotPSFontSelection(int code)
 
 void SciPlotComputeLayout(SciPlotWidget w)
 {
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     const double M = sp->Margin;
     const double Ww = w->core.width, Wh = w->core.height;
     const int TF = sp->titleFont, LF = sp->labelFont, AF = sp->axisFont;
@@ -307,7 +303,7 @@ void SciPlotComputeLayout(SciPlotWidget w)
     if (sp->ShowLegend) {
         int widest = 0, visible = 0;
         for (int i = 0; i < sp->num_plotlist; i++) {
-            SciPlotList* p = &sp->plotlist[i];
+            SciPlotList *p = &sp->plotlist[i];
             if (!p->used || !p->draw) continue;
             visible++;
             int tw = textWidth(sp, AF, p->legend ? p->legend : "");
@@ -372,8 +368,8 @@ void SciPlotComputeLayout(SciPlotWidget w)
                 value = sp->x.DrawMax;
                 prec = std::max(0, prec - sp->x.MajorNum);
             } else {
-                value = sp->x.DrawOrigin +
-                        std::floor(sp->x.DrawSize / sp->x.MajorInc) * sp->x.MajorInc;
+                value =
+                    sp->x.DrawOrigin + std::floor(sp->x.DrawSize / sp->x.MajorInc) * sp->x.MajorInc;
             }
             double end = xPixel(sp, value) + textWidth(sp, AF, SciPlotFormatNumber(value, prec));
             if (Ww < end) overhang = std::max(0.0, std::ceil(end - Ww + M));

@@ -11,10 +11,10 @@
 
 namespace {
 
-const char* kNotice = "xzav plot output";
+const char *kNotice = "xzav plot output";
 
 // PostScript strings: "(", ")" and "\" are escaped.
-std::string psEscape(const char* s, size_t len)
+std::string psEscape(const char *s, size_t len)
 {
     std::string out;
     out.reserve(len + 8);
@@ -33,31 +33,31 @@ bool isPlot(Widget w)
 
 class PSWriter {
 public:
-    PSWriter(SciPlotWidget w, FILE* fd, bool color) : _w(w), _fd(fd), _color(color)
+    PSWriter(SciPlotWidget w, FILE *fd, bool color) : _w(w), _fd(fd), _color(color)
     {
         _height = w->core.height;
     }
 
     void items()
     {
-        SciPlotPart* sp = &_w->plot;
+        SciPlotPart *sp = &_w->plot;
         for (int i = 0; i < sp->num_drawlist; i++) item(&sp->drawlist[i]);
     }
 
 private:
     double yy(double y) const { return _height - y; }
 
-    void style(const SciPlotItem* it, bool own)
+    void style(const SciPlotItem *it, bool own)
     {
         int s = own ? it->style : (_style < 0 ? 1 : _style);
         if (s != _style) {
-            static const char* names[4] = {nullptr, "solid", "dot", "widedot"};
+            static const char *names[4] = {nullptr, "solid", "dot", "widedot"};
             if (s >= 1 && s <= 3) std::fprintf(_fd, "%s ", names[s]);
             _style = s;
         }
     }
 
-    void color(const SciPlotItem* it)
+    void color(const SciPlotItem *it)
     {
         if (!_color || (_colorWritten && it->color == _lastColor)) return;
         _colorWritten = true;
@@ -70,17 +70,18 @@ private:
             XQueryColor(XtDisplay((Widget)_w), _w->plot.cmap, &c);
             found = _rgb.emplace(pixel, c).first;
         }
-        const XColor& c = found->second;
+        const XColor &c = found->second;
         std::fprintf(_fd, "%f %f %f %s ", c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0,
                      "rgb");
     }
 
-    void item(const SciPlotItem* it)
+    void item(const SciPlotItem *it)
     {
-        bool own = it->type == SciPlotLine || it->type == SciPlotCircle || it->type == SciPlotFCircle;
+        bool own =
+            it->type == SciPlotLine || it->type == SciPlotCircle || it->type == SciPlotFCircle;
         int s = own ? it->style : (_style < 0 ? 1 : _style);
         if (s == 0) return;
-        const float* v = &it->kind.line.x1;
+        const float *v = &it->kind.line.x1;
         switch (it->type) {
         case SciPlotLine:
             style(it, own);
@@ -92,8 +93,8 @@ private:
         case SciPlotFRect:
             style(it, own);
             color(it);
-            std::fprintf(_fd, "%.2f %.2f %s %.2f %.2f %s\n", v[0], _height - v[1] - (v[3] - 1), "ma",
-                         v[2] - 1, v[3] - 1, it->type == SciPlotRect ? "box" : "fbox");
+            std::fprintf(_fd, "%.2f %.2f %s %.2f %.2f %s\n", v[0], _height - v[1] - (v[3] - 1),
+                         "ma", v[2] - 1, v[3] - 1, it->type == SciPlotRect ? "box" : "fbox");
             break;
         case SciPlotCircle:
         case SciPlotFCircle:
@@ -132,8 +133,8 @@ private:
         case SciPlotClipRegion:
             style(it, own);
             color(it);
-            std::fprintf(_fd, "%.2f %.2f %s %.2f %.2f %s\n", v[0], _height - v[1] - v[3], "ma", v[2],
-                         v[3], "clipbox");
+            std::fprintf(_fd, "%.2f %.2f %s %.2f %.2f %s\n", v[0], _height - v[1] - v[3], "ma",
+                         v[2], v[3], "clipbox");
             break;
         case SciPlotClipClear:
             std::fprintf(_fd, "%s\n", "unclip");
@@ -142,13 +143,12 @@ private:
             _style = -1;
             _colorWritten = false;
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
     SciPlotWidget _w;
-    FILE* _fd;
+    FILE *_fd;
     bool _color;
     double _height;
     int _style = 1;
@@ -159,12 +159,12 @@ private:
 
 }  // namespace
 
-Boolean SciPlotPSWrite(Widget wid, const char* filename, Boolean border, const char* titles,
+Boolean SciPlotPSWrite(Widget wid, const char *filename, Boolean border, const char *titles,
                        Boolean usecolor)
 {
     if (!isPlot(wid)) return False;
     SciPlotWidget w = (SciPlotWidget)wid;
-    FILE* fd = filename ? std::fopen(filename, "w") : nullptr;
+    FILE *fd = filename ? std::fopen(filename, "w") : nullptr;
     if (!fd) {
         XtWarning("SciPlotPSCreate: Unable to open postscript file.");
         return False;
@@ -192,7 +192,7 @@ Boolean SciPlotPSWrite(Widget wid, const char* filename, Boolean border, const c
     std::fprintf(fd, "%s %f %f %f %f\n", "%%BoundingBox:", x0, y0, x1, y1);
     std::fprintf(fd, "%s\n", "%%EndComments");
 
-    static const char* procs[][2] = {
+    static const char *procs[][2] = {
         {"ma", "moveto"},
         {"da", "lineto stroke newpath"},
         {"la", "lineto"},
@@ -200,8 +200,7 @@ Boolean SciPlotPSWrite(Widget wid, const char* filename, Boolean border, const c
         {"fpoly", "closepath fill newpath"},
         {"box", "1 index 0 rlineto 0 exch rlineto neg 0 rlineto closepath stroke newpath"},
         {"fbox", "1 index 0 rlineto 0 exch rlineto neg 0 rlineto closepath fill newpath"},
-        {"clipbox",
-         "gsave 1 index 0 rlineto 0 exch rlineto neg 0 rlineto closepath clip newpath"},
+        {"clipbox", "gsave 1 index 0 rlineto 0 exch rlineto neg 0 rlineto closepath clip newpath"},
         {"unclip", "grestore newpath"},
         {"cr", "0 360 arc stroke newpath"},
         {"fcr", "0 360 arc fill newpath"},
@@ -212,9 +211,9 @@ Boolean SciPlotPSWrite(Widget wid, const char* filename, Boolean border, const c
         {"widedot", "[.25 8] 0 setdash"},
         {"rgb", "setrgbcolor"},
     };
-    for (auto& p : procs) std::fprintf(fd, "/%s {%s} bind def\n", p[0], p[1]);
+    for (auto &p : procs) std::fprintf(fd, "/%s {%s} bind def\n", p[0], p[1]);
 
-    SciPlotPart* sp = &w->plot;
+    SciPlotPart *sp = &w->plot;
     for (int i = 0; i < sp->num_fonts; i++)
         std::fprintf(fd, "/font-%d {%s setfont} bind def\n", i,
                      SciPlotPSFontSelection(sp->fonts[i].id).c_str());
@@ -231,9 +230,9 @@ Boolean SciPlotPSWrite(Widget wid, const char* filename, Boolean border, const c
         std::fprintf(fd, "%.2f %.2f %s %.2f %.2f %s\n", 36.0, 36.0, "ma", 540.0, 720.0, "box");
     if (titles) {
         double y = 736.0;
-        const char* line = titles;
+        const char *line = titles;
         while (true) {
-            const char* end = std::strchr(line, '\n');
+            const char *end = std::strchr(line, '\n');
             size_t len = end ? (size_t)(end - line) : std::strlen(line);
             std::fprintf(fd, "font-title %.2f %.2f %s (%s) show\n", 46.0, y, "ma",
                          psEscape(line, len).c_str());
@@ -250,7 +249,7 @@ Boolean SciPlotPSWrite(Widget wid, const char* filename, Boolean border, const c
     return failed ? False : True;
 }
 
-Boolean SciPlotPSCreate(Widget w, const char* filename)
+Boolean SciPlotPSCreate(Widget w, const char *filename)
 {
     if (!isPlot(w)) {
         XtWarning("SciPlotPSCreate: Not a SciPlot widget.");
@@ -259,7 +258,7 @@ Boolean SciPlotPSCreate(Widget w, const char* filename)
     return SciPlotPSWrite(w, filename, False, nullptr, False);
 }
 
-Boolean SciPlotPSCreateColor(Widget w, const char* filename)
+Boolean SciPlotPSCreateColor(Widget w, const char *filename)
 {
     if (!isPlot(w)) {
         XtWarning("SciPlotPSCreate: Not a SciPlot widget.");
@@ -271,7 +270,7 @@ Boolean SciPlotPSCreateColor(Widget w, const char* filename)
 void SciPlotPrintContents(Widget wid)
 {
     if (!isPlot(wid)) return;
-    SciPlotPart* sp = &((SciPlotWidget)wid)->plot;
+    SciPlotPart *sp = &((SciPlotWidget)wid)->plot;
     std::printf("Title=%s\nxlabel=%s\tylabel=%s\n", sp->TransientPlotTitle, sp->TransientXLabel,
                 sp->TransientYLabel);
     std::printf("ChartType=%d\n", sp->ChartType);
@@ -279,7 +278,7 @@ void SciPlotPrintContents(Widget wid)
     std::printf("XLog=%d\tYLog=%d\n", sp->XLog, sp->YLog);
     std::printf("XAutoScale=%d\tYAutoScale=%d\n", sp->XAutoScale, sp->YAutoScale);
     for (int i = 0; i < sp->num_plotlist; i++) {
-        SciPlotList* p = &sp->plotlist[i];
+        SciPlotList *p = &sp->plotlist[i];
         if (!p->used || !p->draw) continue;
         std::printf("\nLegend=%s\n", p->legend ? p->legend : "");
         std::printf("Styles: point=%d line=%d  Color: point=%d line=%d\n", p->PointStyle,
@@ -290,18 +289,19 @@ void SciPlotPrintContents(Widget wid)
     std::fflush(stdout);
 }
 
-void SciPlotExportData(Widget wid, FILE* fd)
+void SciPlotExportData(Widget wid, FILE *fd)
 {
     if (!isPlot(wid) || !fd) return;
-    SciPlotPart* sp = &((SciPlotWidget)wid)->plot;
+    SciPlotPart *sp = &((SciPlotWidget)wid)->plot;
     std::fprintf(fd, "Title=\"%s\"\n", sp->TransientPlotTitle);
     std::fprintf(fd, "Xaxis=\"%s\"\n", sp->TransientXLabel);
     std::fprintf(fd, "Yaxis=\"%s\"\n\n", sp->TransientYLabel);
     for (int i = 0; i < sp->num_plotlist; i++) {
-        SciPlotList* p = &sp->plotlist[i];
+        SciPlotList *p = &sp->plotlist[i];
         if (!p->used || !p->draw) continue;
         std::fprintf(fd, "Line=\"%s\"\n", p->legend ? p->legend : "");
-        for (int j = 0; j < p->number; j++) std::fprintf(fd, "%e\t%e\n", p->data[j].x, p->data[j].y);
+        for (int j = 0; j < p->number; j++)
+            std::fprintf(fd, "%e\t%e\n", p->data[j].x, p->data[j].y);
         std::fprintf(fd, "\n");
     }
 }

@@ -42,12 +42,12 @@ XtResource constraintResources[] = {
 
 void ClassInitialize() {}
 void ClassPartInitialize(WidgetClass) {}
-void Initialize(Widget req, Widget neww, ArgList args, Cardinal* nargs);
+void Initialize(Widget req, Widget neww, ArgList args, Cardinal *nargs);
 void Resize(Widget w);
-void Redisplay(Widget w, XEvent* event, Region region);
-Boolean SetValues(Widget cur, Widget req, Widget neww, ArgList args, Cardinal* nargs);
-XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry* request, XtWidgetGeometry* reply);
-XtGeometryResult GeometryManager(Widget child, XtWidgetGeometry* request, XtWidgetGeometry* reply);
+void Redisplay(Widget w, XEvent *event, Region region);
+Boolean SetValues(Widget cur, Widget req, Widget neww, ArgList args, Cardinal *nargs);
+XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *request, XtWidgetGeometry *reply);
+XtGeometryResult GeometryManager(Widget child, XtWidgetGeometry *request, XtWidgetGeometry *reply);
 void ChangeManaged(Widget w);
 void InsertChild(Widget child);
 
@@ -126,7 +126,7 @@ WidgetClass tabBookWidgetClass = (WidgetClass)&tabBookClassRec;
 
 namespace {
 
-TabBookPart* part(Widget w)
+TabBookPart *part(Widget w)
 {
     return &((TabBookWidget)w)->tab_book;
 }
@@ -148,11 +148,12 @@ void checkClass(Widget w)
 
 // The constraints of a page, or null for a child of the clip that did not come through the book
 // (its constraint record is the clip's, not ours).
-TabBookConstraintPart* pageConstraints(Widget book, Widget child)
+TabBookConstraintPart *pageConstraints(Widget book, Widget child)
 {
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     for (int i = 0; i < tb->num_pages; i++)
-        if (tb->pages[i] == child) return &((TabBookConstraintRec*)child->core.constraints)->tab_book;
+        if (tb->pages[i] == child)
+            return &((TabBookConstraintRec *)child->core.constraints)->tab_book;
     return nullptr;
 }
 
@@ -208,7 +209,7 @@ void drawLines(Widget book, GC gc, int x, int y, int dx1, int dy1, int dx2, int 
 void drawFrame(Widget book, bool erase)
 {
     if (!XtIsRealized(book)) return;
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     int s = tb->tab_margin, h = s / 2, R = tb->tab_height, W = tb->width, H = tb->height;
     GC top = erase ? tb->background_gc : tb->top_shadow_gc;
     GC bottom = erase ? tb->background_gc : tb->bottom_shadow_gc;
@@ -219,7 +220,7 @@ void drawFrame(Widget book, bool erase)
 void drawTab(Widget book, Widget tab)
 {
     if (!XtIsRealized(book) || !tab) return;
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     int s = tb->tab_margin, h = s / 2, R = tb->tab_height;
     int x = tab->core.x, y = tab->core.y, w = tab->core.width;
     int x0 = x + h - s, y0 = y + h - tb->tab_y, d = R - y + 1;
@@ -230,7 +231,7 @@ void drawTab(Widget book, Widget tab)
 void drawTabState(Widget book, Widget tab, bool active)
 {
     if (!XtIsRealized(book) || !tab) return;
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     int s = tb->tab_margin, h = s / 2, R = tb->tab_height;
     int x = tab->core.x + h - s + 1, y = R + 2 * h - tb->tab_y + 1;
     XDrawLine(XtDisplay(book), XtWindow(book), active ? tb->background_gc : tb->top_shadow_gc, x, y,
@@ -246,7 +247,7 @@ Dimension dim(int v)
 
 void layout(Widget book)
 {
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     Widget clip = tb->clip;
     if (!clip) return;
     int fm = tb->frame_margin;
@@ -259,7 +260,7 @@ void layout(Widget book)
     for (Cardinal i = 0; i < c->composite.num_children; i++) {
         Widget child = c->composite.children[i];
         if (!XmIsManager(child)) continue;
-        TabBookConstraintPart* cp = pageConstraints(book, child);
+        TabBookConstraintPart *cp = pageConstraints(book, child);
         int resize = cp ? cp->resize_child : 0;
         int anchor = cp ? cp->anchor_child : 2;
         int w = child->core.width, h = child->core.height;
@@ -271,15 +272,42 @@ void layout(Widget book)
         h = child->core.height;
         int x = child->core.x, y = child->core.y;
         switch (anchor) {
-        case 0: x = (G - w) / 2; y = (J - h) / 2; break;
-        case 1: x = G - w; y = (J - h) / 2; break;
-        case 2: x = (G - w) / 2; y = 0; break;
-        case 3: x = G - w; y = 0; break;
-        case 4: x = 0; y = 0; break;
-        case 5: x = (G - w) / 2; y = J - h; break;
-        case 6: x = G - w; y = J - h; break;
-        case 7: x = 0; y = J - h; break;
-        case 8: x = 0; y = (J - h) / 2; break;
+        case 0:
+            x = (G - w) / 2;
+            y = (J - h) / 2;
+            break;
+        case 1:
+            x = G - w;
+            y = (J - h) / 2;
+            break;
+        case 2:
+            x = (G - w) / 2;
+            y = 0;
+            break;
+        case 3:
+            x = G - w;
+            y = 0;
+            break;
+        case 4:
+            x = 0;
+            y = 0;
+            break;
+        case 5:
+            x = (G - w) / 2;
+            y = J - h;
+            break;
+        case 6:
+            x = G - w;
+            y = J - h;
+            break;
+        case 7:
+            x = 0;
+            y = J - h;
+            break;
+        case 8:
+            x = 0;
+            y = (J - h) / 2;
+            break;
         default: break;
         }
         XtMoveWidget(child, (Position)x, (Position)y);
@@ -289,7 +317,7 @@ void layout(Widget book)
 // Places the tabs, computes the preferred size, asks the parent for it and lays out.
 void preferredSize(Widget book)
 {
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     CompositeWidget c = (CompositeWidget)book;
     int x = 0, maxTab = 0;
     for (Cardinal i = 0; i < c->composite.num_children; i++) {
@@ -339,9 +367,9 @@ void preferredSize(Widget book)
 
 // ---------------------------------------------------------------- switching
 
-void tabSwitch(Widget book, Widget tab, XEvent* event, bool quiet)
+void tabSwitch(Widget book, Widget tab, XEvent *event, bool quiet)
 {
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     if (tab == tb->active_tab) return;
     int number = numberOfTab(book, tab);
     XfwTabBookCallbackStruct cbs;
@@ -365,7 +393,7 @@ void tabSwitch(Widget book, Widget tab, XEvent* event, bool quiet)
 
 void tabActivateCB(Widget tab, XtPointer, XtPointer callData)
 {
-    XmAnyCallbackStruct* cbs = (XmAnyCallbackStruct*)callData;
+    XmAnyCallbackStruct *cbs = (XmAnyCallbackStruct *)callData;
     tabSwitch(XtParent(tab), tab, cbs ? cbs->event : nullptr, false);
 }
 
@@ -373,7 +401,7 @@ void tabActivateCB(Widget tab, XtPointer, XtPointer callData)
 void childDestroyCB(Widget child, XtPointer clientData, XtPointer)
 {
     Widget book = (Widget)clientData;
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     if (tb->active_tab == child) tb->active_tab = nullptr;
     if (tb->active_page_widget == child) tb->active_page_widget = nullptr;
     for (int i = 0; i < tb->num_pages; i++)
@@ -382,8 +410,8 @@ void childDestroyCB(Widget child, XtPointer clientData, XtPointer)
 
 void bookDestroyCB(Widget book, XtPointer, XtPointer)
 {
-    TabBookPart* tb = part(book);
-    XtFree((char*)tb->pages);
+    TabBookPart *tb = part(book);
+    XtFree((char *)tb->pages);
     tb->pages = nullptr;
     tb->num_pages = tb->alloc_pages = 0;
     tb->clip = nullptr;
@@ -393,7 +421,7 @@ void bookDestroyCB(Widget book, XtPointer, XtPointer)
 
 GC sharedGC(Widget book, Pixel fg)
 {
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     XGCValues v;
     v.foreground = fg;
     v.background = tb->background;
@@ -402,9 +430,9 @@ GC sharedGC(Widget book, Pixel fg)
     return XtGetGC(book, GCForeground | GCBackground | GCLineWidth | GCFillStyle, &v);
 }
 
-void Initialize(Widget, Widget neww, ArgList, Cardinal*)
+void Initialize(Widget, Widget neww, ArgList, Cardinal *)
 {
-    TabBookPart* tb = part(neww);
+    TabBookPart *tb = part(neww);
     int s = tb->tab_shadow_thickness;
     tb->tab_y = s;
     tb->tab_margin = s;
@@ -437,7 +465,7 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal*)
 void InsertChild(Widget child)
 {
     Widget book = XtParent(child);
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     if (isTab(child)) {
         tb->num_tabs++;
         XtVaSetValues(child, XmNfillOnArm, False, XmNshadowThickness, 0, nullptr);
@@ -451,7 +479,7 @@ void InsertChild(Widget child)
         tb->num_pages++;
         if (tb->num_pages > tb->alloc_pages) {
             tb->alloc_pages = tb->alloc_pages ? 2 * tb->alloc_pages : 8;
-            tb->pages = (WidgetList)XtRealloc((char*)tb->pages, sizeof(Widget) * tb->alloc_pages);
+            tb->pages = (WidgetList)XtRealloc((char *)tb->pages, sizeof(Widget) * tb->alloc_pages);
         }
         tb->pages[tb->num_pages - 1] = child;
         if (tb->active_page == tb->num_pages) tb->active_page_widget = child;
@@ -463,7 +491,7 @@ void InsertChild(Widget child)
 
 void ChangeManaged(Widget book)
 {
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     preferredSize(book);
     if (!tb->first_managed) {
         tb->first_managed = True;
@@ -492,7 +520,7 @@ void ChangeManaged(Widget book)
 
 void Resize(Widget book)
 {
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     Dimension oldW = tb->width, oldH = tb->height;
     if (oldW && oldH) drawFrame(book, true);
     tb->width = book->core.width;
@@ -501,11 +529,11 @@ void Resize(Widget book)
     layout(book);
 }
 
-void Redisplay(Widget book, XEvent* event, Region)
+void Redisplay(Widget book, XEvent *event, Region)
 {
     if (!XtIsRealized(book)) return;
     if (event && event->type == Expose && event->xexpose.count != 0) return;
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     CompositeWidget c = (CompositeWidget)book;
     for (Cardinal i = 0; i < c->composite.num_children; i++) {
         Widget child = c->composite.children[i];
@@ -515,7 +543,7 @@ void Redisplay(Widget book, XEvent* event, Region)
     drawTabState(book, tb->active_tab, true);
 }
 
-Boolean SetValues(Widget cur, Widget, Widget neww, ArgList, Cardinal*)
+Boolean SetValues(Widget cur, Widget, Widget neww, ArgList, Cardinal *)
 {
     TabBookPart *o = part(cur), *n = part(neww);
     if (o->active_page != n->active_page && n->laid_out && XtIsRealized(neww)) {
@@ -530,9 +558,9 @@ Boolean SetValues(Widget cur, Widget, Widget neww, ArgList, Cardinal*)
     return False;
 }
 
-XtGeometryResult QueryGeometry(Widget book, XtWidgetGeometry* request, XtWidgetGeometry* reply)
+XtGeometryResult QueryGeometry(Widget book, XtWidgetGeometry *request, XtWidgetGeometry *reply)
 {
-    TabBookPart* tb = part(book);
+    TabBookPart *tb = part(book);
     if (!tb->laid_out) preferredSize(book);
     reply->request_mode = CWWidth | CWHeight;
     reply->width = tb->width;
@@ -545,7 +573,7 @@ XtGeometryResult QueryGeometry(Widget book, XtWidgetGeometry* request, XtWidgetG
     return XtGeometryAlmost;
 }
 
-XtGeometryResult GeometryManager(Widget child, XtWidgetGeometry* request, XtWidgetGeometry* reply)
+XtGeometryResult GeometryManager(Widget child, XtWidgetGeometry *request, XtWidgetGeometry *reply)
 {
     if (request->request_mode & (CWX | CWY | CWBorderWidth | CWSibling | CWStackMode))
         return XtGeometryNo;
@@ -559,7 +587,7 @@ XtGeometryResult GeometryManager(Widget child, XtWidgetGeometry* request, XtWidg
     if (request->request_mode & XtCWQueryOnly) return XtGeometryYes;
     Widget book = XtParent(child);
     if (isTab(child) && XtClass(book) == tabBookWidgetClass) {
-        TabBookPart* tb = part(book);
+        TabBookPart *tb = part(book);
         if (XtIsRealized(book))
             XClearArea(XtDisplay(book), XtWindow(book), 0, 0, tb->width, dim(tb->tab_height), True);
         child->core.width = w;
@@ -575,7 +603,7 @@ XtGeometryResult GeometryManager(Widget child, XtWidgetGeometry* request, XtWidg
 Boolean XfwTabBookSetActivePage(Widget w, int page, Boolean quiet)
 {
     checkClass(w);
-    TabBookPart* tb = part(w);
+    TabBookPart *tb = part(w);
     if (tb->laid_out && page != tb->active_page) {
         Widget tab = tabOfNumber(w, page);
         if (!tab) return False;

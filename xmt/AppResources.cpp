@@ -10,42 +10,42 @@
 
 // Motif's default colour procedures (exported by the Motif library, not declared in its
 // public headers).
-extern "C" void _XmForegroundColorDefault(Widget, int, XrmValue*);
-extern "C" void _XmBackgroundColorDefault(Widget, int, XrmValue*);
+extern "C" void _XmForegroundColorDefault(Widget, int, XrmValue *);
+extern "C" void _XmBackgroundColorDefault(Widget, int, XrmValue *);
 
-Pixmap (*_XmtContextHelpPixmapHook)(Widget, XmtAppResources*) = nullptr;
+Pixmap (*_XmtContextHelpPixmapHook)(Widget, XmtAppResources *) = nullptr;
 void (*_XmtReleasePixmapHook)(Widget, Pixmap) = nullptr;
 
 namespace {
 
-XmtHashTable recordTable = nullptr;      // root shell -> record
-XmtHashTable rootShellTable = nullptr;   // root-shell name quark -> root shell
-XmtHashTable databaseTable = nullptr;    // resource database -> loaded-files table
+XmtHashTable recordTable = nullptr;     // root shell -> record
+XmtHashTable rootShellTable = nullptr;  // root-shell name quark -> root shell
+XmtHashTable databaseTable = nullptr;   // resource database -> loaded-files table
 
 #define S(text) const_cast<String>(text)
 #define FIELD(name) static_cast<Cardinal>(offsetof(XmtAppResources, name))
 
 XtResource pathResources[] = {
-    {S("configDir"), S("ConfigDir"), S(XtRString), sizeof(String), FIELD(configDir),
-     S(XtRString), S("/usr/lib/X11")},
+    {S("configDir"), S("ConfigDir"), S(XtRString), sizeof(String), FIELD(configDir), S(XtRString),
+     S("/usr/lib/X11")},
     {S("configPath"), S("ConfigPath"), S(XtRString), sizeof(String), FIELD(configPath),
      S(XtRString), S(XmtDefaultConfigPath)},
     {S("userConfigPath"), S("ConfigPath"), S(XtRString), sizeof(String), FIELD(userConfigPath),
      S(XtRString), S(XmtDefaultConfigPath)},
     {S("resourceFilePath"), S("ResourceFilePath"), S(XtRString), sizeof(String),
      FIELD(resourceFilePath), S(XtRImmediate), nullptr},
-    {S("pixmapFilePath"), S("PixmapFilePath"), S(XtRString), sizeof(String),
-     FIELD(pixmapFilePath), S(XtRImmediate), nullptr},
-    {S("bitmapFilePath"), S("BitmapFilePath"), S(XtRString), sizeof(String),
-     FIELD(bitmapFilePath), S(XtRImmediate), nullptr},
+    {S("pixmapFilePath"), S("PixmapFilePath"), S(XtRString), sizeof(String), FIELD(pixmapFilePath),
+     S(XtRImmediate), nullptr},
+    {S("bitmapFilePath"), S("BitmapFilePath"), S(XtRString), sizeof(String), FIELD(bitmapFilePath),
+     S(XtRImmediate), nullptr},
     {S("helpFilePath"), S("HelpFilePath"), S(XtRString), sizeof(String), FIELD(helpFilePath),
      S(XtRImmediate), nullptr},
-    {S("helpFile"), S("HelpFile"), S(XtRString), sizeof(String), FIELD(helpFile),
-     S(XtRImmediate), nullptr},
+    {S("helpFile"), S("HelpFile"), S(XtRString), sizeof(String), FIELD(helpFile), S(XtRImmediate),
+     nullptr},
     {S("contextHelpFile"), S("ContextHelpFile"), S(XtRString), sizeof(String),
      FIELD(contextHelpFile), S(XtRImmediate), nullptr},
-    {S("colorTable"), S("ColorTable"), S(XmtRColorTable), sizeof(XmtColorTable),
-     FIELD(colorTable), S(XtRImmediate), nullptr},
+    {S("colorTable"), S("ColorTable"), S(XmtRColorTable), sizeof(XmtColorTable), FIELD(colorTable),
+     S(XtRImmediate), nullptr},
     {S("defaultColorTable"), S("DefaultColorTable"), S(XmtRColorTable), sizeof(XmtColorTable),
      FIELD(defaultColorTable), S(XtRImmediate), nullptr},
 };
@@ -84,11 +84,11 @@ XtResource cursorResources[] = {
 
 #undef FIELD
 
-String* ownedStrings(XmtAppResources* r, int i)
+String *ownedStrings(XmtAppResources *r, int i)
 {
-    String* fields[] = {&r->helpFile, &r->contextHelpFile, &r->configDir, &r->configPath,
-                        &r->userConfigPath, &r->resourceFilePath, &r->pixmapFilePath,
-                        &r->bitmapFilePath, &r->helpFilePath};
+    String *fields[] = {&r->helpFile,       &r->contextHelpFile, &r->configDir,
+                        &r->configPath,     &r->userConfigPath,  &r->resourceFilePath,
+                        &r->pixmapFilePath, &r->bitmapFilePath,  &r->helpFilePath};
     return fields[i];
 }
 const int numOwnedStrings = 9;
@@ -100,7 +100,7 @@ void createTables()
     if (!databaseTable) databaseTable = XmtHashTableCreate(2);
 }
 
-void recolor(Display* dpy, Colormap cmap, Cursor cursor, Pixel fg, Pixel bg)
+void recolor(Display *dpy, Colormap cmap, Cursor cursor, Pixel fg, Pixel bg)
 {
     if (cursor == None) return;
     XColor colors[2];
@@ -112,12 +112,11 @@ void recolor(Display* dpy, Colormap cmap, Cursor cursor, Pixel fg, Pixel bg)
 
 void destroyRecord(Widget shell, XtPointer clientData, XtPointer)
 {
-    XmtAppResources* r = static_cast<XmtAppResources*>(clientData);
+    XmtAppResources *r = static_cast<XmtAppResources *>(clientData);
     XmtHashTableDelete(recordTable, shell);
     XtPointer registered = nullptr;
     XrmQuark name = XrmStringToQuark(XtName(shell));
-    if (XmtHashTableLookup(rootShellTable, xmt::quarkKey(name), &registered) &&
-        registered == shell)
+    if (XmtHashTableLookup(rootShellTable, xmt::quarkKey(name), &registered) && registered == shell)
         XmtHashTableDelete(rootShellTable, xmt::quarkKey(name));
     if (r->contextHelpPixmapOwned && r->contextHelpPixmap != None && _XmtReleasePixmapHook)
         _XmtReleasePixmapHook(shell, r->contextHelpPixmap);
@@ -125,11 +124,12 @@ void destroyRecord(Widget shell, XtPointer clientData, XtPointer)
     for (int i = 0; i < numOwnedStrings; ++i) XtFree(*ownedStrings(r, i));
     // The standard table created for this shell is the end of the colour-table chain.
     XmtColorTable standard = r->colorTable;
-    while (standard && XmtColorTableGetParent(standard)) standard = XmtColorTableGetParent(standard);
+    while (standard && XmtColorTableGetParent(standard))
+        standard = XmtColorTableGetParent(standard);
     XmtDestroyColorTable(standard);
     XmtHashTableDestroy(r->fileDialogs);
     XmtHashTableDestroy(r->helpNodes);
-    XtFree(reinterpret_cast<char*>(r));
+    XtFree(reinterpret_cast<char *>(r));
 }
 
 // Records are freed when their root shell is destroyed, after its children. A record may be
@@ -141,7 +141,7 @@ XmtHashTable hookedDisplays = nullptr;  // hook object -> 1, for the displays wa
 
 void shellDestroyed(Widget, XtPointer, XtPointer callData)
 {
-    XtDestroyHookDataRec* data = static_cast<XtDestroyHookDataRec*>(callData);
+    XtDestroyHookDataRec *data = static_cast<XtDestroyHookDataRec *>(callData);
     XtPointer r = nullptr;
     if (data && recordTable && XmtHashTableLookup(recordTable, data->widget, &r)) {
         XtRemoveCallback(data->widget, XtNdestroyCallback, destroyRecord, r);
@@ -154,7 +154,7 @@ void hookObjectDestroyed(Widget hook, XtPointer, XtPointer)
     XmtHashTableDelete(hookedDisplays, hook);
 }
 
-void watchDisplay(Display* dpy)
+void watchDisplay(Display *dpy)
 {
     Widget hook = XtHooksOfDisplay(dpy);
     if (!hook) return;
@@ -191,25 +191,23 @@ void XmtInitializeApplicationShell(Widget w, ArgList args, Cardinal num_args)
     watchDisplay(XtDisplay(shell));
 
     XmtHashTableStore(rootShellTable, xmt::quarkKey(XrmStringToQuark(XtName(shell))), shell);
-    XmtAppResources* r =
-        reinterpret_cast<XmtAppResources*>(XtCalloc(1, sizeof(XmtAppResources)));
+    XmtAppResources *r = reinterpret_cast<XmtAppResources *>(XtCalloc(1, sizeof(XmtAppResources)));
     XmtHashTableStore(recordTable, shell, r);
 
     XtGetApplicationResources(shell, r, pathResources, XtNumber(pathResources), args, num_args);
     for (int i = 0; i < numOwnedStrings; ++i) {
-        String* s = ownedStrings(r, i);
+        String *s = ownedStrings(r, i);
         *s = *s ? XtNewString(*s) : nullptr;
     }
 
-    XtGetApplicationResources(shell, r, colorResources, XtNumber(colorResources), args,
-                              num_args);
+    XtGetApplicationResources(shell, r, colorResources, XtNumber(colorResources), args, num_args);
     if (r->reverseVideo) {
         Pixel t = r->foreground;
         r->foreground = r->background;
         r->background = t;
     }
 
-    Display* dpy = XtDisplay(shell);
+    Display *dpy = XtDisplay(shell);
     Colormap cmap = shell->core.colormap;
     XColor colors[2];
     colors[0].pixel = r->foreground;
@@ -234,8 +232,7 @@ void XmtInitializeApplicationShell(Widget w, ArgList args, Cardinal num_args)
         r->colorTable = standard;
     }
 
-    XtGetApplicationResources(shell, r, cursorResources, XtNumber(cursorResources), args,
-                              num_args);
+    XtGetApplicationResources(shell, r, cursorResources, XtNumber(cursorResources), args, num_args);
     recolor(dpy, cmap, r->cursor, r->cursorForeground, r->cursorBackground);
     recolor(dpy, cmap, r->helpCursor, r->helpCursorForeground, r->helpCursorBackground);
     recolor(dpy, cmap, r->busyCursor, r->busyCursorForeground, r->busyCursorBackground);
@@ -251,11 +248,11 @@ void XmtInitializeApplicationShell(Widget w, ArgList args, Cardinal num_args)
     r->databaseOwned = False;
     r->applicationName = XtName(shell);
     if (XtIsApplicationShell(shell))
-        r->applicationClass = reinterpret_cast<ApplicationShellWidget>(shell)->application.xrm_class
-                                  ? const_cast<String>(XrmQuarkToString(
-                                        reinterpret_cast<ApplicationShellWidget>(shell)
-                                            ->application.xrm_class))
-                                  : XtClass(shell)->core_class.class_name;
+        r->applicationClass =
+            reinterpret_cast<ApplicationShellWidget>(shell)->application.xrm_class
+                ? const_cast<String>(XrmQuarkToString(
+                      reinterpret_cast<ApplicationShellWidget>(shell)->application.xrm_class))
+                : XtClass(shell)->core_class.class_name;
     else
         r->applicationClass = XtClass(shell)->core_class.class_name;
     r->fileDialogs = XmtHashTableCreate(2);
@@ -263,7 +260,7 @@ void XmtInitializeApplicationShell(Widget w, ArgList args, Cardinal num_args)
     r->loadedFiles = _XmtLoadedFilesTable(XtScreenDatabase(XtScreen(shell)));
 }
 
-XmtAppResources* XmtGetAppResources(Widget w)
+XmtAppResources *XmtGetAppResources(Widget w)
 {
     if (!w) return nullptr;
     createTables();
@@ -277,7 +274,7 @@ XmtAppResources* XmtGetAppResources(Widget w)
         XmtInitializeApplicationShell(shell, nullptr, 0);
         XmtHashTableLookup(recordTable, shell, &r);
     }
-    return static_cast<XmtAppResources*>(r);
+    return static_cast<XmtAppResources *>(r);
 }
 
 Widget XmtLookupRootShell(XrmQuark name)
@@ -290,7 +287,7 @@ Widget XmtLookupRootShell(XrmQuark name)
 
 void XmtSetApplicationValues(Widget w, ArgList args, Cardinal num_args)
 {
-    XmtAppResources* r = XmtGetAppResources(w);
+    XmtAppResources *r = XmtGetAppResources(w);
     if (!r) return;
     XtSetSubvalues(r, pathResources, XtNumber(pathResources), args, num_args);
     XtSetSubvalues(r, colorResources, XtNumber(colorResources), args, num_args);
@@ -299,7 +296,7 @@ void XmtSetApplicationValues(Widget w, ArgList args, Cardinal num_args)
 
 void XmtGetApplicationValues(Widget w, ArgList args, Cardinal num_args)
 {
-    XmtAppResources* r = XmtGetAppResources(w);
+    XmtAppResources *r = XmtGetAppResources(w);
     if (!r) return;
     XtGetSubvalues(r, pathResources, XtNumber(pathResources), args, num_args);
     XtGetSubvalues(r, colorResources, XtNumber(colorResources), args, num_args);

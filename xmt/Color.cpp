@@ -24,9 +24,9 @@ namespace {
 // Deepest chain of "$name" references followed before giving up.
 const int maxColorDepth = 32;
 
-void freeEntry(XmtHashTable, XtPointer, XtPointer* value)
+void freeEntry(XmtHashTable, XtPointer, XtPointer *value)
 {
-    XtFree(static_cast<char*>(*value));
+    XtFree(static_cast<char *>(*value));
     *value = nullptr;
 }
 
@@ -44,13 +44,13 @@ long clampPercent(long long v)
 
 // Parses one HSL component: an integer in C notation with an optional sign (a sign makes it
 // relative), blanks around it. Returns the position after it, or NULL when malformed.
-const char* parseComponent(const char* p, long long& value, bool& relative)
+const char *parseComponent(const char *p, long long &value, bool &relative)
 {
     while (*p == ' ' || *p == '\t') ++p;
     relative = *p == '+' || *p == '-';
     if (!relative && !isdigit(static_cast<unsigned char>(*p))) return nullptr;
     if (relative && !isdigit(static_cast<unsigned char>(p[1]))) return nullptr;
-    char* end = nullptr;
+    char *end = nullptr;
     errno = 0;
     long long v = strtoll(p, &end, 0);
     if (end == p) return nullptr;
@@ -64,11 +64,11 @@ const char* parseComponent(const char* p, long long& value, bool& relative)
 }
 
 // Parses "h/s/l" (after the "%") against the base colour; false when malformed.
-bool parseHSL(const char* text, const XmtAppResources* app, bool plus, int& h, int& s, int& l)
+bool parseHSL(const char *text, const XmtAppResources *app, bool plus, int &h, int &s, int &l)
 {
     long long v[3];
     bool rel[3];
-    const char* p = text;
+    const char *p = text;
     for (int i = 0; i < 3; ++i) {
         p = parseComponent(p, v[i], rel[i]);
         if (!p) return false;
@@ -92,15 +92,15 @@ bool parseHSL(const char* text, const XmtAppResources* app, bool plus, int& h, i
 
 struct Context {
     Widget w;
-    Display* dpy;
+    Display *dpy;
     Colormap cmap;
-    Visual* visual;
+    Visual *visual;
     XmtColorTable table;
-    XmtAppResources* app;
+    XmtAppResources *app;
     bool rootColormap;  // cmap is the root shell's colormap
 };
 
-bool fillContext(Context& c, Widget w, Colormap cmap, Visual* visual, XmtColorTable table)
+bool fillContext(Context &c, Widget w, Colormap cmap, Visual *visual, XmtColorTable table)
 {
     if (!w) return false;
     c.w = w;
@@ -114,7 +114,7 @@ bool fillContext(Context& c, Widget w, Colormap cmap, Visual* visual, XmtColorTa
     return true;
 }
 
-int allocColor(const Context& c, const char* spec, Pixel* pixel, int depth)
+int allocColor(const Context &c, const char *spec, Pixel *pixel, int depth)
 {
     if (!spec) return XmtColorBadSpec;
     bool plus = spec[0] == '+';
@@ -143,7 +143,7 @@ int allocColor(const Context& c, const char* spec, Pixel* pixel, int depth)
     }
     if (spec[0] == '$') {
         if (!c.table) return XmtColorBadSpec;
-        const char* name = spec + 1;
+        const char *name = spec + 1;
         String found = XmtLookupColorName(c.table, name);
         if (!found) return XmtColorBadSpec;
         if (depth >= maxColorDepth) {
@@ -170,7 +170,7 @@ int allocColor(const Context& c, const char* spec, Pixel* pixel, int depth)
     return XmtColorBadSpec;
 }
 
-int storeColor(const Context& c, const char* spec, Pixel pixel, int depth)
+int storeColor(const Context &c, const char *spec, Pixel pixel, int depth)
 {
     if (!spec) return XmtColorBadSpec;
     bool plus = spec[0] == '+';
@@ -204,15 +204,15 @@ int storeColor(const Context& c, const char* spec, Pixel pixel, int depth)
 
 }  // namespace
 
-int XmtAllocColor(Widget w, Colormap colormap, Visual* visual, XmtColorTable table,
-                  const char* spec, Pixel* pixel_return)
+int XmtAllocColor(Widget w, Colormap colormap, Visual *visual, XmtColorTable table,
+                  const char *spec, Pixel *pixel_return)
 {
     Context c;
     if (!fillContext(c, w, colormap, visual, table) || !pixel_return) return XmtColorBadSpec;
     return allocColor(c, spec, pixel_return, 0);
 }
 
-int XmtAllocWidgetColor(Widget w, const char* spec, Pixel* pixel_return)
+int XmtAllocWidgetColor(Widget w, const char *spec, Pixel *pixel_return)
 {
     return XmtAllocColor(w, 0, nullptr, nullptr, spec, pixel_return);
 }
@@ -222,7 +222,7 @@ void XmtFreeColor(Widget w, Colormap colormap, Pixel pixel)
     if (!w) return;
     Colormap cmap = colormap ? colormap : xmt::widgetColormap(w);
     Widget root = xmt::rootShell(w);
-    XmtAppResources* app = XmtGetAppResources(w);
+    XmtAppResources *app = XmtGetAppResources(w);
     if (app && XtIsWidget(root) && root->core.colormap == cmap &&
         (pixel == app->foreground || pixel == app->background))
         return;
@@ -234,15 +234,15 @@ void XmtFreeWidgetColor(Widget w, Pixel pixel)
     XmtFreeColor(w, 0, pixel);
 }
 
-int XmtStoreColor(Widget w, Colormap colormap, Visual* visual, XmtColorTable table,
-                  const char* spec, Pixel pixel)
+int XmtStoreColor(Widget w, Colormap colormap, Visual *visual, XmtColorTable table,
+                  const char *spec, Pixel pixel)
 {
     Context c;
     if (!fillContext(c, w, colormap, visual, table)) return XmtColorBadSpec;
     return storeColor(c, spec, pixel, 0);
 }
 
-int XmtStoreWidgetColor(Widget w, const char* spec, Pixel pixel)
+int XmtStoreWidgetColor(Widget w, const char *spec, Pixel pixel)
 {
     return XmtStoreColor(w, 0, nullptr, nullptr, spec, pixel);
 }
@@ -273,18 +273,19 @@ XmtColorTable XmtColorTableGetParent(XmtColorTable t)
     return t ? t->parent : nullptr;
 }
 
-void XmtColorTableSetColor(XmtColorTable t, const char* name, const char* spec)
+void XmtColorTableSetColor(XmtColorTable t, const char *name, const char *spec)
 {
     if (!t || !name) return;
     XtPointer key = xmt::quarkKey(XrmStringToQuark(name));
     XtPointer old = nullptr;
-    if (XmtHashTableLookup(t->table, key, &old)) XtFree(static_cast<char*>(old));
+    if (XmtHashTableLookup(t->table, key, &old)) XtFree(static_cast<char *>(old));
     XmtHashTableStore(t->table, key, spec ? XtNewString(spec) : nullptr);
 }
 
-void XmtRegisterColors(XmtColorTable t, XmtColorPair* pairs, Cardinal num_pairs)
+void XmtRegisterColors(XmtColorTable t, XmtColorPair *pairs, Cardinal num_pairs)
 {
-    for (Cardinal i = 0; i < num_pairs; ++i) XmtColorTableSetColor(t, pairs[i].name, pairs[i].color);
+    for (Cardinal i = 0; i < num_pairs; ++i)
+        XmtColorTableSetColor(t, pairs[i].name, pairs[i].color);
 }
 
 void XmtVaRegisterColors(XmtColorTable t, ...)
@@ -292,15 +293,15 @@ void XmtVaRegisterColors(XmtColorTable t, ...)
     va_list ap;
     va_start(ap, t);
     for (;;) {
-        const char* name = va_arg(ap, const char*);
+        const char *name = va_arg(ap, const char *);
         if (!name) break;
-        const char* spec = va_arg(ap, const char*);
+        const char *spec = va_arg(ap, const char *);
         XmtColorTableSetColor(t, name, spec);
     }
     va_end(ap);
 }
 
-void XmtRegisterPixel(XmtColorTable t, const char* name, Display* display, Colormap colormap,
+void XmtRegisterPixel(XmtColorTable t, const char *name, Display *display, Colormap colormap,
                       Pixel pixel)
 {
     XColor color;
@@ -314,7 +315,7 @@ void XmtRegisterPixel(XmtColorTable t, const char* name, Display* display, Color
 void XmtRegisterStandardColors(XmtColorTable t, Widget w, Pixel foreground, Pixel background)
 {
     if (!t || !w) return;
-    Display* dpy = XtDisplayOfObject(w);
+    Display *dpy = XtDisplayOfObject(w);
     Colormap cmap = xmt::widgetColormap(w);
     XmtRegisterPixel(t, "background", dpy, cmap, background);
     XmtRegisterPixel(t, "foreground", dpy, cmap, foreground);
@@ -331,7 +332,7 @@ void XmtRegisterStandardColors(XmtColorTable t, Widget w, Pixel foreground, Pixe
     XmtRegisterPixel(t, "select", dpy, cmap, select);
 }
 
-String XmtLookupColorName(XmtColorTable t, const char* name)
+String XmtLookupColorName(XmtColorTable t, const char *name)
 {
     if (!name) return nullptr;
     XtPointer key = xmt::quarkKey(XrmStringToQuark(name));
@@ -343,8 +344,8 @@ String XmtLookupColorName(XmtColorTable t, const char* name)
     return nullptr;
 }
 
-void XmtRGBToHSL(unsigned red, unsigned green, unsigned blue, int* hue, int* saturation,
-                 int* lightness)
+void XmtRGBToHSL(unsigned red, unsigned green, unsigned blue, int *hue, int *saturation,
+                 int *lightness)
 {
     int64_t r = red > 65535 ? 65535 : red;
     int64_t g = green > 65535 ? 65535 : green;
@@ -363,9 +364,12 @@ void XmtRGBToHSL(unsigned red, unsigned green, unsigned blue, int* hue, int* sat
         auto fraction = [&](int64_t x) { return ((max - x) * 65536 / range * 60) >> 16; };
         // Ties: the first of red, green, blue that holds the maximum is the largest; a channel
         // is the smallest only when it is strictly below the other one.
-        if (r == max) h = g < b ? 300 + fraction(b) : 60 - fraction(g);
-        else if (g == max) h = b < r ? 60 + fraction(r) : 180 - fraction(b);
-        else h = r < g ? 180 + fraction(g) : 300 - fraction(r);
+        if (r == max)
+            h = g < b ? 300 + fraction(b) : 60 - fraction(g);
+        else if (g == max)
+            h = b < r ? 60 + fraction(r) : 180 - fraction(b);
+        else
+            h = r < g ? 180 + fraction(g) : 300 - fraction(r);
         h = wrapHue(h);
     }
     if (hue) *hue = static_cast<int>(h);
@@ -373,8 +377,8 @@ void XmtRGBToHSL(unsigned red, unsigned green, unsigned blue, int* hue, int* sat
     if (lightness) *lightness = static_cast<int>(((sum / 2) * 100) >> 16);
 }
 
-void XmtHSLToRGB(int hue, int saturation, int lightness, unsigned short* red,
-                 unsigned short* green, unsigned short* blue)
+void XmtHSLToRGB(int hue, int saturation, int lightness, unsigned short *red, unsigned short *green,
+                 unsigned short *blue)
 {
     long h = wrapHue(hue);
     long s = clampPercent(saturation);
@@ -389,12 +393,36 @@ void XmtHSLToRGB(int hue, int saturation, int lightness, unsigned short* red,
         long rise = min + step;
         long fall = max - step;
         switch (h / 60) {
-        case 0: r = max; g = rise; b = min; break;
-        case 1: r = fall; g = max; b = min; break;
-        case 2: r = min; g = max; b = rise; break;
-        case 3: r = min; g = fall; b = max; break;
-        case 4: r = rise; g = min; b = max; break;
-        default: r = max; g = min; b = fall; break;
+        case 0:
+            r = max;
+            g = rise;
+            b = min;
+            break;
+        case 1:
+            r = fall;
+            g = max;
+            b = min;
+            break;
+        case 2:
+            r = min;
+            g = max;
+            b = rise;
+            break;
+        case 3:
+            r = min;
+            g = fall;
+            b = max;
+            break;
+        case 4:
+            r = rise;
+            g = min;
+            b = max;
+            break;
+        default:
+            r = max;
+            g = min;
+            b = fall;
+            break;
         }
     }
     auto scale = [](long v) {

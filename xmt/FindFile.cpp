@@ -28,17 +28,19 @@ void initialize()
 {
     if (initialized) return;
     initialized = true;
-    if (const char* home = getenv("HOME")) {
+    if (const char *home = getenv("HOME")) {
         homeDirectory = home;
     } else {
-        struct passwd* pw = nullptr;
-        if (const char* user = getenv("USER")) pw = getpwnam(user);
-        else pw = getpwuid(getuid());
+        struct passwd *pw = nullptr;
+        if (const char *user = getenv("USER"))
+            pw = getpwnam(user);
+        else
+            pw = getpwuid(getuid());
         homeDirectory = pw && pw->pw_dir ? pw->pw_dir : "";
     }
-    const char* appresdir = getenv("XAPPLRESDIR");
+    const char *appresdir = getenv("XAPPLRESDIR");
     userDirectory = appresdir ? appresdir : homeDirectory;
-    if (const char* path = getenv("XUSERFILESEARCHPATH")) {
+    if (const char *path = getenv("XUSERFILESEARCHPATH")) {
         haveUserSearchPath = true;
         userSearchPath = path;
     }
@@ -58,8 +60,8 @@ Boolean debugPredicate(String filename)
 
 }  // namespace
 
-String XmtFindFile(Widget w, const char* type, const char* name, const char* suffix,
-                   const char* root, const char* path, int where)
+String XmtFindFile(Widget w, const char *type, const char *name, const char *suffix,
+                   const char *root, const char *path, int where)
 {
     if (name && (name[0] == '/' || strncmp(name, "./", 2) == 0 || strncmp(name, "../", 3) == 0))
         return XtNewString(name);
@@ -68,26 +70,23 @@ String XmtFindFile(Widget w, const char* type, const char* name, const char* suf
 
     initialize();
 
-    XmtAppResources* app = XmtGetAppResources(w);
-    Display* dpy = XtDisplayOfObject(w);
-    Screen* screen = XtScreenOfObject(w);
+    XmtAppResources *app = XmtGetAppResources(w);
+    Display *dpy = XtDisplayOfObject(w);
+    Screen *screen = XtScreenOfObject(w);
     if (!name) name = app->applicationClass;
     if (!type) type = "";
     if (!suffix) suffix = "";
 
     std::string depth = std::to_string(xmt::widgetDepth(w));
-    const char* visual = xmt::visualKind(xmt::shellVisual(w));
-    const char* size = xmt::screenSizeName(WidthOfScreen(screen));
-    const char* configDir = app->configDir ? app->configDir : "/usr/lib/X11";
-    const char* rootDir = root ? root : configDir;
+    const char *visual = xmt::visualKind(xmt::shellVisual(w));
+    const char *size = xmt::screenSizeName(WidthOfScreen(screen));
+    const char *configDir = app->configDir ? app->configDir : "/usr/lib/X11";
+    const char *rootDir = root ? root : configDir;
 
     SubstitutionRec subs[] = {
-        {'R', const_cast<String>(rootDir)},
-        {'H', const_cast<String>(homeDirectory.c_str())},
-        {'A', app->applicationClass},
-        {'a', app->applicationName},
-        {'v', const_cast<String>(visual)},
-        {'d', const_cast<String>(depth.c_str())},
+        {'R', const_cast<String>(rootDir)}, {'H', const_cast<String>(homeDirectory.c_str())},
+        {'A', app->applicationClass},       {'a', app->applicationName},
+        {'v', const_cast<String>(visual)},  {'d', const_cast<String>(depth.c_str())},
         {'z', const_cast<String>(size)},
     };
     const Cardinal numSubs = XtNumber(subs);
@@ -102,7 +101,7 @@ String XmtFindFile(Widget w, const char* type, const char* name, const char* suf
 
     String found = nullptr;
     if (where & XmtSearchUserPath) {
-        const char* userPath = haveUserSearchPath ? userSearchPath.c_str() : app->userConfigPath;
+        const char *userPath = haveUserSearchPath ? userSearchPath.c_str() : app->userConfigPath;
         if (!userPath) userPath = XmtDefaultConfigPath;
         subs[0].substitution = const_cast<String>(userDirectory.c_str());
         found = XtResolvePathname(dpy, const_cast<String>(type), const_cast<String>(name),
@@ -116,7 +115,7 @@ String XmtFindFile(Widget w, const char* type, const char* name, const char* suf
                                   numSubs, predicate);
     }
     if (!found && (where & XmtSearchAppPath)) {
-        const char* configPath = app->configPath ? app->configPath : XmtDefaultConfigPath;
+        const char *configPath = app->configPath ? app->configPath : XmtDefaultConfigPath;
         found = XtResolvePathname(dpy, const_cast<String>(type), const_cast<String>(name),
                                   const_cast<String>(suffix), const_cast<String>(configPath), subs,
                                   numSubs, predicate);
@@ -130,8 +129,10 @@ String XmtFindFile(Widget w, const char* type, const char* name, const char* suf
     }
 
     if (debugging) {
-        if (found) printf("XmtFindFile: found '%s'.\n", found);
-        else printf("XmtFileFile: no file found.\n");
+        if (found)
+            printf("XmtFindFile: found '%s'.\n", found);
+        else
+            printf("XmtFileFile: no file found.\n");
         fflush(stdout);
     }
 

@@ -9,7 +9,7 @@ namespace {
 struct Entry {
     XtPointer key;
     XtPointer value;
-    Entry* next;
+    Entry *next;
     bool deleted;  // deleted during a walk; unlinked when the walk ends
 };
 
@@ -20,29 +20,29 @@ const int maxExponent = 24;
 struct _XmtHashTableRec {
     int exponent;
     uintptr_t mask;
-    std::vector<Entry*> buckets;
+    std::vector<Entry *> buckets;
     int count;
-    int walking;         // depth of running XmtHashTableForEach walks
-    bool hasDeleted;     // entries marked deleted during a walk
+    int walking;      // depth of running XmtHashTableForEach walks
+    bool hasDeleted;  // entries marked deleted during a walk
 };
 
 namespace {
 
-inline size_t bucketOf(const _XmtHashTableRec* t, XtPointer key)
+inline size_t bucketOf(const _XmtHashTableRec *t, XtPointer key)
 {
     return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) >> 2) & t->mask);
 }
 
 void rehash(XmtHashTable t, int exponent)
 {
-    std::vector<Entry*> old;
+    std::vector<Entry *> old;
     old.swap(t->buckets);
     t->exponent = exponent;
     t->mask = (static_cast<uintptr_t>(1) << exponent) - 1;
     t->buckets.assign(static_cast<size_t>(1) << exponent, nullptr);
-    for (Entry* head : old) {
+    for (Entry *head : old) {
         while (head) {
-            Entry* next = head->next;
+            Entry *next = head->next;
             size_t b = bucketOf(t, head->key);
             head->next = t->buckets[b];
             t->buckets[b] = head;
@@ -63,9 +63,9 @@ void shrinkIfSparse(XmtHashTable t)
         rehash(t, t->exponent - 1);
 }
 
-Entry* find(XmtHashTable t, XtPointer key)
+Entry *find(XmtHashTable t, XtPointer key)
 {
-    for (Entry* e = t->buckets[bucketOf(t, key)]; e; e = e->next)
+    for (Entry *e = t->buckets[bucketOf(t, key)]; e; e = e->next)
         if (e->key == key && !e->deleted) return e;
     return nullptr;
 }
@@ -74,10 +74,10 @@ Entry* find(XmtHashTable t, XtPointer key)
 void purge(XmtHashTable t)
 {
     if (t->hasDeleted) {
-        for (Entry*& head : t->buckets) {
-            Entry** link = &head;
+        for (Entry *&head : t->buckets) {
+            Entry **link = &head;
             while (*link) {
-                Entry* e = *link;
+                Entry *e = *link;
                 if (e->deleted) {
                     *link = e->next;
                     delete e;
@@ -121,9 +121,9 @@ XmtHashTable XmtHashTableCreate(int size_exponent)
 void XmtHashTableDestroy(XmtHashTable t)
 {
     if (!t) return;
-    for (Entry* head : t->buckets) {
+    for (Entry *head : t->buckets) {
         while (head) {
-            Entry* next = head->next;
+            Entry *next = head->next;
             delete head;
             head = next;
         }
@@ -134,7 +134,7 @@ void XmtHashTableDestroy(XmtHashTable t)
 void XmtHashTableStore(XmtHashTable t, XtPointer key, XtPointer value)
 {
     if (!t) return;
-    if (Entry* e = find(t, key)) {
+    if (Entry *e = find(t, key)) {
         e->value = value;
         return;
     }
@@ -144,10 +144,10 @@ void XmtHashTableStore(XmtHashTable t, XtPointer key, XtPointer value)
     if (t->walking == 0) growIfFull(t);
 }
 
-Boolean XmtHashTableLookup(XmtHashTable t, XtPointer key, XtPointer* value_return)
+Boolean XmtHashTableLookup(XmtHashTable t, XtPointer key, XtPointer *value_return)
 {
     if (!t) return False;
-    Entry* e = find(t, key);
+    Entry *e = find(t, key);
     if (!e) return False;
     if (value_return) *value_return = e->value;
     return True;
@@ -157,8 +157,8 @@ void XmtHashTableDelete(XmtHashTable t, XtPointer key)
 {
     if (!t) return;
     size_t b = bucketOf(t, key);
-    for (Entry** link = &t->buckets[b]; *link; link = &(*link)->next) {
-        Entry* e = *link;
+    for (Entry **link = &t->buckets[b]; *link; link = &(*link)->next) {
+        Entry *e = *link;
         if (e->key != key || e->deleted) continue;
         --t->count;
         if (t->walking > 0) {
@@ -180,7 +180,7 @@ void XmtHashTableForEach(XmtHashTable t, XmtHashTableForEachProc procedure)
     // Buckets do not move while walking (resizing waits), and deleted entries stay linked
     // until the walk ends, so the chain stays valid across the calls.
     for (size_t b = 0; b < t->buckets.size(); ++b) {
-        for (Entry* e = t->buckets[b]; e; e = e->next) {
+        for (Entry *e = t->buckets[b]; e; e = e->next) {
             if (e->deleted) continue;
             procedure(t, e->key, &e->value);
         }

@@ -9,7 +9,7 @@
 
 namespace {
 
-void setString(XmtLexer l, const char* text, size_t len)
+void setString(XmtLexer l, const char *text, size_t len)
 {
     XtFree(l->strval);
     l->strval = XtMalloc(static_cast<Cardinal>(len + 1));
@@ -59,7 +59,7 @@ XmtLexerToken scan(XmtLexer l)
 {
     clearString(l);
     l->intval = 0;
-    const char* c = l->c;
+    const char *c = l->c;
     if (!c) return XmtLexerEndOfString;
     while (*c && isspace(static_cast<unsigned char>(*c))) ++c;
     if (*c == '\0') {
@@ -83,10 +83,13 @@ XmtLexerToken scan(XmtLexer l)
         return XmtLexerInteger;
     }
     if (*c == '"') {
-        const char* start = ++c;
+        const char *start = ++c;
         while (*c && *c != '"') {
             if (*c == '\\') {
-                if (c[1] == '\0') { ++c; break; }  // backslash at the very end
+                if (c[1] == '\0') {
+                    ++c;
+                    break;
+                }  // backslash at the very end
                 c += 2;
             } else {
                 ++c;
@@ -102,7 +105,7 @@ XmtLexerToken scan(XmtLexer l)
         return XmtLexerString;
     }
     if (isalpha(static_cast<unsigned char>(*c)) || *c == '_') {
-        const char* start = c;
+        const char *start = c;
         while (isalnum(static_cast<unsigned char>(*c)) || *c == '_') ++c;
         l->c = c;
         setString(l, start, static_cast<size_t>(c - start));
@@ -121,7 +124,7 @@ XmtLexerToken scan(XmtLexer l)
 
 }  // namespace
 
-XmtLexer XmtLexerCreate(String* keywords, int num_keywords)
+XmtLexer XmtLexerCreate(String *keywords, int num_keywords)
 {
     XmtLexer l = reinterpret_cast<XmtLexer>(XtCalloc(1, sizeof(XmtLexerRec)));
     l->keywords = keywords;
@@ -134,10 +137,10 @@ void XmtLexerDestroy(XmtLexer l)
 {
     if (!l) return;
     XtFree(l->strval);
-    XtFree(reinterpret_cast<char*>(l));
+    XtFree(reinterpret_cast<char *>(l));
 }
 
-void XmtLexerInit(XmtLexer l, const char* text)
+void XmtLexerInit(XmtLexer l, const char *text)
 {
     l->c = text;
     l->token = XmtLexerNone;
@@ -156,33 +159,36 @@ void XmtLexerConsumeToken(XmtLexer l)
     l->token = XmtLexerNone;
 }
 
-char* XmtLexerTakeString(XmtLexer l)
+char *XmtLexerTakeString(XmtLexer l)
 {
-    char* s = l->strval;
+    char *s = l->strval;
     l->strval = nullptr;
     l->strlen = 0;
     l->token = XmtLexerNone;
     return s;
 }
 
-XmtLexerToken XmtLexerScanTo(XmtLexer l, const char* delimiters, Boolean include)
+XmtLexerToken XmtLexerScanTo(XmtLexer l, const char *delimiters, Boolean include)
 {
     clearString(l);
     l->intval = 0;
-    const char* start = l->c ? l->c : "";
-    const char* c = start;
+    const char *start = l->c ? l->c : "";
+    const char *c = start;
     bool quoted = false;
     if (!delimiters) delimiters = "";
     while (*c) {
         if (*c == '\\') {
-            if (c[1] == '\0') { ++c; break; }
+            if (c[1] == '\0') {
+                ++c;
+                break;
+            }
             c += 2;
             continue;
         }
         if (*c == '"') {
             quoted = !quoted;
         } else if (!quoted && strchr(delimiters, *c)) {
-            const char* end = include ? c + 1 : c;
+            const char *end = include ? c + 1 : c;
             setString(l, start, static_cast<size_t>(end - start));
             l->c = include ? c + 1 : c;
             l->token = XmtLexerString;
@@ -195,16 +201,16 @@ XmtLexerToken XmtLexerScanTo(XmtLexer l, const char* delimiters, Boolean include
     return l->token;
 }
 
-Boolean XmtParseArgList(XmtLexer l, String* args, int max_args, int* count_return)
+Boolean XmtParseArgList(XmtLexer l, String *args, int max_args, int *count_return)
 {
     int count = 0;
     if (count_return) *count_return = 0;
     if (XmtLexerGetToken(l) != XmtLexerLParen) return True;
     XmtLexerConsumeToken(l);
 
-    const char* message = nullptr;
-    const char* name = nullptr;
-    const char* c = l->c ? l->c : "";
+    const char *message = nullptr;
+    const char *name = nullptr;
+    const char *c = l->c ? l->c : "";
     for (;;) {
         // One argument: raw text up to "," or ")" at depth 0 outside double quotes.
         std::string arg;
@@ -212,18 +218,24 @@ Boolean XmtParseArgList(XmtLexer l, String* args, int max_args, int* count_retur
         bool quoted = false;
         while (*c) {
             if (*c == '\\') {
-                if (c[1] == '\0') { ++c; break; }
+                if (c[1] == '\0') {
+                    ++c;
+                    break;
+                }
                 arg += c[1];
                 c += 2;
                 continue;
             }
-            if (*c == '"') quoted = !quoted;
+            if (*c == '"')
+                quoted = !quoted;
             else if (!quoted) {
-                if (*c == '(') ++depth;
+                if (*c == '(')
+                    ++depth;
                 else if (*c == ')') {
                     if (depth == 0) break;
                     --depth;
-                } else if (*c == ',' && depth == 0) break;
+                } else if (*c == ',' && depth == 0)
+                    break;
             }
             arg += *c;
             ++c;
@@ -270,7 +282,7 @@ Boolean XmtParseArgList(XmtLexer l, String* args, int max_args, int* count_retur
     return False;
 }
 
-int XmtLookupKeyword(const char* word, String* keywords, int num_keywords)
+int XmtLookupKeyword(const char *word, String *keywords, int num_keywords)
 {
     if (!word || !keywords) return -1;
     int low = 0, high = num_keywords - 1;
@@ -278,8 +290,10 @@ int XmtLookupKeyword(const char* word, String* keywords, int num_keywords)
         int mid = low + (high - low) / 2;
         int cmp = strcmp(word, keywords[mid]);
         if (cmp == 0) return mid;
-        if (cmp < 0) high = mid - 1;
-        else low = mid + 1;
+        if (cmp < 0)
+            high = mid - 1;
+        else
+            low = mid + 1;
     }
     for (int i = high; i >= low; --i)
         if (strcmp(word, keywords[i]) == 0) return i;

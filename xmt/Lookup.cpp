@@ -19,15 +19,15 @@
 
 namespace {
 
-bool isPathName(const char* file)
+bool isPathName(const char *file)
 {
     return file[0] == '/' || strncmp(file, "./", 2) == 0 || strncmp(file, "../", 3) == 0;
 }
 
 // Reads a resource file; reports "io" and returns NULL when it cannot be read.
-bool readFile(const char* file, XrmDatabase& db)
+bool readFile(const char *file, XrmDatabase &db)
 {
-    FILE* f = fopen(file, "r");
+    FILE *f = fopen(file, "r");
     if (!f) {
         XmtWarningMsg("XmtLoadResourceFile", "io", "can't load file '%s':\n\t%s.", file,
                       strerror(errno));
@@ -41,7 +41,7 @@ bool readFile(const char* file, XrmDatabase& db)
 
 }  // namespace
 
-Boolean _XmtLoadResourceFile(XrmDatabase* target, Widget root, const char* file, Boolean user,
+Boolean _XmtLoadResourceFile(XrmDatabase *target, Widget root, const char *file, Boolean user,
                              Boolean override)
 {
     if (!file || !*file || !target) return False;
@@ -49,8 +49,7 @@ Boolean _XmtLoadResourceFile(XrmDatabase* target, Widget root, const char* file,
     // path names can be read (the search needs a shell).
     if (!*target) *target = XrmGetStringDatabase("");
     if (root) root = xmt::rootShell(root);
-    XmtHashTable loaded =
-        _XmtLoadedFilesTable(root ? XtScreenDatabase(XtScreen(root)) : *target);
+    XmtHashTable loaded = _XmtLoadedFilesTable(root ? XtScreenDatabase(XtScreen(root)) : *target);
     XrmQuark fileQuark = XrmStringToQuark(file);
     if (XmtHashTableLookup(loaded, xmt::quarkKey(fileQuark), nullptr)) return True;
 
@@ -58,11 +57,10 @@ Boolean _XmtLoadResourceFile(XrmDatabase* target, Widget root, const char* file,
     if (isPathName(file)) {
         if (!readFile(file, db)) return False;
     } else {
-        XmtAppResources* app = root ? XmtGetAppResources(root) : nullptr;
+        XmtAppResources *app = root ? XmtGetAppResources(root) : nullptr;
         bool found = false;
         String name = root ? XmtFindFile(root, "app-defaults", file, ".ad", nullptr,
-                                         app->resourceFilePath,
-                                         XmtSearchAppPath | XmtSearchSysPath)
+                                         app->resourceFilePath, XmtSearchAppPath | XmtSearchSysPath)
                            : nullptr;
         if (name) {
             found = true;
@@ -70,8 +68,8 @@ Boolean _XmtLoadResourceFile(XrmDatabase* target, Widget root, const char* file,
             XtFree(name);
         }
         if (user && root) {
-            String userName = XmtFindFile(root, "app-defaults", file, ".ad", nullptr, nullptr,
-                                          XmtSearchUserPath);
+            String userName =
+                XmtFindFile(root, "app-defaults", file, ".ad", nullptr, nullptr, XmtSearchUserPath);
             if (userName) {
                 found = true;
                 XrmDatabase userDb = nullptr;
@@ -103,7 +101,7 @@ Boolean _XmtLoadResourceFile(XrmDatabase* target, Widget root, const char* file,
     return True;
 }
 
-void _XmtLoadResourceFileList(XrmDatabase* target, Widget root, const char* list)
+void _XmtLoadResourceFileList(XrmDatabase *target, Widget root, const char *list)
 {
     if (!list || !target) return;
     static String keywords[] = {const_cast<String>("augment"), const_cast<String>("override")};
@@ -122,8 +120,8 @@ void _XmtLoadResourceFileList(XrmDatabase* target, Widget root, const char* list
             _XmtLoadResourceFile(target, root, file.c_str(), True, override);
         } else if (t == XmtLexerLess) {
             XmtLexerConsumeToken(lexer);
-            const char* c = lexer->c;
-            const char* start = c;
+            const char *c = lexer->c;
+            const char *start = c;
             while (*c && *c != '>' && *c != ' ' && *c != '\t') ++c;
             std::string file(start, static_cast<size_t>(c - start));
             while (*c == ' ' || *c == '\t') ++c;
@@ -152,7 +150,7 @@ void _XmtLoadResourceFileList(XrmDatabase* target, Widget root, const char* list
     XmtLexerDestroy(lexer);
 }
 
-Boolean XmtLoadResourceFile(Widget w, const char* file, Boolean user, Boolean override)
+Boolean XmtLoadResourceFile(Widget w, const char *file, Boolean user, Boolean override)
 {
     if (!w) return False;
     Widget root = xmt::rootShell(w);
@@ -161,7 +159,7 @@ Boolean XmtLoadResourceFile(Widget w, const char* file, Boolean user, Boolean ov
     return result;
 }
 
-void XmtLoadResourceFileList(Widget w, const char* list)
+void XmtLoadResourceFileList(Widget w, const char *list)
 {
     if (!w) return;
     Widget root = xmt::rootShell(w);
@@ -187,7 +185,7 @@ Boolean acceptAny(String)
 }
 
 // The value the toolkit's pathname resolution gives for one substitution letter.
-std::string pathSubstitution(Display* dpy, const char* letter)
+std::string pathSubstitution(Display *dpy, const char *letter)
 {
     String value = XtResolvePathname(dpy, nullptr, nullptr, nullptr, const_cast<String>(letter),
                                      nullptr, 0, acceptAny);
@@ -196,7 +194,7 @@ std::string pathSubstitution(Display* dpy, const char* letter)
     return out;
 }
 
-std::string readAppResource(Screen* screen, const char* name, const char* cls)
+std::string readAppResource(Screen *screen, const char *name, const char *cls)
 {
     String appName = nullptr, appClass = nullptr;
     XtGetApplicationNameAndClass(DisplayOfScreen(screen), &appName, &appClass);
@@ -206,14 +204,13 @@ std::string readAppResource(Screen* screen, const char* name, const char* cls)
     XrmRepresentation type;
     XrmValue value;
     XrmDatabase db = XtScreenDatabase(screen);
-    if (db && XrmQGetResource(db, names, classes, &type, &value) && value.addr)
-        return value.addr;
+    if (db && XrmQGetResource(db, names, classes, &type, &value) && value.addr) return value.addr;
     return "";
 }
 
-void initializeLookup(Screen* screen)
+void initializeLookup(Screen *screen)
 {
-    LookupState& s = lookupState;
+    LookupState &s = lookupState;
     if (s.initialized) return;
     s.initialized = true;
     s.pixmaps = XrmPermStringToQuark("_Pixmaps_");
@@ -223,7 +220,7 @@ void initializeLookup(Screen* screen)
     s.colorTables = XrmPermStringToQuark("_ColorTables_");
     s.fontFamily = readAppResource(screen, "fontFamily", "FontFamily");
     s.palette = readAppResource(screen, "palette", "Palette");
-    Display* dpy = DisplayOfScreen(screen);
+    Display *dpy = DisplayOfScreen(screen);
     s.language = pathSubstitution(dpy, "%l");
     s.territory = pathSubstitution(dpy, "%t");
     s.codeset = pathSubstitution(dpy, "%c");
@@ -231,21 +228,21 @@ void initializeLookup(Screen* screen)
     s.debugging = getenv("XMTDEBUGLOOKUP") != nullptr;
 }
 
-void addQualifier(std::vector<XrmQuark>& quarks, const std::string& value)
+void addQualifier(std::vector<XrmQuark> &quarks, const std::string &value)
 {
     if (!value.empty()) quarks.push_back(XrmStringToQuark(value.c_str()));
 }
 
 }  // namespace
 
-String XmtLookupResource(Screen* screen, const char* specification, const char* name)
+String XmtLookupResource(Screen *screen, const char *specification, const char *name)
 {
     if (!screen) return nullptr;
     initializeLookup(screen);
-    const LookupState& s = lookupState;
+    const LookupState &s = lookupState;
     std::vector<XrmQuark> quarks;
-    Visual* visual = DefaultVisualOfScreen(screen);
-    for (const char* p = specification ? specification : ""; *p; ++p) {
+    Visual *visual = DefaultVisualOfScreen(screen);
+    for (const char *p = specification ? specification : ""; *p; ++p) {
         switch (*p) {
         case 'P': quarks.push_back(s.pixmaps); break;
         case 'B': quarks.push_back(s.bitmaps); break;
@@ -266,7 +263,7 @@ String XmtLookupResource(Screen* screen, const char* specification, const char* 
     }
     if (name) {
         std::string component;
-        for (const char* p = name;; ++p) {
+        for (const char *p = name;; ++p) {
             if (*p == '.' || *p == '\0') {
                 addQualifier(quarks, component);
                 component.clear();
@@ -289,13 +286,12 @@ String XmtLookupResource(Screen* screen, const char* specification, const char* 
     XrmDatabase db = XtScreenDatabase(screen);
     XrmRepresentation type;
     XrmValue value;
-    if (db && XrmQGetResource(db, quarks.data(), quarks.data(), &type, &value))
-        return value.addr;
+    if (db && XrmQGetResource(db, quarks.data(), quarks.data(), &type, &value)) return value.addr;
     return nullptr;
 }
 
-String XmtLocalizeScreen(Screen* screen, const char* default_text, const char* category,
-                         const char* tag)
+String XmtLocalizeScreen(Screen *screen, const char *default_text, const char *category,
+                         const char *tag)
 {
     if (!tag || !*tag) return const_cast<String>(default_text);
     std::string name = category && *category ? std::string(category) + "." + tag : tag;
@@ -303,18 +299,18 @@ String XmtLocalizeScreen(Screen* screen, const char* default_text, const char* c
     return value ? value : const_cast<String>(default_text);
 }
 
-String XmtLocalize(Widget w, const char* default_text, const char* category, const char* tag)
+String XmtLocalize(Widget w, const char *default_text, const char *category, const char *tag)
 {
     if (!w) return const_cast<String>(default_text);
     return XmtLocalizeScreen(XtScreenOfObject(w), default_text, category, tag);
 }
 
-String XmtLocalizeTag(Widget w, const char* default_text, const char* tag)
+String XmtLocalizeTag(Widget w, const char *default_text, const char *tag)
 {
     return XmtLocalize(w, default_text, nullptr, tag);
 }
 
-String XmtLocalizeWidget(Widget w, const char* default_text, const char* tag)
+String XmtLocalizeWidget(Widget w, const char *default_text, const char *tag)
 {
     if (!w) return const_cast<String>(default_text);
     return XmtLocalize(w, default_text, XtClass(w)->core_class.class_name, tag);

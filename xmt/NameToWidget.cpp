@@ -16,8 +16,8 @@ const size_t maxBracedWord = 99;
 const int initialDepthLimit = 10000;
 
 struct Component {
-    bool loose;         // preceded by "*"
-    std::string name;   // "?" matches any child
+    bool loose;        // preceded by "*"
+    std::string name;  // "?" matches any child
 };
 
 // Children of w in search order: composite children, then pop-up children.
@@ -35,7 +35,7 @@ std::vector<Widget> childrenOf(Widget w)
     return out;
 }
 
-bool hasChildNamed(Widget w, const std::string& name)
+bool hasChildNamed(Widget w, const std::string &name)
 {
     std::vector<Widget> kids = childrenOf(w);
     for (Widget c : kids)
@@ -45,15 +45,15 @@ bool hasChildNamed(Widget w, const std::string& name)
     return false;
 }
 
-bool classNamed(Widget w, const char* word)
+bool classNamed(Widget w, const char *word)
 {
     for (WidgetClass wc = XtClass(w); wc; wc = wc->core_class.superclass)
         if (strcmp(wc->core_class.class_name, word) == 0) return true;
     return false;
 }
 
-void search(Widget w, const std::vector<Component>& comps, size_t index, int depth, Widget& best,
-            int& bestDepth)
+void search(Widget w, const std::vector<Component> &comps, size_t index, int depth, Widget &best,
+            int &bestDepth)
 {
     if (index == comps.size()) {
         if (depth < bestDepth) {
@@ -63,7 +63,7 @@ void search(Widget w, const std::vector<Component>& comps, size_t index, int dep
         return;
     }
     if (depth + 1 >= bestDepth) return;  // nothing below can beat the best found
-    const Component& comp = comps[index];
+    const Component &comp = comps[index];
     std::vector<Widget> kids = childrenOf(w);
     for (Widget c : kids)
         if (comp.name == "?" || comp.name == XtName(c))
@@ -76,12 +76,12 @@ void search(Widget w, const std::vector<Component>& comps, size_t index, int dep
 }
 
 // Splits "a.b*c" into components with their bindings; false on an empty component.
-bool splitComponents(const char* s, std::vector<Component>& out)
+bool splitComponents(const char *s, std::vector<Component> &out)
 {
     bool loose = false;
     bool pendingBinding = true;
     std::string current;
-    for (const char* p = s;; ++p) {
+    for (const char *p = s;; ++p) {
         if (*p == '.' || *p == '*' || *p == '\0') {
             if (!current.empty()) {
                 out.push_back(Component{loose, current});
@@ -101,7 +101,7 @@ bool splitComponents(const char* s, std::vector<Component>& out)
     return !out.empty();
 }
 
-Widget nameBelow(Widget start, const std::vector<Component>& comps, size_t from)
+Widget nameBelow(Widget start, const std::vector<Component> &comps, size_t from)
 {
     if (from >= comps.size()) return start;
     Widget best = nullptr;
@@ -112,7 +112,7 @@ Widget nameBelow(Widget start, const std::vector<Component>& comps, size_t from)
 }
 
 // Applies one relative operator.
-Widget applyOperator(const std::string& op, Widget w)
+Widget applyOperator(const std::string &op, Widget w)
 {
     if (!w) return nullptr;
     if (op == "^") return XtParent(w) ? XtParent(w) : w;
@@ -130,16 +130,16 @@ Widget applyOperator(const std::string& op, Widget w)
 
 }  // namespace
 
-Widget XmtNameToWidget(Widget reference, const char* name)
+Widget XmtNameToWidget(Widget reference, const char *name)
 {
     if (!reference || !name) return nullptr;
 
     if (name[0] == '.' || name[0] == '^' || name[0] == '~') {
         std::vector<std::string> ops;
-        const char* p = name;
+        const char *p = name;
         while (*p == '.' || *p == '^' || *p == '~') {
             if (*p == '^' && p[1] == '{') {
-                const char* close = strchr(p + 2, '}');
+                const char *close = strchr(p + 2, '}');
                 if (!close) return nullptr;
                 if (static_cast<size_t>(close - (p + 2)) > maxBracedWord) return nullptr;
                 ops.emplace_back(p, static_cast<size_t>(close - p + 1));
@@ -164,7 +164,7 @@ Widget XmtNameToWidget(Widget reference, const char* name)
     if (!splitComponents(name, comps)) return nullptr;
     if (name[0] == '*') return nameBelow(xmt::rootShell(reference), comps, 0);
 
-    const std::string& first = comps[0].name;
+    const std::string &first = comps[0].name;
     if (first == "self") return nameBelow(reference, comps, 1);
     Widget parent = XtParent(reference);
     if (parent && hasChildNamed(parent, first)) return nameBelow(parent, comps, 0);

@@ -26,30 +26,32 @@ XrmQuark stringQuark()
 
 // Writes size bytes of the word value to dst (the value's own representation for the sizes of
 // the machine's integer types).
-void wordToBytes(void* dst, XtArgVal value, Cardinal size)
+void wordToBytes(void *dst, XtArgVal value, Cardinal size)
 {
     switch (size) {
     case 0: break;
-    case sizeof(char): *static_cast<char*>(dst) = static_cast<char>(value); break;
-    case sizeof(short): *static_cast<short*>(dst) = static_cast<short>(value); break;
-    case sizeof(int): *static_cast<int*>(dst) = static_cast<int>(value); break;
-    case sizeof(XtArgVal): *static_cast<XtArgVal*>(dst) = value; break;
+    case sizeof(char): *static_cast<char *>(dst) = static_cast<char>(value); break;
+    case sizeof(short): *static_cast<short *>(dst) = static_cast<short>(value); break;
+    case sizeof(int): *static_cast<int *>(dst) = static_cast<int>(value); break;
+    case sizeof(XtArgVal): *static_cast<XtArgVal *>(dst) = value; break;
     default:
-        if (size < sizeof(XtArgVal)) memcpy(dst, &value, size);
-        else if (value) memcpy(dst, reinterpret_cast<void*>(value), size);
+        if (size < sizeof(XtArgVal))
+            memcpy(dst, &value, size);
+        else if (value)
+            memcpy(dst, reinterpret_cast<void *>(value), size);
         break;
     }
 }
 
 // Reads a value of size bytes at src as a word; values larger than a word are passed by address.
-XtArgVal bytesToWord(const void* src, Cardinal size)
+XtArgVal bytesToWord(const void *src, Cardinal size)
 {
     switch (size) {
     case 0: return 0;
-    case sizeof(char): return *static_cast<const char*>(src);
-    case sizeof(short): return *static_cast<const short*>(src);
-    case sizeof(int): return *static_cast<const int*>(src);
-    case sizeof(XtArgVal): return *static_cast<const XtArgVal*>(src);
+    case sizeof(char): return *static_cast<const char *>(src);
+    case sizeof(short): return *static_cast<const short *>(src);
+    case sizeof(int): return *static_cast<const int *>(src);
+    case sizeof(XtArgVal): return *static_cast<const XtArgVal *>(src);
     default:
         if (size < sizeof(XtArgVal)) {
             XtArgVal v = 0;
@@ -61,7 +63,7 @@ XtArgVal bytesToWord(const void* src, Cardinal size)
 }
 
 // Finds a resource by name in a (possibly compiled) resource list of a class.
-bool findResource(XtResourceList list, Cardinal n, const char* name, XtResource& found)
+bool findResource(XtResourceList list, Cardinal n, const char *name, XtResource &found)
 {
     for (Cardinal i = 0; i < n; ++i) {
         if (list[i].resource_name && strcmp(list[i].resource_name, name) == 0) {
@@ -98,7 +100,7 @@ void registerOne(XmtSymbol s)
             s->type = res.resource_type;  // owned by the class, lives for the process
             s->size = res.resource_size;
         }
-        XtFree(reinterpret_cast<char*>(list));
+        XtFree(reinterpret_cast<char *>(list));
         if (!found && XtParent(w) && XtIsConstraint(XtParent(w))) {
             list = nullptr;
             n = 0;
@@ -107,7 +109,7 @@ void registerOne(XmtSymbol s)
                 s->type = res.resource_type;
                 s->size = res.resource_size;
             }
-            XtFree(reinterpret_cast<char*>(list));
+            XtFree(reinterpret_cast<char *>(list));
         }
         // The type names of a class's resource list are quark strings, which live for the process.
         if (s->type) s->type = XrmQuarkToString(XrmStringToQuark(s->type));
@@ -122,12 +124,12 @@ void registerOne(XmtSymbol s)
 
 void purgeCallbacks(XmtSymbol s)
 {
-    XmtSymbolCallbackRec** link = &s->callbacks;
+    XmtSymbolCallbackRec **link = &s->callbacks;
     while (*link) {
-        XmtSymbolCallbackRec* c = *link;
+        XmtSymbolCallbackRec *c = *link;
         if (c->removed) {
             *link = c->next;
-            XtFree(reinterpret_cast<char*>(c));
+            XtFree(reinterpret_cast<char *>(c));
         } else {
             link = &c->next;
         }
@@ -137,19 +139,19 @@ void purgeCallbacks(XmtSymbol s)
 void callCallbacks(XmtSymbol s, XtArgVal value)
 {
     ++s->calling;
-    for (XmtSymbolCallbackRec* c = s->callbacks; c; c = c->next)
+    for (XmtSymbolCallbackRec *c = s->callbacks; c; c = c->next)
         if (!c->removed) c->proc(s, c->closure, value);
     if (--s->calling == 0) purgeCallbacks(s);
 }
 
 }  // namespace
 
-void XmtRegisterSymbols(XmtSymbolRec* symbols, Cardinal num_symbols)
+void XmtRegisterSymbols(XmtSymbolRec *symbols, Cardinal num_symbols)
 {
     for (Cardinal i = 0; i < num_symbols; ++i) registerOne(&symbols[i]);
 }
 
-void XmtVaRegisterSymbols(const char* name, ...)
+void XmtVaRegisterSymbols(const char *name, ...)
 {
     va_list ap;
     va_start(ap, name);
@@ -160,7 +162,7 @@ void XmtVaRegisterSymbols(const char* name, ...)
         s->size = va_arg(ap, Cardinal);
         s->address = va_arg(ap, XtPointer);
         registerOne(s);
-        name = va_arg(ap, const char*);
+        name = va_arg(ap, const char *);
     }
     va_end(ap);
 }
@@ -168,25 +170,27 @@ void XmtVaRegisterSymbols(const char* name, ...)
 void XmtRegisterResourceList(XtPointer base, XtResourceList resources, Cardinal num_resources)
 {
     for (Cardinal i = 0; i < num_resources; ++i) {
-        const XtResource& r = resources[i];
+        const XtResource &r = resources[i];
         XmtSymbol s = reinterpret_cast<XmtSymbol>(XtCalloc(1, sizeof(XmtSymbolRec)));
         // A compiled list holds quarks for the names and -(offset + 1) for the offset.
         long offset = static_cast<int>(r.resource_offset);
         if (offset < 0) {
             offset = -offset - 1;
-            s->name = XrmQuarkToString(static_cast<XrmQuark>(reinterpret_cast<uintptr_t>(r.resource_name)));
-            s->type = XrmQuarkToString(static_cast<XrmQuark>(reinterpret_cast<uintptr_t>(r.resource_type)));
+            s->name = XrmQuarkToString(
+                static_cast<XrmQuark>(reinterpret_cast<uintptr_t>(r.resource_name)));
+            s->type = XrmQuarkToString(
+                static_cast<XrmQuark>(reinterpret_cast<uintptr_t>(r.resource_type)));
         } else {
             s->name = r.resource_name;
             s->type = r.resource_type;
         }
         s->size = r.resource_size;
-        s->address = static_cast<char*>(base) + offset;
+        s->address = static_cast<char *>(base) + offset;
         registerOne(s);
     }
 }
 
-void XmtRegisterWidgetResource(const char* name, Widget w, const char* resource)
+void XmtRegisterWidgetResource(const char *name, Widget w, const char *resource)
 {
     XmtSymbol s = reinterpret_cast<XmtSymbol>(XtCalloc(1, sizeof(XmtSymbolRec)));
     s->name = XtNewString(name);
@@ -195,7 +199,7 @@ void XmtRegisterWidgetResource(const char* name, Widget w, const char* resource)
     registerOne(s);
 }
 
-XmtSymbol XmtLookupSymbol(const char* name)
+XmtSymbol XmtLookupSymbol(const char *name)
 {
     if (!registry || !name) return nullptr;
     XtPointer s = nullptr;
@@ -207,9 +211,9 @@ void XmtSymbolSetValue(XmtSymbol s, XtArgVal value)
 {
     if (!s) return;
     if (s->typeQuark == bufferQuark()) {
-        const char* text = reinterpret_cast<const char*>(value);
+        const char *text = reinterpret_cast<const char *>(value);
         if (!text) text = "";
-        char* buffer = static_cast<char*>(s->address);
+        char *buffer = static_cast<char *>(s->address);
         size_t len = strlen(text);
         if (len < s->size) {
             memcpy(buffer, text, len + 1);
@@ -235,9 +239,7 @@ void XmtSymbolSetValue(XmtSymbol s, XtArgVal value)
             value = s->values[value];
         }
         switch (s->mode) {
-        case XmtSymbolAddressMode:
-            wordToBytes(s->address, value, s->size);
-            break;
+        case XmtSymbolAddressMode: wordToBytes(s->address, value, s->size); break;
         case XmtSymbolImmediateMode: {
             XtArgVal word = 0;
             wordToBytes(&word, value, s->size);
@@ -255,7 +257,7 @@ void XmtSymbolSetValue(XmtSymbol s, XtArgVal value)
     callCallbacks(s, value);
 }
 
-Boolean XmtSymbolSetTypedValue(Widget w, XmtSymbol s, const char* type, XtArgVal value,
+Boolean XmtSymbolSetTypedValue(Widget w, XmtSymbol s, const char *type, XtArgVal value,
                                Cardinal size)
 {
     if (!s || !type) return False;
@@ -276,8 +278,7 @@ Boolean XmtSymbolSetTypedValue(Widget w, XmtSymbol s, const char* type, XtArgVal
     std::vector<char> storage(s->size > sizeof(XtArgVal) ? s->size : sizeof(XtArgVal));
     to.addr = storage.data();
     to.size = s->size;
-    if (!w || !s->type ||
-        !XtConvertAndStore(w, const_cast<String>(type), &from, s->type, &to)) {
+    if (!w || !s->type || !XtConvertAndStore(w, const_cast<String>(type), &from, s->type, &to)) {
         XmtWarningMsg("XmtSymbolSetTypedValue", "convert", "Couldn't set symbol '%s'.", s->name);
         return False;
     }
@@ -289,13 +290,11 @@ void XmtSymbolGetValue(XmtSymbol s, XtPointer value_return)
 {
     if (!s || !value_return) return;
     if (s->typeQuark == bufferQuark()) {
-        *static_cast<char**>(value_return) = static_cast<char*>(s->address);
+        *static_cast<char **>(value_return) = static_cast<char *>(s->address);
         return;
     }
     switch (s->mode) {
-    case XmtSymbolAddressMode:
-        memcpy(value_return, s->address, s->size);
-        break;
+    case XmtSymbolAddressMode: memcpy(value_return, s->address, s->size); break;
     case XmtSymbolImmediateMode:
         wordToBytes(value_return, reinterpret_cast<XtArgVal>(s->address), s->size);
         break;
@@ -322,11 +321,11 @@ int XmtSymbolGetScalarValue(XmtSymbol s)
 void XmtSymbolAddCallback(XmtSymbol s, XmtSymbolCallbackProc proc, XtPointer client_data)
 {
     if (!s || !proc) return;
-    XmtSymbolCallbackRec* c =
-        reinterpret_cast<XmtSymbolCallbackRec*>(XtCalloc(1, sizeof(XmtSymbolCallbackRec)));
+    XmtSymbolCallbackRec *c =
+        reinterpret_cast<XmtSymbolCallbackRec *>(XtCalloc(1, sizeof(XmtSymbolCallbackRec)));
     c->proc = proc;
     c->closure = client_data;
-    XmtSymbolCallbackRec** link = &s->callbacks;
+    XmtSymbolCallbackRec **link = &s->callbacks;
     while (*link) link = &(*link)->next;
     *link = c;
 }
@@ -334,30 +333,45 @@ void XmtSymbolAddCallback(XmtSymbol s, XmtSymbolCallbackProc proc, XtPointer cli
 void XmtSymbolRemoveCallback(XmtSymbol s, XmtSymbolCallbackProc proc, XtPointer client_data)
 {
     if (!s) return;
-    for (XmtSymbolCallbackRec** link = &s->callbacks; *link; link = &(*link)->next) {
-        XmtSymbolCallbackRec* c = *link;
+    for (XmtSymbolCallbackRec **link = &s->callbacks; *link; link = &(*link)->next) {
+        XmtSymbolCallbackRec *c = *link;
         if (c->removed || c->proc != proc || c->closure != client_data) continue;
         if (s->calling > 0) {
             c->removed = True;  // unlinked when the running callbacks end
         } else {
             *link = c->next;
-            XtFree(reinterpret_cast<char*>(c));
+            XtFree(reinterpret_cast<char *>(c));
         }
         return;
     }
 }
 
-String XmtSymbolName(XmtSymbol s) { return s ? s->name : nullptr; }
-int XmtSymbolSize(XmtSymbol s) { return s ? static_cast<int>(s->size) : 0; }
-XrmQuark XmtSymbolTypeQuark(XmtSymbol s) { return s ? s->typeQuark : NULLQUARK; }
-String XmtSymbolType(XmtSymbol s) { return s ? s->type : nullptr; }
-Boolean XmtSymbolIsEnumerated(XmtSymbol s) { return s && s->numValues != 0; }
+String XmtSymbolName(XmtSymbol s)
+{
+    return s ? s->name : nullptr;
+}
+int XmtSymbolSize(XmtSymbol s)
+{
+    return s ? static_cast<int>(s->size) : 0;
+}
+XrmQuark XmtSymbolTypeQuark(XmtSymbol s)
+{
+    return s ? s->typeQuark : NULLQUARK;
+}
+String XmtSymbolType(XmtSymbol s)
+{
+    return s ? s->type : nullptr;
+}
+Boolean XmtSymbolIsEnumerated(XmtSymbol s)
+{
+    return s && s->numValues != 0;
+}
 
 void XmtSetValue(Widget w, String resource, String value)
 {
     if (!w || !resource || !value) return;
-    XtVaSetValues(w, XtVaTypedArg, resource, XtRString, value,
-                  static_cast<int>(strlen(value) + 1), nullptr);
+    XtVaSetValues(w, XtVaTypedArg, resource, XtRString, value, static_cast<int>(strlen(value) + 1),
+                  nullptr);
 }
 
 void XmtSetTypedValue(Widget w, String resource, String type, String value)
@@ -376,10 +390,10 @@ void XmtSetTypedValue(Widget w, String resource, String type, String value)
     }
     XtArgVal arg;
     switch (to.size) {
-    case sizeof(char): arg = *reinterpret_cast<char*>(to.addr); break;
-    case sizeof(short): arg = *reinterpret_cast<short*>(to.addr); break;
-    case sizeof(int): arg = *reinterpret_cast<int*>(to.addr); break;
-    case sizeof(XtArgVal): arg = *reinterpret_cast<XtArgVal*>(to.addr); break;
+    case sizeof(char): arg = *reinterpret_cast<char *>(to.addr); break;
+    case sizeof(short): arg = *reinterpret_cast<short *>(to.addr); break;
+    case sizeof(int): arg = *reinterpret_cast<int *>(to.addr); break;
+    case sizeof(XtArgVal): arg = *reinterpret_cast<XtArgVal *>(to.addr); break;
     default: arg = reinterpret_cast<XtArgVal>(to.addr); break;
     }
     XtVaSetValues(w, resource, arg, nullptr);

@@ -131,8 +131,7 @@ XmtCallList creationCalls(Widget w, int index)
 }
 
 Widget createChild(Widget parent, String name, XmtWidgetType *type, String templateText,
-                   Boolean managed, String *styles, int nstyles, bool loadReq,
-                   BuildContext &ctx);
+                   Boolean managed, String *styles, int nstyles, bool loadReq, BuildContext &ctx);
 
 // XmtCreateChild with a given context.
 Widget createChildByType(Widget parent, String name, BuildContext &ctx)
@@ -162,8 +161,7 @@ Widget createChildByType(Widget parent, String name, BuildContext &ctx)
 }
 
 Widget createChild(Widget parent, String name, XmtWidgetType *type, String templateText,
-                   Boolean managed, String *styles, int nstyles, bool loadReq,
-                   BuildContext &ctx)
+                   Boolean managed, String *styles, int nstyles, bool loadReq, BuildContext &ctx)
 {
     if (creationDepth >= kMaxDepth) {
         XmtWarningMsg("XmtCreateChildren", "tooDeep",
@@ -231,7 +229,6 @@ Widget createChild(Widget parent, String name, XmtWidgetType *type, String templ
     return w;
 }
 
-
 void parseChildren(Widget parent, const char *text, BuildContext &ctx)
 {
     const char *fn = "XmtCreateChildren";
@@ -295,8 +292,7 @@ void parseChildren(Widget parent, const char *text, BuildContext &ctx)
             }
             Widget child = createChild(parent, (String)name.c_str(), type, templ, managed, styles,
                                        nstyles, true, ctx);
-            if (bind && child &&
-                bindChild(ctx.binding, (String)resource.c_str(), child, type) != 0)
+            if (bind && child && bindChild(ctx.binding, (String)resource.c_str(), child, type) != 0)
                 XmtWarningMsg(fn, "noname", "Child '%s': resource name '%s' not found.",
                               name.c_str(), resource.c_str());
             XmtLexerToken next = XmtLexerGetToken(lexer);
@@ -356,8 +352,8 @@ void XmtSetDialogBindingHooks(XmtDialogFindBindingProc find, XmtDialogBindChildP
 }
 
 Boolean XmtParseWidgetType(XmtLexer lexer, Widget w, XmtWidgetType **type_return,
-                           String *template_return, String **styles_return,
-                           int *num_styles_return, Boolean *managed_return)
+                           String *template_return, String **styles_return, int *num_styles_return,
+                           Boolean *managed_return)
 {
     const char *fn = "XmtParseWidgetType";
     std::vector<String> styles;
@@ -393,8 +389,9 @@ Boolean XmtParseWidgetType(XmtLexer lexer, Widget w, XmtWidgetType **type_return
                               ? XmtExpandTemplateArgs(styleText.c_str(), args, nargs, &expected)
                               : XtNewString(styleText.c_str());
         if (nargs > expected)
-            XmtWarningMsg(fn, "styleArgs", "widget '%s':\n\tstyle '%s' expects up to %d args; %d passed.",
-                          XtName(w), styleName.c_str(), expected, nargs);
+            XmtWarningMsg(fn, "styleArgs",
+                          "widget '%s':\n\tstyle '%s' expects up to %d args; %d passed.", XtName(w),
+                          styleName.c_str(), expected, nargs);
         for (int i = 0; i < nargs; i++) XtFree(args[i]);
         styles.push_back(expanded);
     }
@@ -488,8 +485,8 @@ namespace {
 Widget buildDialog(Widget parent, String name, XtResourceList resources, Cardinal n,
                    std::vector<QueryEntry> *query)
 {
-    Widget shell = XtVaCreatePopupShell(name, xmDialogShellWidgetClass, parent,
-                                        XmNallowShellResize, True, NULL);
+    Widget shell = XtVaCreatePopupShell(name, xmDialogShellWidgetClass, parent, XmNallowShellResize,
+                                        True, NULL);
     if (resources) XmtDialogBindResourceList(shell, resources, n);
     BuildContext ctx;
     ctx.query = query;
@@ -517,8 +514,8 @@ Widget buildToplevel(Widget parent, String name, std::vector<QueryEntry> *query)
 Widget buildApplication(String app_name, String app_class, Display *display, ArgList args,
                         Cardinal nargs, std::vector<QueryEntry> *query)
 {
-    Widget shell = XtAppCreateShell(app_name, app_class, applicationShellWidgetClass, display,
-                                    args, nargs);
+    Widget shell =
+        XtAppCreateShell(app_name, app_class, applicationShellWidgetClass, display, args, nargs);
     // The application resources first, so that the children find the record made with args.
     XmtInitializeApplicationShell(shell, args, nargs);
     BuildContext ctx;
@@ -532,8 +529,7 @@ Widget buildApplication(String app_name, String app_class, Display *display, Arg
 
 }  // namespace
 
-Widget XmtBuildDialog(Widget parent, String name, XtResourceList resources,
-                      Cardinal num_resources)
+Widget XmtBuildDialog(Widget parent, String name, XtResourceList resources, Cardinal num_resources)
 {
     return buildDialog(parent, name, resources, num_resources, NULL);
 }
@@ -570,8 +566,8 @@ Widget XmtBuildApplication(String app_name, String app_class, Display *display, 
     return buildApplication(app_name, app_class, display, args, nargs, NULL);
 }
 
-Widget XmtBuildQueryApplication(String app_name, String app_class, Display *display,
-                                ArgList args, Cardinal nargs, ...)
+Widget XmtBuildQueryApplication(String app_name, String app_class, Display *display, ArgList args,
+                                Cardinal nargs, ...)
 {
     std::vector<QueryEntry> table;
     va_list ap;

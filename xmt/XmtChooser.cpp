@@ -45,7 +45,7 @@ typedef struct {
     Widget option;
     XmtSymbol symbol;
     Boolean setting;
-    unsigned int insensitive;  // bit i: item i insensitive (first 32 items)
+    unsigned int insensitive;     // bit i: item i insensitive (first 32 items)
     String *value_string_copies;  // the values of a "String" chooser point into these
     int num_value_strings;
 } XmtChooserPart;
@@ -84,18 +84,18 @@ XtResource resources[] = {
      Offset(strings), (String)XtRImmediate, NULL},
     {(String)XmtNpixmaps, (String)XmtCPixmaps, (String)XmtRPixmapList, sizeof(Pixmap *),
      Offset(pixmaps), (String)XtRImmediate, NULL},
-    {(String)XmtNselectPixmaps, (String)XmtCSelectPixmaps, (String)XmtRPixmapList,
-     sizeof(Pixmap *), Offset(select_pixmaps), (String)XtRImmediate, NULL},
+    {(String)XmtNselectPixmaps, (String)XmtCSelectPixmaps, (String)XmtRPixmapList, sizeof(Pixmap *),
+     Offset(select_pixmaps), (String)XtRImmediate, NULL},
     {(String)XmtNinsensitivePixmaps, (String)XmtCInsensitivePixmaps, (String)XmtRPixmapList,
      sizeof(Pixmap *), Offset(insensitive_pixmaps), (String)XtRImmediate, NULL},
-    {(String)XmtNvalues, (String)XmtCValues, (String)XtRPointer, sizeof(XtPointer),
-     Offset(values), (String)XtRImmediate, NULL},
-    {(String)XmtNvalueStrings, (String)XmtCValueStrings, (String)XmtRStringList,
-     sizeof(String *), Offset(value_strings), (String)XtRImmediate, NULL},
+    {(String)XmtNvalues, (String)XmtCValues, (String)XtRPointer, sizeof(XtPointer), Offset(values),
+     (String)XtRImmediate, NULL},
+    {(String)XmtNvalueStrings, (String)XmtCValueStrings, (String)XmtRStringList, sizeof(String *),
+     Offset(value_strings), (String)XtRImmediate, NULL},
     {(String)XmtNvalueType, (String)XmtCValueType, (String)XtRString, sizeof(String),
      Offset(value_type), (String)XtRImmediate, NULL},
-    {(String)XmtNvalueSize, (String)XmtCValueSize, (String)XtRInt, sizeof(int),
-     Offset(value_size), (String)XtRImmediate, (XtPointer)0},
+    {(String)XmtNvalueSize, (String)XmtCValueSize, (String)XtRInt, sizeof(int), Offset(value_size),
+     (String)XtRImmediate, (XtPointer)0},
     {(String)XmNfontList, (String)XmCFontList, (String)XmRFontList, sizeof(XmFontList),
      Offset(font_list), (String)XtRImmediate, NULL},
     {(String)XmtNvisibleItems, (String)XmtCVisibleItems, (String)XtRInt, sizeof(int),
@@ -113,8 +113,7 @@ XtResource resources[] = {
     {(String)XmNadjustLast, (String)XmCAdjustLast, (String)XtRBoolean, sizeof(Boolean),
      XtOffsetOf(XmtChooserRec, row_column.adjust_last), (String)XtRImmediate, (XtPointer)False},
     {(String)XmNpacking, (String)XmCPacking, (String)XmRPacking, sizeof(unsigned char),
-     XtOffsetOf(XmtChooserRec, row_column.packing), (String)XtRImmediate,
-     (XtPointer)XmPACK_COLUMN},
+     XtOffsetOf(XmtChooserRec, row_column.packing), (String)XtRImmediate, (XtPointer)XmPACK_COLUMN},
 };
 #undef Offset
 
@@ -198,21 +197,24 @@ WidgetClass xmtChooserWidgetClass = (WidgetClass)&xmtChooserClassRec;
 
 namespace {
 
-XmtChooserPart *part(Widget w) { return &((XmtChooserWidget)w)->chooser; }
+XmtChooserPart *part(Widget w)
+{
+    return &((XmtChooserWidget)w)->chooser;
+}
 
-String typeNames[] = {(String) "ButtonBox",  (String) "CheckBox",     (String) "CheckList",
-                      (String) "CheckPalette", (String) "Option",     (String) "RadioBox",
-                      (String) "RadioList",  (String) "RadioPalette"};
-int typeValues[] = {XmtChooserButtonBox,  XmtChooserCheckBox,   XmtChooserCheckList,
-                    XmtChooserCheckPalette, XmtChooserOption,   XmtChooserRadioBox,
-                    XmtChooserRadioList,  XmtChooserRadioPalette};
+String typeNames[] = {(String) "ButtonBox",    (String) "CheckBox",    (String) "CheckList",
+                      (String) "CheckPalette", (String) "Option",      (String) "RadioBox",
+                      (String) "RadioList",    (String) "RadioPalette"};
+int typeValues[] = {XmtChooserButtonBox,    XmtChooserCheckBox,    XmtChooserCheckList,
+                    XmtChooserCheckPalette, XmtChooserOption,      XmtChooserRadioBox,
+                    XmtChooserRadioList,    XmtChooserRadioPalette};
 String typePrefixes[] = {(String) "Xmt", (String) "Chooser", NULL};
 
 void ClassInitialize()
 {
     xmt::inheritTraits(xmtChooserWidgetClass, xmRowColumnWidgetClass);
-    XmtRegisterEnumConverter((String)XmtRXmtChooserType, typeNames, typeValues,
-                             XtNumber(typeNames), typePrefixes);
+    XmtRegisterEnumConverter((String)XmtRXmtChooserType, typeNames, typeValues, XtNumber(typeNames),
+                             typePrefixes);
     XmtRegisterStringListConverter();
     XmtRegisterPixmapListConverter();
 }
@@ -226,11 +228,23 @@ bool isIndex(int t)
     return t == XmtChooserRadioBox || t == XmtChooserRadioPalette || t == XmtChooserRadioList ||
            t == XmtChooserOption;
 }
-bool isList(int t) { return t == XmtChooserRadioList || t == XmtChooserCheckList; }
-bool isToggle(int t) { return t <= XmtChooserCheckPalette; }
-bool isPalette(int t) { return t == XmtChooserRadioPalette || t == XmtChooserCheckPalette; }
+bool isList(int t)
+{
+    return t == XmtChooserRadioList || t == XmtChooserCheckList;
+}
+bool isToggle(int t)
+{
+    return t <= XmtChooserCheckPalette;
+}
+bool isPalette(int t)
+{
+    return t == XmtChooserRadioPalette || t == XmtChooserCheckPalette;
+}
 
-unsigned bit(int i) { return (i >= 0 && i < 32) ? (1u << i) : 0u; }
+unsigned bit(int i)
+{
+    return (i >= 0 && i < 32) ? (1u << i) : 0u;
+}
 
 bool checkIndex(Widget w, int item)
 {
@@ -240,7 +254,10 @@ bool checkIndex(Widget w, int item)
     return false;
 }
 
-bool isStringType(XmtChooserPart *p) { return p->value_type && strcmp(p->value_type, XtRString) == 0; }
+bool isStringType(XmtChooserPart *p)
+{
+    return p->value_type && strcmp(p->value_type, XtRString) == 0;
+}
 
 XtPointer valueAt(XmtChooserPart *p, int i)
 {
@@ -279,8 +296,7 @@ void showState(Widget w)
             XmToggleButtonSetState(p->item_widgets[i], False, False);
         if (valid) XmToggleButtonSetState(p->item_widgets[p->state], True, False);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -389,9 +405,7 @@ void buttonAction(Widget button, XtPointer client, XtPointer)
     int state = p->state;
     switch (p->chooser_type) {
     case XmtChooserCheckBox:
-    case XmtChooserCheckPalette:
-        state = (int)((unsigned)p->state ^ bit(index));
-        break;
+    case XmtChooserCheckPalette: state = (int)((unsigned)p->state ^ bit(index)); break;
     case XmtChooserRadioBox:
     case XmtChooserRadioPalette:
         if (index == p->state) {
@@ -401,11 +415,8 @@ void buttonAction(Widget button, XtPointer client, XtPointer)
         }
         state = index;
         break;
-    case XmtChooserOption:
-        state = index;
-        break;
-    default:
-        break;
+    case XmtChooserOption: state = index; break;
+    default: break;
     }
     userAction(w, state, index);
 }
@@ -506,7 +517,8 @@ void createItems(Widget w)
     bool pixmapLabels = p->label_type == XmPIXMAP;
     XmString *labels = (XmString *)XtCalloc((Cardinal)(n ? n : 1), sizeof(XmString));
     if (!pixmapLabels)
-        for (int i = 0; i < n; ++i) labels[i] = XmtCreateXmString(p->strings ? p->strings[i] : NULL);
+        for (int i = 0; i < n; ++i)
+            labels[i] = XmtCreateXmString(p->strings ? p->strings[i] : NULL);
 
     if (isList(p->chooser_type)) {
         Arg args[6];
@@ -546,11 +558,13 @@ void createItems(Widget w)
             XtSetArg(args[m], XmNfontList, (XtArgVal)p->font_list), m++;
             if (pixmapLabels) {
                 XtSetArg(args[m], XmNlabelPixmap, p->pixmaps[i]), m++;
-                if (p->select_pixmaps) XtSetArg(args[m], XmNselectPixmap, p->select_pixmaps[i]), m++;
+                if (p->select_pixmaps)
+                    XtSetArg(args[m], XmNselectPixmap, p->select_pixmaps[i]), m++;
                 if (p->insensitive_pixmaps) {
                     XtSetArg(args[m], XmNlabelInsensitivePixmap, p->insensitive_pixmaps[i]), m++;
                     if (isToggle(p->chooser_type))
-                        XtSetArg(args[m], XmNselectInsensitivePixmap, p->insensitive_pixmaps[i]), m++;
+                        XtSetArg(args[m], XmNselectInsensitivePixmap, p->insensitive_pixmaps[i]),
+                            m++;
                 }
             } else {
                 XtSetArg(args[m], XmNlabelString, (XtArgVal)labels[i]), m++;
@@ -697,8 +711,8 @@ Boolean SetValues(Widget old, Widget, Widget w, ArgList, Cardinal *)
     p->num_items = o->num_items;
     // The chooser keeps its own copy of a font list (freed with it), not the caller's.
     if (p->font_list != o->font_list) {
-        p->font_list = XmFontListCopy(p->font_list ? p->font_list
-                                                   : XmeGetDefaultRenderTable(w, XmBUTTON_FONTLIST));
+        p->font_list = XmFontListCopy(
+            p->font_list ? p->font_list : XmeGetDefaultRenderTable(w, XmBUTTON_FONTLIST));
         if (o->font_list) XmFontListFree(o->font_list);
     }
     if (p->value_type != o->value_type) {
@@ -727,8 +741,10 @@ Boolean SetValues(Widget old, Widget, Widget w, ArgList, Cardinal *)
         shownState = p->state;
     }
     if (p->state != shownState) {
-        if (p->symbol) XmtSymbolSetValue(p->symbol, (XtArgVal)p->state);
-        else showState(w);
+        if (p->symbol)
+            XmtSymbolSetValue(p->symbol, (XtArgVal)p->state);
+        else
+            showState(w);
     }
     if (XtIsSensitive(w) != XtIsSensitive(old)) setLayoutSensitive(w);
     return False;
@@ -775,8 +791,10 @@ void XmtChooserSetState(Widget w, int state, XmtWideBoolean notify)
     if (p->chooser_type == XmtChooserButtonBox) return;
     if (isIndex(p->chooser_type) && !checkIndex(w, state)) return;
     p->state = state;
-    if (p->symbol) XmtSymbolSetValue(p->symbol, (XtArgVal)state);
-    else showState(w);
+    if (p->symbol)
+        XmtSymbolSetValue(p->symbol, (XtArgVal)state);
+    else
+        showState(w);
     if (notify) {
         XmtChooserCallbackStruct cbs;
         cbs.state = state;
@@ -843,13 +861,16 @@ void XmtChooserSetSensitive(Widget w, int item, XmtWideBoolean sensitive)
     XmtAssertWidgetClass(w, xmtChooserWidgetClass, "XmtChooserSetSensitive");
     if (!checkIndex(w, item)) return;
     if (item > 31) {
-        XmtWarningMsg("XmtChooserSetSensitive", "size", "can only set sensitivity on first 32 items.");
+        XmtWarningMsg("XmtChooserSetSensitive", "size",
+                      "can only set sensitivity on first 32 items.");
         return;
     }
     XmtChooserPart *p = part(w);
     if (p->item_widgets) XtSetSensitive(p->item_widgets[item], sensitive ? True : False);
-    if (sensitive) p->insensitive &= ~bit(item);
-    else p->insensitive |= bit(item);
+    if (sensitive)
+        p->insensitive &= ~bit(item);
+    else
+        p->insensitive |= bit(item);
 }
 
 Boolean XmtChooserGetSensitivity(Widget w, int item)
@@ -857,7 +878,8 @@ Boolean XmtChooserGetSensitivity(Widget w, int item)
     XmtAssertWidgetClass(w, xmtChooserWidgetClass, "XmtChooserGetSensitivity");
     if (!checkIndex(w, item)) return False;
     if (item > 31) {
-        XmtWarningMsg("XmtChooserGetSensitivity", "size", "can only get sensitivity on first 32 items.");
+        XmtWarningMsg("XmtChooserGetSensitivity", "size",
+                      "can only get sensitivity on first 32 items.");
         return False;
     }
     return (part(w)->insensitive & bit(item)) == 0;
@@ -915,9 +937,12 @@ void _XmtChooserGetValue(Widget w, XtPointer address, XrmQuark type, Cardinal si
         if (v) memcpy(address, v, (size_t)p->value_size);
         return;
     }
-    if (size == 4) *(int *)address = p->state;
-    else if (size == 2) *(short *)address = (short)p->state;
-    else if (size == 1) *(char *)address = (char)p->state;
+    if (size == 4)
+        *(int *)address = p->state;
+    else if (size == 2)
+        *(short *)address = (short)p->state;
+    else if (size == 1)
+        *(char *)address = (char)p->state;
     else
         XmtWarningMsg(kName, "setvalue2",
                       "Type mismatch: \n\tCan't set value from a resource of non-scalar type '%s'.",
@@ -929,9 +954,9 @@ void XmtRegisterChooser(void)
     static bool done = false;
     if (done) return;
     done = true;
-    XmtRegisterEnumConverter((String)XmtRXmtChooserType, typeNames, typeValues,
-                             XtNumber(typeNames), typePrefixes);
-    static XmtWidgetType type = {(String) "XmtChooser", NULL, XmtCreateChooser,
-                                 _XmtChooserSetValue, _XmtChooserGetValue, False};
+    XmtRegisterEnumConverter((String)XmtRXmtChooserType, typeNames, typeValues, XtNumber(typeNames),
+                             typePrefixes);
+    static XmtWidgetType type = {(String) "XmtChooser", NULL, XmtCreateChooser, _XmtChooserSetValue,
+                                 _XmtChooserGetValue,   False};
     XmtRegisterWidgetTypes(&type, 1);
 }

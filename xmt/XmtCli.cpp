@@ -57,19 +57,19 @@ typedef struct {
     XtTranslations cli_translations;
     // private
     XmTextPosition input_start;
-    int lines;          // newlines in the text
-    int page_mark;      // first line not yet shown by the pager
+    int lines;      // newlines in the text
+    int page_mark;  // first line not yet shown by the pager
     Boolean paging;
-    int pending_top;    // line to bring to the top once the current change is made, or -1
+    int pending_top;  // line to bring to the top once the current change is made, or -1
     WaitRecord *wait;
-    short browse;       // history entry shown, -1 when not browsing
+    short browse;  // history entry shown, -1 when not browsing
     int pipe_in, pipe_out;
     XtInputId pipe_id;
     XtInputId fildes_id;
     int saved_stdout, saved_stderr;
     XmTextPosition saved_cursor;
-    Boolean internal;   // the widget itself changes the text
-    Boolean continuing; // the input so far ended in a backslash
+    Boolean internal;    // the widget itself changes the text
+    Boolean continuing;  // the input so far ended in a backslash
     Widget blank;
 } XmtCliPart;
 
@@ -111,8 +111,8 @@ XtResource resources[] = {
      Offset(save_lines), (String)XtRImmediate, (XtPointer)64},
     {(String)XmtNprompt, (String)XmtCPrompt, (String)XtRString, sizeof(String), Offset(prompt),
      (String)XtRImmediate, NULL},
-    {(String)XmtNescapeNewlines, (String)XmtCEscapeNewlines, (String)XtRBoolean,
-     sizeof(Boolean), Offset(escape_newlines), (String)XtRImmediate, (XtPointer)True},
+    {(String)XmtNescapeNewlines, (String)XmtCEscapeNewlines, (String)XtRBoolean, sizeof(Boolean),
+     Offset(escape_newlines), (String)XtRImmediate, (XtPointer)True},
     {(String)XmtNpageMode, (String)XmtCPageMode, (String)XtRBoolean, sizeof(Boolean),
      Offset(page_mode), (String)XtRImmediate, (XtPointer)False},
     {(String)XmtNpageString, (String)XmtCPageString, (String)XtRString, sizeof(String),
@@ -155,12 +155,11 @@ const char classTranslationText[] =
 
 // The page labels answer only the keys that act on the pager: they have none of the text
 // widget's actions.
-const char labelTranslationText[] =
-    "Shift<Key>osfUp: scroll-backward()\n"
-    "Shift<Key>osfDown: scroll-forward()\n"
-    "~Ctrl ~Meta ~Alt<Key>Return: page-or-end-input()\n"
-    "~Ctrl ~Meta ~Alt<Key>osfActivate: page-or-end-input()\n"
-    "~Ctrl ~Meta ~Alt<Key>space: page-or-space()";
+const char labelTranslationText[] = "Shift<Key>osfUp: scroll-backward()\n"
+                                    "Shift<Key>osfDown: scroll-forward()\n"
+                                    "~Ctrl ~Meta ~Alt<Key>Return: page-or-end-input()\n"
+                                    "~Ctrl ~Meta ~Alt<Key>osfActivate: page-or-end-input()\n"
+                                    "~Ctrl ~Meta ~Alt<Key>space: page-or-space()";
 
 XtTranslations classTranslations = NULL;
 XtTranslations labelTranslations = NULL;
@@ -208,47 +207,47 @@ XtActionsRec labelActions[] = {
 
 static XmtCliClassRec xmtCliClassRec = {
     {
-        (WidgetClass)&xmTextClassRec,    // superclass
-        (String) "XmtCli",               // class_name
-        sizeof(XmtCliRec),               // widget_size
-        ClassInitialize,                 // class_initialize
-        NULL,                            // class_part_initialize
-        False,                           // class_inited
-        Initialize,                      // initialize
-        NULL,                            // initialize_hook
-        Realize,                         // realize
-        actions,                         // actions
-        XtNumber(actions),               // num_actions
-        resources,                       // resources
-        XtNumber(resources),             // num_resources
-        NULLQUARK,                       // xrm_class
-        True,                            // compress_motion
-        XtExposeCompressMaximal,         // compress_exposure
-        True,                            // compress_enterleave
-        False,                           // visible_interest
-        Destroy,                         // destroy
-        Resize,                          // resize
-        XtInheritExpose,                 // expose
-        SetValues,                       // set_values
-        NULL,                            // set_values_hook
-        XtInheritSetValuesAlmost,        // set_values_almost
-        NULL,                            // get_values_hook
-        XtInheritAcceptFocus,            // accept_focus
-        XtVersion,                       // version
-        NULL,                            // callback_private
-        XtInheritTranslations,           // tm_table
-        XtInheritQueryGeometry,          // query_geometry
-        XtInheritDisplayAccelerator,     // display_accelerator
-        NULL,                            // extension
+        (WidgetClass)&xmTextClassRec,  // superclass
+        (String) "XmtCli",             // class_name
+        sizeof(XmtCliRec),             // widget_size
+        ClassInitialize,               // class_initialize
+        NULL,                          // class_part_initialize
+        False,                         // class_inited
+        Initialize,                    // initialize
+        NULL,                          // initialize_hook
+        Realize,                       // realize
+        actions,                       // actions
+        XtNumber(actions),             // num_actions
+        resources,                     // resources
+        XtNumber(resources),           // num_resources
+        NULLQUARK,                     // xrm_class
+        True,                          // compress_motion
+        XtExposeCompressMaximal,       // compress_exposure
+        True,                          // compress_enterleave
+        False,                         // visible_interest
+        Destroy,                       // destroy
+        Resize,                        // resize
+        XtInheritExpose,               // expose
+        SetValues,                     // set_values
+        NULL,                          // set_values_hook
+        XtInheritSetValuesAlmost,      // set_values_almost
+        NULL,                          // get_values_hook
+        XtInheritAcceptFocus,          // accept_focus
+        XtVersion,                     // version
+        NULL,                          // callback_private
+        XtInheritTranslations,         // tm_table
+        XtInheritQueryGeometry,        // query_geometry
+        XtInheritDisplayAccelerator,   // display_accelerator
+        NULL,                          // extension
     },
     {
-        XmInheritWidgetProc,     // border_highlight
-        XmInheritWidgetProc,     // border_unhighlight
-        XtInheritTranslations,   // translations
-        XmInheritArmAndActivate, // arm_and_activate
-        NULL,                    // syn_resources
-        0,                       // num_syn_resources
-        NULL,                    // extension
+        XmInheritWidgetProc,      // border_highlight
+        XmInheritWidgetProc,      // border_unhighlight
+        XtInheritTranslations,    // translations
+        XmInheritArmAndActivate,  // arm_and_activate
+        NULL,                     // syn_resources
+        0,                        // num_syn_resources
+        NULL,                     // extension
     },
     {NULL},
     {NULL},
@@ -258,7 +257,10 @@ WidgetClass xmtCliWidgetClass = (WidgetClass)&xmtCliClassRec;
 
 namespace {
 
-XmtCliPart *part(Widget w) { return &((XmtCliWidget)w)->cli; }
+XmtCliPart *part(Widget w)
+{
+    return &((XmtCliWidget)w)->cli;
+}
 
 void ClassInitialize()
 {
@@ -329,10 +331,10 @@ void placeLabels(Widget w)
     XmtCliPart *p = part(w);
     if (!p->page_widget || !p->blank) return;
     XmtCliWidget cw = (XmtCliWidget)w;
-    int top = cw->primitive.shadow_thickness + cw->primitive.highlight_thickness +
-              cw->text.margin_height;
-    int left = cw->primitive.shadow_thickness + cw->primitive.highlight_thickness +
-               cw->text.margin_width;
+    int top =
+        cw->primitive.shadow_thickness + cw->primitive.highlight_thickness + cw->text.margin_height;
+    int left =
+        cw->primitive.shadow_thickness + cw->primitive.highlight_thickness + cw->text.margin_width;
     int line = p->page_widget->core.height;
     int y = top + (visibleRows(w) - 1) * line;
     int moreWidth = p->page_widget->core.width;
@@ -379,23 +381,35 @@ void createLabels(Widget w)
     XtVaGetValues(w, XmNfontList, &fonts, XmNforeground, &fg, XmNbackground, &bg, NULL);
     Arg args[10];
     Cardinal n = 0;
-    XtSetArg(args[n], XmNmarginWidth, 0); n++;
-    XtSetArg(args[n], XmNmarginHeight, 0); n++;
-    XtSetArg(args[n], XmNshadowThickness, 0); n++;
-    XtSetArg(args[n], XmNhighlightThickness, 0); n++;
-    XtSetArg(args[n], XmNtraversalOn, False); n++;
-    XtSetArg(args[n], XmNrecomputeSize, True); n++;
-    XtSetArg(args[n], XmNfontList, fonts); n++;
+    XtSetArg(args[n], XmNmarginWidth, 0);
+    n++;
+    XtSetArg(args[n], XmNmarginHeight, 0);
+    n++;
+    XtSetArg(args[n], XmNshadowThickness, 0);
+    n++;
+    XtSetArg(args[n], XmNhighlightThickness, 0);
+    n++;
+    XtSetArg(args[n], XmNtraversalOn, False);
+    n++;
+    XtSetArg(args[n], XmNrecomputeSize, True);
+    n++;
+    XtSetArg(args[n], XmNfontList, fonts);
+    n++;
     Cardinal common = n;
-    XtSetArg(args[n], XmNforeground, bg); n++;
-    XtSetArg(args[n], XmNbackground, fg); n++;
+    XtSetArg(args[n], XmNforeground, bg);
+    n++;
+    XtSetArg(args[n], XmNbackground, fg);
+    n++;
     p->page_widget = XtCreateWidget("more", xmLabelWidgetClass, w, args, n);
     setPageString(w);
     XmString space = XmStringCreateLocalized((char *)" ");
     n = common;
-    XtSetArg(args[n], XmNlabelString, space); n++;
-    XtSetArg(args[n], XmNforeground, fg); n++;
-    XtSetArg(args[n], XmNbackground, bg); n++;
+    XtSetArg(args[n], XmNlabelString, space);
+    n++;
+    XtSetArg(args[n], XmNforeground, fg);
+    n++;
+    XtSetArg(args[n], XmNbackground, bg);
+    n++;
     p->blank = XtCreateWidget("blank", xmLabelWidgetClass, w, args, n);
     XmStringFree(space);
     XtOverrideTranslations(p->page_widget, labelTranslations);
@@ -416,11 +430,17 @@ void stopPaging(Widget w)
     hideLabels(w);
 }
 
-void scrollBarMoved(Widget, XtPointer client, XtPointer) { stopPaging((Widget)client); }
+void scrollBarMoved(Widget, XtPointer client, XtPointer)
+{
+    stopPaging((Widget)client);
+}
 
 // ------------------------------------------------------------------- output
 
-void showEnd(Widget w) { XmTextShowPosition(w, XmTextGetLastPosition(w)); }
+void showEnd(Widget w)
+{
+    XmTextShowPosition(w, XmTextGetLastPosition(w));
+}
 
 // Discards old output down to the last saveLines lines.
 void trimOutput(Widget w)
@@ -471,13 +491,17 @@ void appendOutput(Widget w, const char *text, size_t length)
     XmTextPosition before = XmTextGetLastPosition(w);
     XmTextInsert(w, p->input_start, (char *)chunk.c_str());
     p->input_start += XmTextGetLastPosition(w) - before;
-    if (XmTextGetInsertionPosition(w) < p->input_start) XmTextSetInsertionPosition(w, p->input_start);
+    if (XmTextGetInsertionPosition(w) < p->input_start)
+        XmTextSetInsertionPosition(w, p->input_start);
     p->internal = saved;
     if (!p->paging) showEnd(w);
     trimOutput(w);
 }
 
-void appendOutput(Widget w, const char *text) { appendOutput(w, text, strlen(text)); }
+void appendOutput(Widget w, const char *text)
+{
+    appendOutput(w, text, strlen(text));
+}
 
 // ------------------------------------------------------------------- protection and counting
 
@@ -611,7 +635,10 @@ void closePipe(Widget w, bool append)
     p->pipe_in = p->pipe_out = -1;
 }
 
-FILE *streamOf(int fd) { return fd == 1 ? stdout : stderr; }
+FILE *streamOf(int fd)
+{
+    return fd == 1 ? stdout : stderr;
+}
 
 // Shows descriptor fd (1 or 2) in the widget; false when another widget shows it already.
 bool showStream(Widget w, int fd)
@@ -622,9 +649,11 @@ bool showStream(Widget w, int fd)
     if (saved >= 0) return true;
     if (shown) {
         if (fd == 1)
-            XmtWarningMsg("XmtCli", "stdout", "stdout is already being displayed by another widget.");
+            XmtWarningMsg("XmtCli", "stdout",
+                          "stdout is already being displayed by another widget.");
         else
-            XmtWarningMsg("XmtCli", "stderr", "stderr is already being displayed by another widget.");
+            XmtWarningMsg("XmtCli", "stderr",
+                          "stderr is already being displayed by another widget.");
         return false;
     }
     if (!openPipe(w)) return false;
@@ -744,8 +773,14 @@ void scrollBy(Widget w, String *params, Cardinal *n, int direction)
     XmTextScroll(w, direction * lines);
 }
 
-void ScrollForward(Widget w, XEvent *, String *params, Cardinal *n) { scrollBy(w, params, n, 1); }
-void ScrollBackward(Widget w, XEvent *, String *params, Cardinal *n) { scrollBy(w, params, n, -1); }
+void ScrollForward(Widget w, XEvent *, String *params, Cardinal *n)
+{
+    scrollBy(w, params, n, 1);
+}
+void ScrollBackward(Widget w, XEvent *, String *params, Cardinal *n)
+{
+    scrollBy(w, params, n, -1);
+}
 
 void SaveCursorPos(Widget w, XEvent *, String *, Cardinal *)
 {
@@ -777,7 +812,8 @@ void EndInput(Widget w, XEvent *, String *, Cardinal *)
     if (!XmTextGetEditable(w)) return;
     p->page_mark = p->lines;
     std::string text = textOf(w);
-    std::string command = (size_t)p->input_start < text.size() ? text.substr((size_t)p->input_start) : "";
+    std::string command =
+        (size_t)p->input_start < text.size() ? text.substr((size_t)p->input_start) : "";
     XmTextPosition last = (XmTextPosition)text.size();
     if (p->escape_newlines && !command.empty() && command.back() == '\\') {
         Boolean saved = p->internal;
@@ -913,8 +949,8 @@ void Initialize(Widget, Widget w, ArgList, Cardinal *)
         Widget bar = NULL;
         XtVaGetValues(parent, XmNverticalScrollBar, &bar, NULL);
         if (bar) {
-            const char *lists[] = {XmNvalueChangedCallback, XmNincrementCallback,
-                                   XmNdecrementCallback,    XmNpageIncrementCallback,
+            const char *lists[] = {XmNvalueChangedCallback,  XmNincrementCallback,
+                                   XmNdecrementCallback,     XmNpageIncrementCallback,
                                    XmNpageDecrementCallback, XmNtoTopCallback,
                                    XmNtoBottomCallback};
             for (const char *list : lists) XtAddCallback(bar, list, scrollBarMoved, (XtPointer)w);
@@ -1028,10 +1064,14 @@ Widget XmtCreateScrolledCli(Widget parent, String name, ArgList args, Cardinal n
     ArgList all = (ArgList)XtCalloc(n + 4, sizeof(Arg));
     if (n) memcpy(all, args, n * sizeof(Arg));
     Cardinal m = n;
-    XtSetArg(all[m], XmNscrollingPolicy, XmAPPLICATION_DEFINED); m++;
-    XtSetArg(all[m], XmNvisualPolicy, XmVARIABLE); m++;
-    XtSetArg(all[m], XmNscrollBarDisplayPolicy, XmSTATIC); m++;
-    XtSetArg(all[m], XmNshadowThickness, 0); m++;
+    XtSetArg(all[m], XmNscrollingPolicy, XmAPPLICATION_DEFINED);
+    m++;
+    XtSetArg(all[m], XmNvisualPolicy, XmVARIABLE);
+    m++;
+    XtSetArg(all[m], XmNscrollBarDisplayPolicy, XmSTATIC);
+    m++;
+    XtSetArg(all[m], XmNshadowThickness, 0);
+    m++;
     Widget sw = XmCreateScrolledWindow(parent, (String)swName.c_str(), all, m);
     XtFree((char *)all);
     XtManageChild(sw);

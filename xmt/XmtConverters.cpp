@@ -18,8 +18,7 @@
 
 extern "C" void _XmRegisterPixmapConverters(void);
 extern "C" void XmRegisterConverters(void);
-Pixmap _XmtGetPixmapForConverter(Widget w, XmtColorTable table, const char *name,
-                                 Boolean bitmap);
+Pixmap _XmtGetPixmapForConverter(Widget w, XmtColorTable table, const char *name, Boolean bitmap);
 
 namespace {
 
@@ -43,8 +42,7 @@ namespace {
 // Longest chain of "$name" references followed in font lists and colour tables.
 const int kMaxIndirection = 16;
 
-template <typename T>
-bool roomFor(XrmValue *to)
+template <typename T> bool roomFor(XrmValue *to)
 {
     if (to->addr != NULL && to->size < sizeof(T)) {
         to->size = sizeof(T);
@@ -55,8 +53,7 @@ bool roomFor(XrmValue *to)
 
 // Stores a result of type T: exactly sizeof(T) bytes into the caller's destination, or into a
 // static cell when the caller gave none.
-template <typename T>
-Boolean store(XrmValue *to, T value)
+template <typename T> Boolean store(XrmValue *to, T value)
 {
     if (to->addr != NULL) {
         if (to->size < sizeof(T)) {
@@ -157,8 +154,10 @@ void freePixel(XtAppContext, XrmValue *to, XtPointer closure, XrmValue *args, Ca
     Widget root = argWidget(args, 0);
     Colormap cmap = *(Colormap *)args[1].addr;
     Pixel pixel = *(Pixel *)to->addr;
-    if (closure == kLayerPixel) XmtFreeColor(root, cmap, pixel);
-    else if (closure) XFreeColors(XtDisplay(root), cmap, &pixel, 1, 0);
+    if (closure == kLayerPixel)
+        XmtFreeColor(root, cmap, pixel);
+    else if (closure)
+        XFreeColors(XtDisplay(root), cmap, &pixel, 1, 0);
 }
 
 void releasePixmap(XtAppContext, XrmValue *to, XtPointer, XrmValue *args, Cardinal *)
@@ -312,8 +311,8 @@ XmFontList parseFontList(Display *dpy, Screen *screen, const char *text, int dep
     size_t start = 0;
     for (;;) {
         size_t comma = all.find(',', start);
-        std::string entry = all.substr(start, comma == std::string::npos ? std::string::npos
-                                                                         : comma - start);
+        std::string entry =
+            all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         std::string fontname = entry, tag = XmFONTLIST_DEFAULT_TAG;
         size_t eq = entry.find('=');
         if (eq != std::string::npos) {
@@ -325,8 +324,7 @@ XmFontList parseFontList(Display *dpy, Screen *screen, const char *text, int dep
         fontname = trim(fontname);
         XFontStruct *font = XLoadQueryFont(dpy, fontname.c_str());
         if (font == NULL) {
-            XmtWarningMsg(fn, "badfont", "unknown font '%s'.\n\tUsing default.",
-                          fontname.c_str());
+            XmtWarningMsg(fn, "badfont", "unknown font '%s'.\n\tUsing default.", fontname.c_str());
             font = XLoadQueryFont(dpy, "-*-*-*-R-*-*-*-120-*-*-*-*-ISO8859-1");
             if (font == NULL) {
                 XmtWarningMsg(fn, "nodefault", "cannot load any default font.");
@@ -334,8 +332,8 @@ XmFontList parseFontList(Display *dpy, Screen *screen, const char *text, int dep
                 return NULL;
             }
         }
-        XmFontListEntry e = XmFontListEntryCreate(const_cast<char *>(tag.c_str()),
-                                                  XmFONT_IS_FONT, (XtPointer)font);
+        XmFontListEntry e =
+            XmFontListEntryCreate(const_cast<char *>(tag.c_str()), XmFONT_IS_FONT, (XtPointer)font);
         list = XmFontListAppendEntry(list, e);
         XmFontListEntryFree(&e);
         if (comma == std::string::npos) break;
@@ -379,8 +377,10 @@ bool lookupEnum(const EnumType *e, const char *text, int *value)
             *value = e->values[mid];
             return true;
         }
-        if (c < 0) hi = mid - 1;
-        else lo = mid + 1;
+        if (c < 0)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
     }
     return false;
 }
@@ -501,8 +501,8 @@ Boolean XmtConvertStringToPixmap(Display *dpy, XrmValue *args, Cardinal *nargs, 
 
 static Boolean colorTableConverterRegistered = False;
 
-Boolean XmtConvertStringToPixmapList(Display *dpy, XrmValue *args, Cardinal *nargs,
-                                     XrmValue *from, XrmValue *to, XtPointer *)
+Boolean XmtConvertStringToPixmapList(Display *dpy, XrmValue *args, Cardinal *nargs, XrmValue *from,
+                                     XrmValue *to, XtPointer *)
 {
     const char *fn = "XmtConvertStringToPixmapList";
     if (*nargs != 1 || !roomFor<Pixmap *>(to)) return False;
@@ -513,7 +513,8 @@ Boolean XmtConvertStringToPixmapList(Display *dpy, XrmValue *args, Cardinal *nar
     size_t colon = std::string::npos;
     bool quoted = false;
     for (size_t i = 0; i < value.size(); i++) {
-        if (value[i] == '"') quoted = !quoted;
+        if (value[i] == '"')
+            quoted = !quoted;
         else if (value[i] == ':' && !quoted) {
             colon = i;
             break;
@@ -542,8 +543,7 @@ Boolean XmtConvertStringToPixmapList(Display *dpy, XrmValue *args, Cardinal *nar
                           spec);
         } else {
             XmtAppResources *app = XtParent(w) ? XmtGetAppResources(w) : NULL;
-            if (parseColorTable(spec, app ? app->colorTable : NULL, XtScreenOfObject(w), 0,
-                                &table))
+            if (parseColorTable(spec, app ? app->colorTable : NULL, XtScreenOfObject(w), 0, &table))
                 ownTable = true;
             else
                 XmtWarningMsg(fn, "badColor", "continuing with default color table.");
@@ -563,8 +563,8 @@ Boolean XmtConvertStringToPixmapList(Display *dpy, XrmValue *args, Cardinal *nar
     return store(to, list);
 }
 
-Boolean XmtConvertStringToColorTable(Display *dpy, XrmValue *args, Cardinal *nargs,
-                                     XrmValue *from, XrmValue *to, XtPointer *)
+Boolean XmtConvertStringToColorTable(Display *dpy, XrmValue *args, Cardinal *nargs, XrmValue *from,
+                                     XrmValue *to, XtPointer *)
 {
     if (*nargs != 2 || !roomFor<XmtColorTable>(to)) return False;
     XmtColorTable parent = *(XmtColorTable *)args[0].addr;
@@ -706,8 +706,8 @@ void XmtRegisterPixelConverter(void)
     static Boolean done = False;
     if (done) return;
     done = True;
-    XtSetTypeConverter(XtRString, XtRPixel, XmtConvertStringToPixel, pixelArgs,
-                       XtNumber(pixelArgs), XtCacheByDisplay | XtCacheRefCount, freePixel);
+    XtSetTypeConverter(XtRString, XtRPixel, XmtConvertStringToPixel, pixelArgs, XtNumber(pixelArgs),
+                       XtCacheByDisplay | XtCacheRefCount, freePixel);
 }
 
 void XmtRegisterBitmapConverter(void)
@@ -716,8 +716,8 @@ void XmtRegisterBitmapConverter(void)
     if (done) return;
     done = True;
     motifConvertersFirst();
-    XtSetTypeConverter(XtRString, XtRBitmap, XmtConvertStringToBitmap, selfArgs,
-                       XtNumber(selfArgs), XtCacheNone | XtCacheRefCount, releasePixmap);
+    XtSetTypeConverter(XtRString, XtRBitmap, XmtConvertStringToBitmap, selfArgs, XtNumber(selfArgs),
+                       XtCacheNone | XtCacheRefCount, releasePixmap);
 }
 
 void XmtRegisterBitmaskConverter(void)

@@ -20,15 +20,15 @@ namespace {
 
 struct DialogInfo {
     Widget dialog;
-    std::vector<XtResource> resources;   // private copy, names as strings
-    std::vector<std::string> names;      // storage of the copy's strings
+    std::vector<XtResource> resources;  // private copy, names as strings
+    std::vector<std::string> names;     // storage of the copy's strings
     std::vector<Widget> widgets;
     std::vector<XmtWidgetType *> types;
     XtPointer base = NULL;
     XtPointer return_value = NULL;
     Boolean blocking = False;
-    int waiting = 0;                     // nested XmtDialogDoSync waits on this record
-    bool dead = false;                   // the dialog was destroyed while waited on
+    int waiting = 0;    // nested XmtDialogDoSync waits on this record
+    bool dead = false;  // the dialog was destroyed while waited on
 };
 
 std::map<Widget, DialogInfo *> &Records()
@@ -46,7 +46,10 @@ DialogInfo *FindRecord(Widget w)
     return NULL;
 }
 
-XtPointer FindHook(Widget w) { return (XtPointer)FindRecord(w); }
+XtPointer FindHook(Widget w)
+{
+    return (XtPointer)FindRecord(w);
+}
 
 int BindHook(XtPointer record, String resource_name, Widget child, XmtWidgetType *type)
 {
@@ -73,7 +76,10 @@ void DestroyRecord(Widget w, XtPointer client_data, XtPointer call_data)
 }
 
 // A fresh copy of the record's list for the toolkit (which may compile it in place).
-std::vector<XtResource> ListCopy(DialogInfo *info) { return info->resources; }
+std::vector<XtResource> ListCopy(DialogInfo *info)
+{
+    return info->resources;
+}
 
 Widget ShellChild(Widget w)
 {
@@ -122,7 +128,8 @@ void XmtDialogSetDialogValues(Widget dialog, XtPointer data)
     DialogInfo *info = FindRecord(dialog);
     if (!info) {
         XmtWarningMsg("XmtDialogSetDialogValues", "undef",
-                      "no dialog information for widget '%s'.\n\tUse XmtBuildDialog() or call XmtDialogBindResourceList().",
+                      "no dialog information for widget '%s'.\n\tUse XmtBuildDialog() or call "
+                      "XmtDialogBindResourceList().",
                       XtName(dialog));
         return;
     }
@@ -145,7 +152,8 @@ void XmtDialogGetDialogValues(Widget dialog, XtPointer data)
     DialogInfo *info = FindRecord(dialog);
     if (!info) {
         XmtWarningMsg("XmtDialogGetDialogValues", "undef",
-                      "no dialog information for widget '%s'.\n\tWidget was probably not created with XmtBuildDialog().",
+                      "no dialog information for widget '%s'.\n\tWidget was probably not created "
+                      "with XmtBuildDialog().",
                       XtName(dialog));
         return;
     }
@@ -162,7 +170,8 @@ void XmtDialogGetDefaultValues(Widget dialog, XtPointer data, ArgList args, Card
     DialogInfo *info = FindRecord(dialog);
     if (!info) {
         XmtWarningMsg("XmtDialogGetDefaultValues", "undef",
-                      "no dialog information for widget '%s'.\n\tWidget was probably not created with XmtBuildDialog().",
+                      "no dialog information for widget '%s'.\n\tWidget was probably not created "
+                      "with XmtBuildDialog().",
                       XtName(dialog));
         return;
     }
@@ -190,7 +199,8 @@ void XmtDialogDo(Widget dialog, XtPointer data)
     DialogInfo *info = FindRecord(dialog);
     if (!info) {
         XmtWarningMsg("XmtDialogDo", "undef",
-                      "no dialog information for widget '%s'.\n\tWidget was probably not created with XmtBuildDialog().",
+                      "no dialog information for widget '%s'.\n\tWidget was probably not created "
+                      "with XmtBuildDialog().",
                       XtName(dialog));
         return;
     }
@@ -208,7 +218,8 @@ XtPointer XmtDialogDoSync(Widget dialog, XtPointer data)
     DialogInfo *info = FindRecord(dialog);
     if (!info) {
         XmtWarningMsg("XmtDialogDoSync", "undef",
-                      "no dialog information for widget '%s'.\n\tWidget was probably not created with XmtBuildDialog().",
+                      "no dialog information for widget '%s'.\n\tWidget was probably not created "
+                      "with XmtBuildDialog().",
                       XtName(dialog));
         return (XtPointer)False;
     }
@@ -239,9 +250,18 @@ static void Finish(Widget w, bool get, XtPointer value)
     if (child) XtUnmanageChild(child);
 }
 
-void XmtDialogOkayCallback(Widget w, XtPointer, XtPointer) { Finish(w, true, (XtPointer)True); }
-void XmtDialogCancelCallback(Widget w, XtPointer, XtPointer) { Finish(w, false, (XtPointer)False); }
-void XmtDialogDoneCallback(Widget w, XtPointer, XtPointer) { Finish(w, false, (XtPointer)True); }
+void XmtDialogOkayCallback(Widget w, XtPointer, XtPointer)
+{
+    Finish(w, true, (XtPointer)True);
+}
+void XmtDialogCancelCallback(Widget w, XtPointer, XtPointer)
+{
+    Finish(w, false, (XtPointer)False);
+}
+void XmtDialogDoneCallback(Widget w, XtPointer, XtPointer)
+{
+    Finish(w, false, (XtPointer)True);
+}
 
 void XmtDialogApplyCallback(Widget w, XtPointer, XtPointer)
 {
@@ -280,7 +300,10 @@ void XmtSetInitialFocus(Widget dialog, Widget initial)
 // ---------------------------------------------------------------------------------------------
 // Value procedures.
 
-static bool IsType(XrmQuark type, const char *name) { return type == XrmStringToQuark(name); }
+static bool IsType(XrmQuark type, const char *name)
+{
+    return type == XrmStringToQuark(name);
+}
 
 static void TextSet(Widget w, XtPointer address, XrmQuark type, bool field)
 {
@@ -291,7 +314,8 @@ static void TextSet(Widget w, XtPointer address, XrmQuark type, bool field)
         text = (const char *)address;
     else {
         XmtWarningMsg("XmtDialogSetDialogValues", field ? "xmtextf" : "xmtext",
-                      "Type mismatch:\n\tCan't set value from resource of type '%s'.  String or Buffer expected.",
+                      "Type mismatch:\n\tCan't set value from resource of type '%s'.  String or "
+                      "Buffer expected.",
                       XrmQuarkToString(type));
         return;
     }
@@ -305,7 +329,8 @@ static void TextGet(Widget w, XtPointer address, XrmQuark type, Cardinal size, b
 {
     if (!IsType(type, XtRString) && !IsType(type, "Buffer")) {
         XmtWarningMsg("XmtDialogGetDialogValues", field ? "xmtextfType" : "xmtextType",
-                      "Type mismatch:\n\tCan't set input value on a resource of type '%s'.  String or Buffer expected.",
+                      "Type mismatch:\n\tCan't set input value on a resource of type '%s'.  String "
+                      "or Buffer expected.",
                       XrmQuarkToString(type));
         return;
     }
@@ -317,7 +342,8 @@ static void TextGet(Widget w, XtPointer address, XrmQuark type, Cardinal size, b
         size_t len = strlen(text);
         if (len > size - 1) {
             XmtWarningMsg("XmtDialogGetDialogValues", field ? "xmtextfTrunc" : "xmtextTrunc",
-                          "The input value is %d characters long\n\tand does not fit into a buffer %d characters long.\n\tThe trailing characters have been truncated.",
+                          "The input value is %d characters long\n\tand does not fit into a buffer "
+                          "%d characters long.\n\tThe trailing characters have been truncated.",
                           (int)len, (int)size);
             len = size - 1;
         }
@@ -375,7 +401,8 @@ void _XmtToggleButtonSetValue(Widget w, XtPointer address, XrmQuark type, Cardin
 {
     if (!ToggleType(type)) {
         XmtWarningMsg("XmtDialogSetDialogValues", "toggleb",
-                      "Type mismatch: Widget '%s':\n\tCan't set widget value from a resource of type '%s'; scalar type expected.",
+                      "Type mismatch: Widget '%s':\n\tCan't set widget value from a resource of "
+                      "type '%s'; scalar type expected.",
                       XtName(w), XrmQuarkToString(type));
         return;
     }
@@ -386,7 +413,8 @@ void _XmtToggleButtonGetValue(Widget w, XtPointer address, XrmQuark type, Cardin
 {
     if (!ToggleType(type)) {
         XmtWarningMsg("XmtDialogGetDialogValues", "toggleb",
-                      "Type mismatch: Widget '%s':\n\tCan't set state on resource of type '%s'; scalar type expected.",
+                      "Type mismatch: Widget '%s':\n\tCan't set state on resource of type '%s'; "
+                      "scalar type expected.",
                       XtName(w), XrmQuarkToString(type));
         return;
     }
@@ -405,7 +433,8 @@ void _XmtScaleSetValue(Widget w, XtPointer address, XrmQuark type, Cardinal size
     bool is_signed;
     if (!ScaleType(type, &is_signed)) {
         XmtWarningMsg("XmtDialogSetDialogValues", "scale",
-                      "Type mismatch: Widget '%s':\n\tCan't set widget value from a resource of type '%s'; scalar type expected.",
+                      "Type mismatch: Widget '%s':\n\tCan't set widget value from a resource of "
+                      "type '%s'; scalar type expected.",
                       XtName(w), XrmQuarkToString(type));
         return;
     }
@@ -417,7 +446,8 @@ void _XmtScaleGetValue(Widget w, XtPointer address, XrmQuark type, Cardinal size
     bool is_signed;
     if (!ScaleType(type, &is_signed)) {
         XmtWarningMsg("XmtDialogGetDialogValues", "scale",
-                      "Type mismatch: Widget '%s':\n\tCan't set value on resource of type '%s'; scalar type expected.",
+                      "Type mismatch: Widget '%s':\n\tCan't set value on resource of type '%s'; "
+                      "scalar type expected.",
                       XtName(w), XrmQuarkToString(type));
         return;
     }

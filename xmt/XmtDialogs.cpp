@@ -161,10 +161,12 @@ Titles &DefaultTitles(Widget w)
 {
     static Titles titles = {NULL, NULL, NULL, NULL};
     if (!titles.message) {
-        titles.message = XtNewString(XmtLocalize(w, "Message", "XmtDisplayMessage", "messageTitle"));
+        titles.message =
+            XtNewString(XmtLocalize(w, "Message", "XmtDisplayMessage", "messageTitle"));
         titles.help = XtNewString(XmtLocalize(w, "Help", "XmtDisplayMessage", "helpTitle"));
         titles.error = XtNewString(XmtLocalize(w, "Error", "XmtDisplayMessage", "errorTitle"));
-        titles.warning = XtNewString(XmtLocalize(w, "Warning", "XmtDisplayMessage", "warningTitle"));
+        titles.warning =
+            XtNewString(XmtLocalize(w, "Warning", "XmtDisplayMessage", "warningTitle"));
     }
     return titles;
 }
@@ -256,9 +258,10 @@ Boolean *XmtDisplayMessage(Widget w, String msg_name, String msg_class, String m
         const char *format = v.message;
         if (v.message != msg_default && strcmp(v.message, msg_default) != 0 &&
             !XmtCheckPrintfFormat(msg_default, v.message)) {
-            XmtWarningMsg("XmtDisplayMessage", "badfmt",
-                          "message specified for dialog '%s' has bad format.\n\tUsing default message.",
-                          msg_name ? msg_name : "");
+            XmtWarningMsg(
+                "XmtDisplayMessage", "badfmt",
+                "message specified for dialog '%s' has bad format.\n\tUsing default message.",
+                msg_name ? msg_name : "");
             format = msg_default;
         }
         char buffer[kMessageBuffer];
@@ -279,14 +282,20 @@ Boolean *XmtDisplayMessage(Widget w, String msg_name, String msg_class, String m
     XtVaSetValues(dialog, XmNdialogType, XmDIALOG_MESSAGE, NULL);
     Arg a[5];
     Cardinal n = 0;
-    XtSetArg(a[n], XmNdialogTitle, title); n++;
-    XtSetArg(a[n], XmNmessageString, message); n++;
-    XtSetArg(a[n], XmNdialogType, dialog_type); n++;
-    XtSetArg(a[n], XmNdialogStyle, dialog_style); n++;
+    XtSetArg(a[n], XmNdialogTitle, title);
+    n++;
+    XtSetArg(a[n], XmNmessageString, message);
+    n++;
+    XtSetArg(a[n], XmNdialogType, dialog_type);
+    n++;
+    XtSetArg(a[n], XmNdialogStyle, dialog_style);
+    n++;
     if (v.icon) {
-        XtSetArg(a[n], XmNsymbolPixmap, v.icon); n++;
+        XtSetArg(a[n], XmNsymbolPixmap, v.icon);
+        n++;
     } else if (dialog_type == XmDIALOG_MESSAGE) {
-        XtSetArg(a[n], XmNsymbolPixmap, XmUNSPECIFIED_PIXMAP); n++;
+        XtSetArg(a[n], XmNsymbolPixmap, XmUNSPECIFIED_PIXMAP);
+        n++;
     }
     XtSetValues(dialog, a, n);
     XmStringFree(message);
@@ -326,15 +335,15 @@ Boolean *XmtDisplayMessageVa(Widget w, String msg_name, String msg_class, String
 static void WaitFor(Widget w, const char *function, int *style)
 {
     if (*style == XmDIALOG_MODELESS) {
-        XmtWarningMsg(function, "modality", "Can't use a modeless dialog with a blocking function.");
+        XmtWarningMsg(function, "modality",
+                      "Can't use a modeless dialog with a blocking function.");
         *style = XmDIALOG_PRIMARY_APPLICATION_MODAL;
     }
 }
 
-void XmtDisplayMessageAndWaitVaList(Widget w, String msg_name, String msg_class,
-                                    String msg_default, String title_default,
-                                    String help_default, Pixmap icon, int dialog_type,
-                                    int dialog_style, va_list args)
+void XmtDisplayMessageAndWaitVaList(Widget w, String msg_name, String msg_class, String msg_default,
+                                    String title_default, String help_default, Pixmap icon,
+                                    int dialog_type, int dialog_style, va_list args)
 {
     WaitFor(w, "XmtDisplayMessageAndWaitVaList", &dialog_style);
     va_list copy;
@@ -376,23 +385,22 @@ void XmtDisplayInformation(Widget w, String msg_name, String msg_default, String
                       XmDIALOG_INFORMATION, XmDIALOG_MODELESS);
 }
 
-#define MSG_FORWARD(name, type, style, wait)                                                    \
-    void name(Widget w, String msg_name, String format, String title, String help, ...)         \
-    {                                                                                           \
-        va_list args;                                                                           \
-        va_start(args, help);                                                                   \
-        Boolean *flag = XmtDisplayMessage(w, msg_name, NULL, format, &args, title, help, None,  \
-                                          type, style);                                         \
-        va_end(args);                                                                           \
-        if (wait) XmtWaitUntilCleared(OwnerShell(w), flag);                                     \
+#define MSG_FORWARD(name, type, style, wait)                                                       \
+    void name(Widget w, String msg_name, String format, String title, String help, ...)            \
+    {                                                                                              \
+        va_list args;                                                                              \
+        va_start(args, help);                                                                      \
+        Boolean *flag =                                                                            \
+            XmtDisplayMessage(w, msg_name, NULL, format, &args, title, help, None, type, style);   \
+        va_end(args);                                                                              \
+        if (wait) XmtWaitUntilCleared(OwnerShell(w), flag);                                        \
     }
 
 MSG_FORWARD(XmtDisplayErrorMsg, XmDIALOG_ERROR, XmDIALOG_PRIMARY_APPLICATION_MODAL, false)
 MSG_FORWARD(XmtDisplayWarningMsg, XmDIALOG_WARNING, XmDIALOG_PRIMARY_APPLICATION_MODAL, false)
 MSG_FORWARD(XmtDisplayInformationMsg, XmDIALOG_INFORMATION, XmDIALOG_MODELESS, false)
 MSG_FORWARD(XmtDisplayErrorMsgAndWait, XmDIALOG_ERROR, XmDIALOG_PRIMARY_APPLICATION_MODAL, true)
-MSG_FORWARD(XmtDisplayWarningMsgAndWait, XmDIALOG_WARNING, XmDIALOG_PRIMARY_APPLICATION_MODAL,
-            true)
+MSG_FORWARD(XmtDisplayWarningMsgAndWait, XmDIALOG_WARNING, XmDIALOG_PRIMARY_APPLICATION_MODAL, true)
 
 // ---------------------------------------------------------------------------------------------
 // The file dialog.
@@ -523,8 +531,8 @@ void CopyOut(const std::string &s, String buffer, int size)
 
 Boolean Ask(Widget w, String query_name, String prompt, String directory, String pattern,
             FILE **file_return, String mode, bool opening, String filename_buffer,
-            int filename_size, String directory_buffer, int directory_size,
-            String pattern_buffer, int pattern_size, String help_text)
+            int filename_size, String directory_buffer, int directory_size, String pattern_buffer,
+            int pattern_size, String help_text)
 {
     Widget owner = OwnerShell(w);
     Widget root = XmtGetApplicationShell(owner);
@@ -537,7 +545,8 @@ Boolean Ask(Widget w, String query_name, String prompt, String directory, String
         FileDialogs()[key] = fd;
         XtAddCallback(root, XtNdestroyCallback, FreeFileDialogs, NULL);
         XmtAppResources *r = XmtGetAppResources(root);
-        if (r && r->fileDialogs) XmtHashTableStore(r->fileDialogs, (XtPointer)screen, (XtPointer)fd);
+        if (r && r->fileDialogs)
+            XmtHashTableStore(r->fileDialogs, (XtPointer)screen, (XtPointer)fd);
     } else {
         fd = it->second;
     }
@@ -585,8 +594,8 @@ Boolean Ask(Widget w, String query_name, String prompt, String directory, String
             {(String) "helpText", (String) "HelpText", (String)XtRString, sizeof(String),
              XtOffsetOf(FileTexts, help), (String)XtRString, (XtPointer)t.help},
         };
-        XtGetSubresources(owner, &t, query_name, (String) "XmtFileDialog", res, XtNumber(res),
-                          NULL, 0);
+        XtGetSubresources(owner, &t, query_name, (String) "XmtFileDialog", res, XtNumber(res), NULL,
+                          0);
     }
     if (directory_buffer && *directory_buffer) t.directory = directory_buffer;
     if (pattern_buffer && *pattern_buffer) t.pattern = pattern_buffer;
@@ -602,10 +611,18 @@ Boolean Ask(Widget w, String query_name, String prompt, String directory, String
     XmString pat = t.pattern ? XmtCreateXmString(t.pattern) : NULL;
     Arg a[4];
     Cardinal n = 0;
-    XtSetArg(a[n], XmNselectionLabelString, label); n++;
-    XtSetArg(a[n], XmNdialogTitle, title); n++;
-    if (dir) { XtSetArg(a[n], XmNdirectory, dir); n++; }
-    if (pat) { XtSetArg(a[n], XmNpattern, pat); n++; }
+    XtSetArg(a[n], XmNselectionLabelString, label);
+    n++;
+    XtSetArg(a[n], XmNdialogTitle, title);
+    n++;
+    if (dir) {
+        XtSetArg(a[n], XmNdirectory, dir);
+        n++;
+    }
+    if (pat) {
+        XtSetArg(a[n], XmNpattern, pat);
+        n++;
+    }
     XtSetValues(d, a, n);
     XmStringFree(label);
     XmStringFree(title);
@@ -620,8 +637,7 @@ Boolean Ask(Widget w, String query_name, String prompt, String directory, String
         XmStringFree(spec);
     }
     XmListDeselectAllItems(XmFileSelectionBoxGetChild(d, XmDIALOG_DIR_LIST));
-    XtSetSensitive(XmFileSelectionBoxGetChild(d, XmDIALOG_HELP_BUTTON),
-                   fd->help && *fd->help);
+    XtSetSensitive(XmFileSelectionBoxGetChild(d, XmDIALOG_HELP_BUTTON), fd->help && *fd->help);
 
     XtVaSetValues(XtParent(d), XtNtransientFor, owner, NULL);
     XmtDialogPosition(d, owner);
@@ -674,12 +690,12 @@ Boolean XmtAskForFilename(Widget w, String query_name, String prompt, String dir
                help_text);
 }
 
-Boolean XmtAskForFile(Widget w, String query_name, String prompt, String directory,
-                      String pattern, FILE **file_return, String mode, String filename_buffer,
-                      int filename_size, String directory_buffer, int directory_size,
-                      String pattern_buffer, int pattern_size, String help_text)
+Boolean XmtAskForFile(Widget w, String query_name, String prompt, String directory, String pattern,
+                      FILE **file_return, String mode, String filename_buffer, int filename_size,
+                      String directory_buffer, int directory_size, String pattern_buffer,
+                      int pattern_size, String help_text)
 {
-    return Ask(w, query_name, prompt, directory, pattern, file_return, mode, true,
-               filename_buffer, filename_size, directory_buffer, directory_size, pattern_buffer,
-               pattern_size, help_text);
+    return Ask(w, query_name, prompt, directory, pattern, file_return, mode, true, filename_buffer,
+               filename_size, directory_buffer, directory_size, pattern_buffer, pattern_size,
+               help_text);
 }

@@ -168,8 +168,8 @@ static XmtHelpBoxClassRec xmtHelpBoxClassRec = {
         XtInheritDisplayAccelerator,      // display_accelerator
         NULL,                             // extension
     },
-    {XtInheritGeometryManager, XtInheritChangeManaged, XtInheritInsertChild,
-     XtInheritDeleteChild, NULL},
+    {XtInheritGeometryManager, XtInheritChangeManaged, XtInheritInsertChild, XtInheritDeleteChild,
+     NULL},
     {NULL, 0, sizeof(XmtLayoutConstraintsRec), NULL, NULL, NULL, NULL},
     {XtInheritTranslations, NULL, 0, NULL, 0, XmInheritParentProcess, NULL},
     {False, NULL, XmInheritFocusMovedProc, NULL},
@@ -185,35 +185,34 @@ const char *kHelpImage = "_xmt_help";
 
 // A question mark, 32 x 32.
 unsigned char helpBits[] = {
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf8, 0x1f, 0x00,
-    0x00, 0xfe, 0x7f, 0x00, 0x00, 0x7f, 0xfe, 0x00, 0x80, 0x1f, 0xf8, 0x01,
-    0x80, 0x0f, 0xf0, 0x01, 0x80, 0x0f, 0xf0, 0x01, 0x00, 0x00, 0xf0, 0x01,
-    0x00, 0x00, 0xf8, 0x01, 0x00, 0x00, 0xfc, 0x00, 0x00, 0x00, 0x7f, 0x00,
-    0x00, 0x80, 0x1f, 0x00, 0x00, 0xc0, 0x07, 0x00, 0x00, 0xc0, 0x07, 0x00,
-    0x00, 0xc0, 0x07, 0x00, 0x00, 0xc0, 0x07, 0x00, 0x00, 0xc0, 0x07, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xc0, 0x07, 0x00,
-    0x00, 0xe0, 0x0f, 0x00, 0x00, 0xe0, 0x0f, 0x00, 0x00, 0xc0, 0x07, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf8, 0x1f, 0x00, 0x00, 0xfe, 0x7f, 0x00,
+    0x00, 0x7f, 0xfe, 0x00, 0x80, 0x1f, 0xf8, 0x01, 0x80, 0x0f, 0xf0, 0x01, 0x80, 0x0f, 0xf0, 0x01,
+    0x00, 0x00, 0xf0, 0x01, 0x00, 0x00, 0xf8, 0x01, 0x00, 0x00, 0xfc, 0x00, 0x00, 0x00, 0x7f, 0x00,
+    0x00, 0x80, 0x1f, 0x00, 0x00, 0xc0, 0x07, 0x00, 0x00, 0xc0, 0x07, 0x00, 0x00, 0xc0, 0x07, 0x00,
+    0x00, 0xc0, 0x07, 0x00, 0x00, 0xc0, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0xc0, 0x07, 0x00, 0x00, 0xe0, 0x0f, 0x00, 0x00, 0xe0, 0x0f, 0x00, 0x00, 0xc0, 0x07, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
 };
 
-const char *kPagingAccelerators =
-    "#override\n"
-    "<Key>space:                PageDownOrRight(0)\n"
-    "<Key>b:                    PageUpOrLeft(0)\n"
-    "Ctrl<Key>v:                PageDownOrRight(0)\n"
-    "Meta<Key>v:                PageUpOrLeft(0)\n"
-    "~Shift ~Ctrl <Key>osfUp:   IncrementUpOrLeft(0)\n"
-    "~Shift ~Ctrl <Key>osfDown: IncrementDownOrRight(0)\n"
-    "~Shift Ctrl <Key>osfUp:\t   PageUpOrLeft(0)\n"
-    "~Shift Ctrl <Key>osfDown:  PageDownOrRight(0)\n"
-    "<Key>osfBeginLine:         TopOrBottom()\n"
-    "<Key>osfEndLine:           TopOrBottom()\n"
-    "<Key>osfPageUp:\t           PageUpOrLeft(0)\n"
-    "<Key>osfPageDown:          PageDownOrRight(0)";
+const char *kPagingAccelerators = "#override\n"
+                                  "<Key>space:                PageDownOrRight(0)\n"
+                                  "<Key>b:                    PageUpOrLeft(0)\n"
+                                  "Ctrl<Key>v:                PageDownOrRight(0)\n"
+                                  "Meta<Key>v:                PageUpOrLeft(0)\n"
+                                  "~Shift ~Ctrl <Key>osfUp:   IncrementUpOrLeft(0)\n"
+                                  "~Shift ~Ctrl <Key>osfDown: IncrementDownOrRight(0)\n"
+                                  "~Shift Ctrl <Key>osfUp:\t   PageUpOrLeft(0)\n"
+                                  "~Shift Ctrl <Key>osfDown:  PageDownOrRight(0)\n"
+                                  "<Key>osfBeginLine:         TopOrBottom()\n"
+                                  "<Key>osfEndLine:           TopOrBottom()\n"
+                                  "<Key>osfPageUp:\t           PageUpOrLeft(0)\n"
+                                  "<Key>osfPageDown:          PageDownOrRight(0)";
 
-XmtHelpBoxPart *part(Widget w) { return &((XmtHelpBoxWidget)w)->help_box; }
+XmtHelpBoxPart *part(Widget w)
+{
+    return &((XmtHelpBoxWidget)w)->help_box;
+}
 
 void ClassInitialize()
 {
@@ -253,8 +252,8 @@ void sizeTextArea(Widget w)
     int visible = p->visible_lines < 1 ? 1 : p->visible_lines;
     Dimension shadow = 0, sw_margin_w = 0, sw_margin_h = 0, spacing = 0;
     XtVaGetValues(p->scrolled, XmNshadowThickness, &shadow, XmNscrolledWindowMarginWidth,
-                  &sw_margin_w, XmNscrolledWindowMarginHeight, &sw_margin_h, XmNspacing,
-                  &spacing, NULL);
+                  &sw_margin_w, XmNscrolledWindowMarginHeight, &sw_margin_h, XmNspacing, &spacing,
+                  NULL);
     int label_h = p->label->core.height, label_w = p->label->core.width;
     int height = (label_h - 4) * visible / lines + 4 + 2 * (shadow + sw_margin_h) +
                  hw->bulletin_board.margin_height;
@@ -315,9 +314,7 @@ void Initialize(Widget, Widget w, ArgList, Cardinal *)
         useNode(w, &node_text, &node_title);
     }
     const char *text = node_text ? node_text : p->help_text != unsetMarker ? p->help_text : "";
-    const char *title = node_title ? node_title
-                        : p->help_title != unsetMarker ? p->help_title
-                                                       : "";
+    const char *title = node_title ? node_title : p->help_title != unsetMarker ? p->help_title : "";
     if (p->help_pixmap == None || p->help_pixmap == XmUNSPECIFIED_PIXMAP) {
         p->help_pixmap = XmtLookupSimplePixmap(w, kHelpImage);
         p->own_pixmap = p->help_pixmap != None;

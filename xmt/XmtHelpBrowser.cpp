@@ -124,12 +124,16 @@ void defaultBackground(Widget w, int, XrmValue *value)
 }
 
 #define Offset(field) XtOffsetOf(XmtHelpBrowserRec, help_browser.field)
-#define STRING_RESOURCE(name, cls, field)                                                     \
-    {name, cls, (String)XtRString, sizeof(String), Offset(field), (String)XtRImmediate,        \
-     (XtPointer)unsetMarker}
-#define FONT_RESOURCE(name, cls, offset, text)                                                \
-    {name, (String)cls, (String)XmRFontList, sizeof(XmFontList), offset, (String)XtRString,    \
-     (XtPointer)text}
+#define STRING_RESOURCE(name, cls, field)                                                          \
+    {                                                                                              \
+        name, cls, (String)XtRString, sizeof(String), Offset(field), (String)XtRImmediate,         \
+            (XtPointer)unsetMarker                                                                 \
+    }
+#define FONT_RESOURCE(name, cls, offset, text)                                                     \
+    {                                                                                              \
+        name, (String)cls, (String)XmRFontList, sizeof(XmFontList), offset, (String)XtRString,     \
+            (XtPointer)text                                                                        \
+    }
 XtResource resources[] = {
     STRING_RESOURCE(XmtNtitleLabel, XmtCTitleLabel, title_label),
     STRING_RESOURCE(XmtNtocLabel, XmtCTocLabel, toc_label),
@@ -170,8 +174,7 @@ XtResource resources[] = {
     FONT_RESOURCE((String) "buttonFontList", "ButtonFontList",
                   XtOffsetOf(XmtHelpBrowserRec, bulletin_board.button_font_list),
                   "-*-helvetica-bold-r-*-*-*-140-*-*-*-*-*-*"),
-    FONT_RESOURCE((String)XmNfontList, XmCFontList,
-                  XtOffsetOf(XmtHelpBrowserRec, layout.font_list),
+    FONT_RESOURCE((String)XmNfontList, XmCFontList, XtOffsetOf(XmtHelpBrowserRec, layout.font_list),
                   "-*-helvetica-bold-r-*-*-*-140-*-*-*-*-*-*, "
                   "-*-helvetica-bold-r-*-*-*-180-*-*-*-*-*-*=BIG, "
                   "-*-helvetica-bold-r-*-*-*-240-*-*-*-*-*-*=HUGE"),
@@ -194,9 +197,9 @@ void LineUp(Widget w, XEvent *, String *, Cardinal *);
 void LineDown(Widget w, XEvent *, String *, Cardinal *);
 
 XtActionsRec actions[] = {
-    {(String) "next-section", NextSection},  {(String) "previous-section", PreviousSection},
+    {(String) "next-section", NextSection},     {(String) "previous-section", PreviousSection},
     {(String) "parent-section", ParentSection}, {(String) "page-up", PageUp},
-    {(String) "page-down", PageDown},        {(String) "line-up", LineUp},
+    {(String) "page-down", PageDown},           {(String) "line-up", LineUp},
     {(String) "line-down", LineDown},
 };
 
@@ -237,8 +240,8 @@ static XmtHelpBrowserClassRec xmtHelpBrowserClassRec = {
         XtInheritDisplayAccelerator,      // display_accelerator
         NULL,                             // extension
     },
-    {XtInheritGeometryManager, XtInheritChangeManaged, XtInheritInsertChild,
-     XtInheritDeleteChild, NULL},
+    {XtInheritGeometryManager, XtInheritChangeManaged, XtInheritInsertChild, XtInheritDeleteChild,
+     NULL},
     {NULL, 0, sizeof(XmtLayoutConstraintsRec), NULL, NULL, NULL, NULL},
     {XtInheritTranslations, NULL, 0, NULL, 0, XmInheritParentProcess, NULL},
     {False, NULL, XmInheritFocusMovedProc, NULL},
@@ -254,40 +257,38 @@ const char *kBrowserImage = "_xmt_help_browser";
 
 // An open book, 48 x 32.
 unsigned char browserBits[] = {
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x10, 0x00, 0xfe, 0xff, 0x00, 0x08, 0x10, 0xfe, 0x81, 0x01, 0xff, 0x08,
-    0xf0, 0x01, 0x80, 0x01, 0x00, 0x0f, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08,
-    0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0xff, 0x9f, 0xf9, 0xff, 0x08,
-    0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08,
-    0x10, 0xff, 0x9f, 0xf9, 0xff, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08,
-    0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0xff, 0x9f, 0xf9, 0xff, 0x08,
-    0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08,
-    0x10, 0xff, 0x9f, 0xf9, 0xff, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08,
-    0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0xff, 0x9f, 0xf9, 0xff, 0x08,
-    0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08,
-    0x10, 0xff, 0x9f, 0xf9, 0xff, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08,
-    0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0xf0, 0xff, 0xff, 0xff, 0xff, 0x0f,
-    0xf0, 0xff, 0xff, 0xff, 0xff, 0x0f, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0xfe, 0xff, 0x00, 0x08, 0x10, 0xfe,
+    0x81, 0x01, 0xff, 0x08, 0xf0, 0x01, 0x80, 0x01, 0x00, 0x0f, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08,
+    0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0xff, 0x9f, 0xf9, 0xff, 0x08, 0x10, 0x00, 0x80, 0x01,
+    0x00, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0xff, 0x9f, 0xf9, 0xff, 0x08, 0x10, 0x00,
+    0x80, 0x01, 0x00, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0xff, 0x9f, 0xf9, 0xff, 0x08,
+    0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0xff, 0x9f, 0xf9,
+    0xff, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0xff,
+    0x9f, 0xf9, 0xff, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08,
+    0x10, 0xff, 0x9f, 0xf9, 0xff, 0x08, 0x10, 0x00, 0x80, 0x01, 0x00, 0x08, 0x10, 0x00, 0x80, 0x01,
+    0x00, 0x08, 0xf0, 0xff, 0xff, 0xff, 0xff, 0x0f, 0xf0, 0xff, 0xff, 0xff, 0xff, 0x0f, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
 };
 
-const char *kTranslations =
-    "<Key>N: next-section()\n"
-    "<Key>P: previous-section()\n"
-    "<Key>U: parent-section()\n"
-    "<Key>space: page-down()\n"
-    "<Key>b: page-up()\n"
-    "Ctrl<Key>v: page-down()\n"
-    "Meta<Key>v: page-up()\n"
-    "~Shift ~Ctrl <Key>osfUp: line-up()\n"
-    "~Shift ~Ctrl <Key>osfDown: line-down()\n"
-    "~Shift Ctrl <Key>osfUp: page-up()\n"
-    "~Shift Ctrl <Key>osfDown: page-down()\n"
-    "<Key>osfPageUp: page-up()\n"
-    "<Key>osfPageDown: page-down()";
+const char *kTranslations = "<Key>N: next-section()\n"
+                            "<Key>P: previous-section()\n"
+                            "<Key>U: parent-section()\n"
+                            "<Key>space: page-down()\n"
+                            "<Key>b: page-up()\n"
+                            "Ctrl<Key>v: page-down()\n"
+                            "Meta<Key>v: page-up()\n"
+                            "~Shift ~Ctrl <Key>osfUp: line-up()\n"
+                            "~Shift ~Ctrl <Key>osfDown: line-down()\n"
+                            "~Shift Ctrl <Key>osfUp: page-up()\n"
+                            "~Shift Ctrl <Key>osfDown: page-down()\n"
+                            "<Key>osfPageUp: page-up()\n"
+                            "<Key>osfPageDown: page-down()";
 
-XmtHelpBrowserPart *part(Widget w) { return &((XmtHelpBrowserWidget)w)->help_browser; }
+XmtHelpBrowserPart *part(Widget w)
+{
+    return &((XmtHelpBrowserWidget)w)->help_browser;
+}
 
 void ClassInitialize()
 {
@@ -313,8 +314,10 @@ void setCaption(Widget w, const char *text)
 
 void setManaged(Widget w, bool managed)
 {
-    if (managed) XtManageChild(w);
-    else XtUnmanageChild(w);
+    if (managed)
+        XtManageChild(w);
+    else
+        XtUnmanageChild(w);
 }
 
 // ------------------------------------------------------------------ the section tree
@@ -377,7 +380,8 @@ void buildTree(Widget w, const char *top)
     p->num_keywords = (int)p->keywords->size();
 
     std::vector<XmString> items;
-    for (const Section &s : *p->sections) items.push_back(XmStringCreateLocalized((String)s.label.c_str()));
+    for (const Section &s : *p->sections)
+        items.push_back(XmStringCreateLocalized((String)s.label.c_str()));
     XmListDeleteAllItems(p->toc);
     if (!items.empty()) XmListAddItems(p->toc, items.data(), (int)items.size(), 0);
     for (XmString s : items) XmStringFree(s);
@@ -416,8 +420,8 @@ void showInToc(Widget w, int i)
     int pos = i + 1;
     XmListSelectPos(p->toc, pos, False);
     int top = 1, visible = 1, count = 0;
-    XtVaGetValues(p->toc, XmNtopItemPosition, &top, XmNvisibleItemCount, &visible,
-                  XmNitemCount, &count, NULL);
+    XtVaGetValues(p->toc, XmNtopItemPosition, &top, XmNvisibleItemCount, &visible, XmNitemCount,
+                  &count, NULL);
     if (visible < 1) visible = 1;
     if (pos < top || pos >= top + visible) {
         int new_top = pos - visible / 2;
@@ -527,7 +531,10 @@ void prevPressed(Widget, XtPointer client, XtPointer)
     if (part(w)->current > 0) goToSection(w, part(w)->current - 1);
 }
 
-void donePressed(Widget, XtPointer client, XtPointer) { XtUnmanageChild((Widget)client); }
+void donePressed(Widget, XtPointer client, XtPointer)
+{
+    XtUnmanageChild((Widget)client);
+}
 
 void tocChosen(Widget, XtPointer client, XtPointer call)
 {
@@ -553,16 +560,20 @@ void NextSection(Widget w, XEvent *, String *, Cardinal *)
 {
     Widget b = browserOf(w);
     if (!b) return;
-    if (part(b)->current + 1 < part(b)->num_sections) goToSection(b, part(b)->current + 1);
-    else XBell(XtDisplay(b), 0);
+    if (part(b)->current + 1 < part(b)->num_sections)
+        goToSection(b, part(b)->current + 1);
+    else
+        XBell(XtDisplay(b), 0);
 }
 
 void PreviousSection(Widget w, XEvent *, String *, Cardinal *)
 {
     Widget b = browserOf(w);
     if (!b) return;
-    if (part(b)->current > 0) goToSection(b, part(b)->current - 1);
-    else XBell(XtDisplay(b), 0);
+    if (part(b)->current > 0)
+        goToSection(b, part(b)->current - 1);
+    else
+        XBell(XtDisplay(b), 0);
 }
 
 void ParentSection(Widget w, XEvent *, String *, Cardinal *)
@@ -571,8 +582,10 @@ void ParentSection(Widget w, XEvent *, String *, Cardinal *)
     if (!b) return;
     XmtHelpBrowserPart *p = part(b);
     int parent = p->current >= 0 ? (*p->sections)[p->current].parent : -1;
-    if (parent >= 0) goToSection(b, parent);
-    else XBell(XtDisplay(b), 0);
+    if (parent >= 0)
+        goToSection(b, parent);
+    else
+        XBell(XtDisplay(b), 0);
 }
 
 void scroll(Widget w, XEvent *event, const char *action)
@@ -585,10 +598,22 @@ void scroll(Widget w, XEvent *event, const char *action)
     XtCallActionProc(vsb, (String)action, event, params, 1);
 }
 
-void PageUp(Widget w, XEvent *e, String *, Cardinal *) { scroll(w, e, "PageUpOrLeft"); }
-void PageDown(Widget w, XEvent *e, String *, Cardinal *) { scroll(w, e, "PageDownOrRight"); }
-void LineUp(Widget w, XEvent *e, String *, Cardinal *) { scroll(w, e, "IncrementUpOrLeft"); }
-void LineDown(Widget w, XEvent *e, String *, Cardinal *) { scroll(w, e, "IncrementDownOrRight"); }
+void PageUp(Widget w, XEvent *e, String *, Cardinal *)
+{
+    scroll(w, e, "PageUpOrLeft");
+}
+void PageDown(Widget w, XEvent *e, String *, Cardinal *)
+{
+    scroll(w, e, "PageDownOrRight");
+}
+void LineUp(Widget w, XEvent *e, String *, Cardinal *)
+{
+    scroll(w, e, "IncrementUpOrLeft");
+}
+void LineDown(Widget w, XEvent *e, String *, Cardinal *)
+{
+    scroll(w, e, "IncrementDownOrRight");
+}
 
 // ------------------------------------------------------------------ creation and changes
 
@@ -600,8 +625,7 @@ void sizeTextAreas(Widget w)
     XtWidgetGeometry natural;
     XtQueryGeometry(p->text_sw, NULL, &natural);
     Dimension width = (natural.request_mode & CWWidth) ? natural.width : p->text_sw->core.width;
-    Dimension height =
-        (natural.request_mode & CWHeight) ? natural.height : p->text_sw->core.height;
+    Dimension height = (natural.request_mode & CWHeight) ? natural.height : p->text_sw->core.height;
     XtVaSetValues(p->text_sw, XmtNlayoutWidth, width, XmtNlayoutHeight, height, NULL);
     XtVaSetValues(p->label_sw, XmtNlayoutWidth, width, XmtNlayoutHeight, height, NULL);
 }
@@ -687,8 +711,10 @@ void Initialize(Widget, Widget w, ArgList, Cardinal *)
     p->current = -1;
     p->format_shown = XmtHelpFormatString;
     p->own_pixmap = False;
-    if (p->top_node != unsetMarker && p->top_node) p->top_node = XtNewString(p->top_node);
-    else p->top_node = NULL;
+    if (p->top_node != unsetMarker && p->top_node)
+        p->top_node = XtNewString(p->top_node);
+    else
+        p->top_node = NULL;
     if (p->title_pixmap == None || p->title_pixmap == XmUNSPECIFIED_PIXMAP) {
         p->title_pixmap = XmtLookupSimplePixmap(w, kBrowserImage);
         p->own_pixmap = p->title_pixmap != None;
@@ -714,8 +740,8 @@ void Initialize(Widget, Widget w, ArgList, Cardinal *)
     XtSetArg(args[n], XmtNlayoutMarginHeight, 0), n++;
     p->title_icon = XmtCreateLayoutPixmap(w, (String) "titleicon", args, n);
     XtManageChild(p->title_icon);
-    XmString title = XmtCreateXmString(labelOr(p->title_label, w, "@f[HUGE]Online Help Browser",
-                                               "titleLabel"));
+    XmString title =
+        XmtCreateXmString(labelOr(p->title_label, w, "@f[HUGE]Online Help Browser", "titleLabel"));
     n = 0;
     XtSetArg(args[n], XmtNlayoutIn, titlerow), n++;
     XtSetArg(args[n], XmNlabelString, (XtArgVal)title), n++;
@@ -731,9 +757,9 @@ void Initialize(Widget, Widget w, ArgList, Cardinal *)
     p->toc = makeList(w, "toc", mainrow, p->toc_font_list, p->toc_rows,
                       labelOr(p->toc_label, w, "@f[BIG]Table of Contents", "tocLabel"), false,
                       &p->toc_sw);
-    p->index = makeList(w, "index", mainrow, p->index_font_list, p->toc_rows,
-                        labelOr(p->index_label, w, "@f[BIG]Index", "indexLabel"), true,
-                        &p->index_sw);
+    p->index =
+        makeList(w, "index", mainrow, p->index_font_list, p->toc_rows,
+                 labelOr(p->index_label, w, "@f[BIG]Index", "indexLabel"), true, &p->index_sw);
     XtAddCallback(p->toc, XmNbrowseSelectionCallback, tocChosen, (XtPointer)w);
     XtAddCallback(p->index, XmNbrowseSelectionCallback, indexChosen, (XtPointer)w);
 
@@ -749,8 +775,8 @@ void Initialize(Widget, Widget w, ArgList, Cardinal *)
     }
     p->separator = XmCreateSeparator(p->pane, (String) "separator", NULL, 0);
     XtManageChild(p->separator);
-    XmString crossref = XmtCreateXmString(
-        labelOr(p->crossref_label, w, "See Also:", "crossrefLabel"));
+    XmString crossref =
+        XmtCreateXmString(labelOr(p->crossref_label, w, "See Also:", "crossrefLabel"));
     n = 0;
     XtSetArg(args[n], XmNlabelString, (XtArgVal)crossref), n++;
     if (p->section_font_list) XtSetArg(args[n], XmNfontList, (XtArgVal)p->section_font_list), n++;
@@ -852,8 +878,8 @@ void Initialize(Widget, Widget w, ArgList, Cardinal *)
     XtOverrideTranslations(w, browserTranslations());
 
     buildTree(w, p->top_node);
-    const char *start = p->current_node != unsetMarker && p->current_node ? p->current_node
-                                                                          : p->top_node;
+    const char *start =
+        p->current_node != unsetMarker && p->current_node ? p->current_node : p->top_node;
     if (start && p->num_sections > 0) goToSection(w, sectionOfNode(w, start));
 
     p->title_label = p->toc_label = p->index_label = p->next_label = p->prev_label =
@@ -892,8 +918,8 @@ Boolean SetValues(Widget old, Widget, Widget w, ArgList, Cardinal *)
     if (p->index_font_list != o->index_font_list && p->index_font_list)
         XtVaSetValues(p->index, XmNfontList, p->index_font_list, NULL);
     if (p->text_foreground != o->text_foreground || p->text_background != o->text_background) {
-        XtVaSetValues(p->text, XtNforeground, p->text_foreground, XtNbackground,
-                      p->text_background, NULL);
+        XtVaSetValues(p->text, XtNforeground, p->text_foreground, XtNbackground, p->text_background,
+                      NULL);
         XtVaSetValues(p->label, XtNforeground, p->text_foreground, XtNbackground,
                       p->text_background, NULL);
     }

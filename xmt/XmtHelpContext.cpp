@@ -203,8 +203,9 @@ void XmtHelpGetContextHelp(Widget w, String *help_text_return, String *help_titl
     std::vector<XrmQuark> names, classes;
     for (Widget p = w; p; p = XtParent(p)) {
         names.insert(names.begin(), XrmStringToQuark(XtName(p)));
-        classes.insert(classes.begin(), XtParent(p) ? XrmStringToQuark(XtClass(p)->core_class.class_name)
-                                                    : rootClass(p));
+        classes.insert(classes.begin(), XtParent(p)
+                                            ? XrmStringToQuark(XtClass(p)->core_class.class_name)
+                                            : rootClass(p));
     }
     for (size_t depth = names.size(); depth >= 1 && (!text || !title); --depth) {
         const char *node_name = query(db, names, classes, depth, "xmtHelpNode", "XmtHelpNode");
@@ -226,18 +227,22 @@ void XmtHelpGetContextHelp(Widget w, String *help_text_return, String *help_titl
             (help_title = query(db, names, classes, depth, "xmtHelpTitle", "XmtHelpTitle")))
             title = XtNewString(help_title);
     }
-    if (help_text_return) *help_text_return = text;
-    else XtFree(text);
-    if (help_title_return) *help_title_return = title;
-    else XtFree(title);
+    if (help_text_return)
+        *help_text_return = text;
+    else
+        XtFree(text);
+    if (help_title_return)
+        *help_title_return = title;
+    else
+        XtFree(title);
 }
 
 void XmtHelpDisplayContextHelp(Widget w)
 {
     static String default_title = NULL, default_text = NULL;
     if (!default_title) {
-        default_title = XtNewString(
-            XmtLocalize(w, "Context Help", "XmtHelpDisplayContextHelp", "helpTitle"));
+        default_title =
+            XtNewString(XmtLocalize(w, "Context Help", "XmtHelpDisplayContextHelp", "helpTitle"));
         default_text = XtNewString(XmtLocalize(w, "There is no help available there.",
                                                "XmtHelpDisplayContextHelp", "noHelp"));
     }
@@ -265,8 +270,10 @@ void XmtHelpDoContextHelp(Widget w)
     if (!shell) shell = w;
     XmtAppResources *record = XmtGetAppResources(w);
     Widget picked = XmTrackingLocate(shell, record->helpCursor, False);
-    if (picked) XmtHelpDisplayContextHelp(picked);
-    else XBell(XtDisplayOfObject(w), 0);
+    if (picked)
+        XmtHelpDisplayContextHelp(picked);
+    else
+        XBell(XtDisplayOfObject(w), 0);
 }
 
 void XmtHelpContextHelpCallback(Widget w, XtPointer, XtPointer)

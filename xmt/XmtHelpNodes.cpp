@@ -160,8 +160,8 @@ void parseOpenFile(Widget w, FILE *fp)
                 parseList(arg, &node->subnodes, &node->num_subnodes);
             } else if (startsWith(line, ".Format", &arg)) {
                 arg = skipBlanks(arg);
-                node->format = strncmp(arg, "XmString", 8) == 0 ? XmtHelpFormatXmString
-                                                                : XmtHelpFormatString;
+                node->format =
+                    strncmp(arg, "XmString", 8) == 0 ? XmtHelpFormatXmString : XmtHelpFormatString;
             } else if (startsWith(line, ".Filename", &arg)) {
                 node->body_file = firstWord(arg);
                 registerNode(w, name.c_str(), node);
@@ -238,9 +238,9 @@ HelpState *helpState(Widget w)
 void XmtHelpParseFile(Widget w, const char *name)
 {
     XmtAppResources *record = XmtGetAppResources(w);
-    String path = name ? XmtFindFile(w, "help", name, ".txt", NULL, record->helpFilePath,
-                                     XmtSearchEverywhere)
-                       : NULL;
+    String path =
+        name ? XmtFindFile(w, "help", name, ".txt", NULL, record->helpFilePath, XmtSearchEverywhere)
+             : NULL;
     FILE *fp = path ? fopen(path, "r") : NULL;
     if (!fp) {
         XmtWarningMsg("XmtHelpParseFile", "notFound", "can't find a readable help file named '%s'",

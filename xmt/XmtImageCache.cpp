@@ -87,8 +87,10 @@ void storeEntry(const char *name, Entry *e)
     auto it = c.find(q);
     if (it != c.end()) {
         Entry *old = it->second;
-        if (old->pixmaps) old->orphaned = true;
-        else freeEntry(old);
+        if (old->pixmaps)
+            old->orphaned = true;
+        else
+            freeEntry(old);
     }
     c[q] = e;
 }
@@ -142,8 +144,8 @@ Pixmap xpmMask(Display *dpy, Window root, XmtImage *image)
 void XmtRegisterImage(const char *name, XmtImage *image)
 {
     if (name == NULL || image == NULL) return;
-    Entry *e = new Entry{kXpm, image, false, NULL, NULL, image->width, image->height,
-                         image->hot_x, image->hot_y, false, NULL};
+    Entry *e = new Entry{kXpm,          image,        false,        NULL,  NULL, image->width,
+                         image->height, image->hot_x, image->hot_y, false, NULL};
     storeEntry(name, e);
 }
 
@@ -151,8 +153,8 @@ void XmtRegisterXbmData(const char *name, char *bits, char *mask_bits, int width
                         int hot_x, int hot_y)
 {
     if (name == NULL) return;
-    Entry *e = new Entry{kXbm, NULL, false, bits, mask_bits, width, height, hot_x, hot_y, false,
-                         NULL};
+    Entry *e =
+        new Entry{kXbm, NULL, false, bits, mask_bits, width, height, hot_x, hot_y, false, NULL};
     storeEntry(name, e);
 }
 
@@ -190,13 +192,13 @@ Pixmap XmtLookupPixmap(Widget w, Visual *visual, Colormap cmap, unsigned int dep
             return r->pixmap;
         }
 
-    PixmapRecord *r = new PixmapRecord{kPixmap, 0, dpy, screen, visual, cmap, depth, table, 1,
-                                       NULL, 0, NULL, NULL};
+    PixmapRecord *r = new PixmapRecord{kPixmap, 0, dpy,  screen, visual, cmap, depth,
+                                       table,   1, NULL, 0,      NULL,   NULL};
     Window root = RootWindowOfScreen(screen);
     if (e->kind == kXpm) {
         int n = 0;
-        if (!XmtCreatePixmapFromXmtImage(w, root, visual, cmap, depth, table, e->image,
-                                         &r->pixmap, NULL, &r->pixels, &n)) {
+        if (!XmtCreatePixmapFromXmtImage(w, root, visual, cmap, depth, table, e->image, &r->pixmap,
+                                         NULL, &r->pixels, &n)) {
             delete r;
             return 0;
         }
@@ -216,8 +218,8 @@ Pixmap XmtLookupPixmap(Widget w, Visual *visual, Colormap cmap, unsigned int dep
             fg = 1;
             bg = 0;
         }
-        r->pixmap = XCreatePixmapFromBitmapData(dpy, root, e->bits, e->width, e->height, fg, bg,
-                                                depth);
+        r->pixmap =
+            XCreatePixmapFromBitmapData(dpy, root, e->bits, e->width, e->height, fg, bg, depth);
     }
     addRecord(e, r);
     return r->pixmap;
@@ -226,8 +228,8 @@ Pixmap XmtLookupPixmap(Widget w, Visual *visual, Colormap cmap, unsigned int dep
 Pixmap XmtLookupWidgetPixmap(Widget w, XmtColorTable table, const char *name)
 {
     Widget nw = xmt::nearestWidget(w);
-    return XmtLookupPixmap(nw, xmt::shellVisual(nw), xmt::widgetColormap(nw),
-                           xmt::widgetDepth(nw), table, name);
+    return XmtLookupPixmap(nw, xmt::shellVisual(nw), xmt::widgetColormap(nw), xmt::widgetDepth(nw),
+                           table, name);
 }
 
 Pixmap XmtLookupSimplePixmap(Widget w, const char *name)
@@ -248,10 +250,10 @@ Pixmap XmtLookupBitmap(Widget w, const char *name)
             return r->pixmap;
         }
     Display *dpy = DisplayOfScreen(screen);
-    PixmapRecord *r = new PixmapRecord{kBitmap, 0, dpy, screen, NULL, 0, 1, NULL, 1, NULL, 0,
-                                       NULL, NULL};
-    r->pixmap = XCreateBitmapFromData(dpy, RootWindowOfScreen(screen), e->bits, e->width,
-                                      e->height);
+    PixmapRecord *r =
+        new PixmapRecord{kBitmap, 0, dpy, screen, NULL, 0, 1, NULL, 1, NULL, 0, NULL, NULL};
+    r->pixmap =
+        XCreateBitmapFromData(dpy, RootWindowOfScreen(screen), e->bits, e->width, e->height);
     addRecord(e, r);
     return r->pixmap;
 }
@@ -277,8 +279,8 @@ Pixmap XmtLookupBitmask(Widget w, const char *name)
         mask = xpmMask(dpy, root, e->image);
     }
     if (mask == 0) return 0;
-    PixmapRecord *r = new PixmapRecord{kMask, mask, dpy, screen, NULL, 0, 1, NULL, 1, NULL, 0,
-                                       NULL, NULL};
+    PixmapRecord *r =
+        new PixmapRecord{kMask, mask, dpy, screen, NULL, 0, 1, NULL, 1, NULL, 0, NULL, NULL};
     addRecord(e, r);
     return mask;
 }
@@ -334,8 +336,10 @@ bool loadImageFile(const char *path, int kind, const char *name)
         char line[64] = "";
         if (fgets(line, sizeof line, f) == NULL) line[0] = '\0';
         fclose(f);
-        if (strncmp(line, "/* XPM */", 9) == 0) kind = 1;
-        else if (strncmp(line, "#define", 7) == 0) kind = 2;
+        if (strncmp(line, "/* XPM */", 9) == 0)
+            kind = 1;
+        else if (strncmp(line, "#define", 7) == 0)
+            kind = 2;
     }
     if (kind == 1 || kind == 0) {
         XmtImage *image = kind == 1 ? XmtParseXpmFile(path) : _XmtParseXpmFileQuiet(path, True);
@@ -451,8 +455,8 @@ Pixmap getPixmap(Widget w, XmtColorTable table, const char *name, bool bitmapMod
         } else {
             const char *xpmPath = getenv("XPMLANGPATH");
             const char *xbmPath = getenv("XBMLANGPATH");
-            if (!bitmapMode && xpmPath && (path = XmtFindFile(nw, "pixmaps", n, ".xpm", NULL,
-                                                              xpmPath, XmtSearchPathOnly)))
+            if (!bitmapMode && xpmPath &&
+                (path = XmtFindFile(nw, "pixmaps", n, ".xpm", NULL, xpmPath, XmtSearchPathOnly)))
                 kind = 1;
             else if (xbmPath && (path = XmtFindFile(nw, "bitmaps", n, ".xbm", NULL, xbmPath,
                                                     XmtSearchPathOnly)))
@@ -491,8 +495,7 @@ Pixmap XmtGetBitmap(Widget w, const char *name)
 // For the converters: a root shell converting its own resources is still being created and
 // must not get its application resources yet; its images are found without them (no colour
 // table, no file paths of the application resources).
-Pixmap _XmtGetPixmapForConverter(Widget w, XmtColorTable table, const char *name,
-                                 Boolean bitmap)
+Pixmap _XmtGetPixmapForConverter(Widget w, XmtColorTable table, const char *name, Boolean bitmap)
 {
     bool rootItself = w && XtParent(w) == NULL;
     return getPixmap(w, table, name, bitmap, !rootItself);

@@ -34,10 +34,14 @@ Boolean XmtCreateXImage(Widget w, Visual *visual, Colormap cmap, unsigned int de
 
     // The preferred key of the visual.
     int preferred;
-    if (visual->c_class > GrayScale) preferred = XmtImageColorKey;
-    else if (visual->map_entries == 2) preferred = XmtImageMono;
-    else if (visual->map_entries == 4) preferred = XmtImageGray4;
-    else preferred = XmtImageGray;
+    if (visual->c_class > GrayScale)
+        preferred = XmtImageColorKey;
+    else if (visual->map_entries == 2)
+        preferred = XmtImageMono;
+    else if (visual->map_entries == 4)
+        preferred = XmtImageGray4;
+    else
+        preferred = XmtImageGray;
     int order[4], n = 0;
     for (int k = preferred; k >= XmtImageMono; k--) order[n++] = k;
     for (int k = preferred + 1; k <= XmtImageColorKey; k++) order[n++] = k;
@@ -95,8 +99,8 @@ Boolean XmtCreateXImage(Widget w, Visual *visual, Colormap cmap, unsigned int de
     }
 
     int pad = depth <= 8 ? 8 : depth <= 16 ? 16 : 32;
-    XImage *ximage = XCreateImage(dpy, visual, depth, ZPixmap, 0, NULL, image->width,
-                                  image->height, pad, 0);
+    XImage *ximage =
+        XCreateImage(dpy, visual, depth, ZPixmap, 0, NULL, image->width, image->height, pad, 0);
     if (ximage == NULL) {
         for (Pixel p : allocated) XmtFreeColor(w, cmap, p);
         return False;
@@ -110,8 +114,8 @@ Boolean XmtCreateXImage(Widget w, Visual *visual, Colormap cmap, unsigned int de
     if (mask_return) {
         *mask_return = NULL;
         if (anyTransparent) {
-            XImage *mask = XCreateImage(dpy, visual, 1, ZPixmap, 0, NULL, image->width,
-                                        image->height, 8, 0);
+            XImage *mask =
+                XCreateImage(dpy, visual, 1, ZPixmap, 0, NULL, image->width, image->height, 8, 0);
             if (mask) {
                 mask->data = (char *)XtCalloc(mask->bytes_per_line, image->height);
                 src = image->data;
@@ -140,8 +144,8 @@ Boolean XmtCreatePixmapFromXmtImage(Widget w, Drawable d, Visual *visual, Colorm
     Display *dpy = DisplayOfScreen(screen);
     if (depth == 0) depth = DefaultDepthOfScreen(screen);
     XImage *ximage = NULL, *mask = NULL;
-    if (!XmtCreateXImage(w, visual, cmap, depth, table, image, &ximage,
-                         mask_return ? &mask : NULL, pixels_return, npixels_return))
+    if (!XmtCreateXImage(w, visual, cmap, depth, table, image, &ximage, mask_return ? &mask : NULL,
+                         pixels_return, npixels_return))
         return False;
     Pixmap pixmap = XCreatePixmap(dpy, d, image->width, image->height, depth);
     GC gc = XCreateGC(dpy, pixmap, 0, NULL);
@@ -235,13 +239,14 @@ void XmtCreatePixmapIcon(Widget shell, Pixmap pixmap, Pixmap mask)
     attrs.background_pixmap = pixmap;
     attrs.border_pixel = 0;
     Visual *visual = CopyFromParent;
-    if ((int)depth == xmt::widgetDepth(shell) && depth != (unsigned)DefaultDepthOfScreen(XtScreen(shell))) {
+    if ((int)depth == xmt::widgetDepth(shell) &&
+        depth != (unsigned)DefaultDepthOfScreen(XtScreen(shell))) {
         visual = xmt::shellVisual(shell);
         attrs.colormap = xmt::widgetColormap(shell);
         mask_bits |= CWColormap;
     }
-    Window win = XCreateWindow(dpy, root, 0, 0, width, height, 0, (int)depth, InputOutput,
-                               visual, mask_bits, &attrs);
+    Window win = XCreateWindow(dpy, root, 0, 0, width, height, 0, (int)depth, InputOutput, visual,
+                               mask_bits, &attrs);
     shapeIcon(dpy, win, mask);
     XtVaSetValues(shell, XtNiconWindow, win, NULL);
     XtAddCallback(shell, XtNdestroyCallback, destroyIconWindow, (XtPointer)(uintptr_t)win);

@@ -23,7 +23,10 @@
 #include <cstring>
 #include <vector>
 
-#define OPTION(word, resource) {(char *)word, (char *)resource, XrmoptionSepArg, NULL}
+#define OPTION(word, resource)                                                                     \
+    {                                                                                              \
+        (char *)word, (char *)resource, XrmoptionSepArg, NULL                                      \
+    }
 const XrmOptionDescRec XmtCommandLineOptions[] = {
     OPTION("-helpFile", ".helpFile"),
     OPTION("-contextHelpFile", ".contextHelpFile"),
@@ -96,13 +99,15 @@ void registerConverters()
     XmtRegisterLayoutTypeHooks();
 }
 
-void freeSavedArgv(Widget, XtPointer argv, XtPointer) { XtFree((char *)argv); }
+void freeSavedArgv(Widget, XtPointer argv, XtPointer)
+{
+    XtFree((char *)argv);
+}
 
 // The application shell on the visual, depth and private colormap of the visual chooser.
 Widget initializeOwnVisual(XtAppContext *app_return, String application_class,
-                           XrmOptionDescList options, Cardinal num_options, int *argc,
-                           String *argv, String *fallback_resources, ArgList args,
-                           Cardinal num_args)
+                           XrmOptionDescList options, Cardinal num_options, int *argc, String *argv,
+                           String *fallback_resources, ArgList args, Cardinal num_args)
 {
     XtToolkitInitialize();
     XtAppContext app = XtCreateApplicationContext();
@@ -115,8 +120,8 @@ Widget initializeOwnVisual(XtAppContext *app_return, String application_class,
     for (int i = 0; i < savedArgc; ++i) savedArgv[i] = argv[i];
     const char *displayName = displayArgument(*argc, argv);
 
-    Display *dpy = XtOpenDisplay(app, NULL, NULL, application_class, options, num_options, argc,
-                                 argv);
+    Display *dpy =
+        XtOpenDisplay(app, NULL, NULL, application_class, options, num_options, argc, argv);
     if (dpy == NULL) {
         fprintf(stderr, "Error: Can't open display: %s\n", XDisplayName(displayName));
         exit(-1);
@@ -154,9 +159,15 @@ Widget initializeOwnVisual(XtAppContext *app_return, String application_class,
 
 }  // namespace
 
-void XmtSetVisualChooser(const XmtVisualChooser *chooser) { visualChooser = chooser; }
+void XmtSetVisualChooser(const XmtVisualChooser *chooser)
+{
+    visualChooser = chooser;
+}
 
-const XmtVisualChooser *XmtGetVisualChooser(void) { return visualChooser; }
+const XmtVisualChooser *XmtGetVisualChooser(void)
+{
+    return visualChooser;
+}
 
 Widget XmtInitialize(XtAppContext *app_context_return, String application_class,
                      XrmOptionDescList options, Cardinal num_options, int *argc_in_out,

@@ -43,20 +43,20 @@ typedef struct {
     XtCallbackList error_callback;
     // private
     int pattern_length;
-    int max_length;            // effective maximum, -1 unlimited
-    Boolean changed;           // the text changed since the last commit
-    Boolean marker_armed;      // the change marker is registered
-    Boolean showing;           // the field itself is setting the text
-    int literals;              // literal characters just inserted automatically
+    int max_length;        // effective maximum, -1 unlimited
+    Boolean changed;       // the text changed since the last commit
+    Boolean marker_armed;  // the change marker is registered
+    Boolean showing;       // the field itself is setting the text
+    int literals;          // literal characters just inserted automatically
     Boolean error_shown;
-    Boolean highlighted;       // the error is shown as a secondary selection
-    Boolean colors_saved;      // the error is shown in the error colours
-    String saved_text;         // the user's text while an error text is shown
+    Boolean highlighted;   // the error is shown as a secondary selection
+    Boolean colors_saved;  // the error is shown in the error colours
+    String saved_text;     // the user's text while an error text is shown
     Pixel saved_foreground;
     Pixel saved_background;
     XmtSymbol buffer_symbol;
     XmtSymbol target_symbol;
-    Boolean setting;           // the field itself sets the buffer symbol
+    Boolean setting;  // the field itself sets the buffer symbol
     XtIntervalId timer;
 } XmtInputFieldPart;
 
@@ -84,24 +84,24 @@ const char *kName = "XmtInputField";
 XtResource resources[] = {
     {(String)XmtNinput, (String)XmtCInput, (String)XtRString, sizeof(String), Offset(input),
      (String)XtRImmediate, NULL},
-    {(String)XmtNpattern, (String)XmtCPattern, (String)XtRString, sizeof(String),
-     Offset(pattern), (String)XtRImmediate, NULL},
+    {(String)XmtNpattern, (String)XmtCPattern, (String)XtRString, sizeof(String), Offset(pattern),
+     (String)XtRImmediate, NULL},
     {(String)XmtNmatchAll, (String)XmtCMatchAll, (String)XtRBoolean, sizeof(Boolean),
      Offset(match_all), (String)XtRImmediate, (XtPointer)True},
     {(String)XmtNoverstrike, (String)XmtCOverstrike, (String)XtRBoolean, sizeof(Boolean),
      Offset(overstrike), (String)XtRImmediate, (XtPointer)False},
-    {(String)XmtNbufferSymbolName, (String)XmtCBufferSymbolName, (String)XtRString,
-     sizeof(String), Offset(buffer_symbol_name), (String)XtRImmediate, NULL},
-    {(String)XmtNtargetSymbolName, (String)XmtCTargetSymbolName, (String)XtRString,
-     sizeof(String), Offset(target_symbol_name), (String)XtRImmediate, NULL},
+    {(String)XmtNbufferSymbolName, (String)XmtCBufferSymbolName, (String)XtRString, sizeof(String),
+     Offset(buffer_symbol_name), (String)XtRImmediate, NULL},
+    {(String)XmtNtargetSymbolName, (String)XmtCTargetSymbolName, (String)XtRString, sizeof(String),
+     Offset(target_symbol_name), (String)XtRImmediate, NULL},
     {(String)XmtNautoInsert, (String)XmtCAutoInsert, (String)XtRBoolean, sizeof(Boolean),
      Offset(auto_insert), (String)XtRImmediate, (XtPointer)True},
     {(String)XmtNautoDelete, (String)XmtCAutoDelete, (String)XtRBoolean, sizeof(Boolean),
      Offset(auto_delete), (String)XtRImmediate, (XtPointer)True},
     {(String)XmtNbeepOnError, (String)XmtCBeepOnError, (String)XtRBoolean, sizeof(Boolean),
      Offset(beep_on_error), (String)XtRImmediate, (XtPointer)True},
-    {(String)XmtNreplaceOnError, (String)XmtCReplaceOnError, (String)XtRBoolean,
-     sizeof(Boolean), Offset(replace_on_error), (String)XtRImmediate, (XtPointer)True},
+    {(String)XmtNreplaceOnError, (String)XmtCReplaceOnError, (String)XtRBoolean, sizeof(Boolean),
+     Offset(replace_on_error), (String)XtRImmediate, (XtPointer)True},
     {(String)XmtNhighlightOnError, (String)XmtCHighlightOnError, (String)XtRBoolean,
      sizeof(Boolean), Offset(highlight_on_error), (String)XtRImmediate, (XtPointer)False},
     {(String)XmtNerrorString, (String)XmtCErrorString, (String)XtRString, sizeof(String),
@@ -112,8 +112,8 @@ XtResource resources[] = {
      Offset(error_background), (String)XtRImmediate, (XtPointer)kUnsetPixel},
     {(String)XmtNinputCallback, (String)XtCCallback, (String)XtRCallback, sizeof(XtCallbackList),
      Offset(input_callback), (String)XtRImmediate, NULL},
-    {(String)XmtNverifyCallback, (String)XtCCallback, (String)XtRCallback,
-     sizeof(XtCallbackList), Offset(verify_callback), (String)XtRImmediate, NULL},
+    {(String)XmtNverifyCallback, (String)XtCCallback, (String)XtRCallback, sizeof(XtCallbackList),
+     Offset(verify_callback), (String)XtRImmediate, NULL},
     {(String)XmtNerrorCallback, (String)XtCCallback, (String)XtRCallback, sizeof(XtCallbackList),
      Offset(error_callback), (String)XtRImmediate, NULL},
     {(String)XmNnavigationType, (String)XmCNavigationType, (String)XmRNavigationType,
@@ -134,47 +134,47 @@ XtActionsRec actions[] = {{(String) "overstrike", OverstrikeAction}};
 
 static XmtInputFieldClassRec xmtInputFieldClassRec = {
     {
-        (WidgetClass)&xmTextClassRec,    // superclass
-        (String) "XmtInputField",        // class_name
-        sizeof(XmtInputFieldRec),        // widget_size
-        ClassInitialize,                 // class_initialize
-        NULL,                            // class_part_initialize
-        False,                           // class_inited
-        Initialize,                      // initialize
-        NULL,                            // initialize_hook
-        XtInheritRealize,                // realize
-        actions,                         // actions
-        XtNumber(actions),               // num_actions
-        resources,                       // resources
-        XtNumber(resources),             // num_resources
-        NULLQUARK,                       // xrm_class
-        True,                            // compress_motion
-        XtExposeCompressMaximal,         // compress_exposure
-        True,                            // compress_enterleave
-        False,                           // visible_interest
-        Destroy,                         // destroy
-        XtInheritResize,                 // resize
-        XtInheritExpose,                 // expose
-        SetValues,                       // set_values
-        NULL,                            // set_values_hook
-        XtInheritSetValuesAlmost,        // set_values_almost
-        NULL,                            // get_values_hook
-        XtInheritAcceptFocus,            // accept_focus
-        XtVersion,                       // version
-        NULL,                            // callback_private
-        XtInheritTranslations,           // tm_table
-        XtInheritQueryGeometry,          // query_geometry
-        XtInheritDisplayAccelerator,     // display_accelerator
-        NULL,                            // extension
+        (WidgetClass)&xmTextClassRec,  // superclass
+        (String) "XmtInputField",      // class_name
+        sizeof(XmtInputFieldRec),      // widget_size
+        ClassInitialize,               // class_initialize
+        NULL,                          // class_part_initialize
+        False,                         // class_inited
+        Initialize,                    // initialize
+        NULL,                          // initialize_hook
+        XtInheritRealize,              // realize
+        actions,                       // actions
+        XtNumber(actions),             // num_actions
+        resources,                     // resources
+        XtNumber(resources),           // num_resources
+        NULLQUARK,                     // xrm_class
+        True,                          // compress_motion
+        XtExposeCompressMaximal,       // compress_exposure
+        True,                          // compress_enterleave
+        False,                         // visible_interest
+        Destroy,                       // destroy
+        XtInheritResize,               // resize
+        XtInheritExpose,               // expose
+        SetValues,                     // set_values
+        NULL,                          // set_values_hook
+        XtInheritSetValuesAlmost,      // set_values_almost
+        NULL,                          // get_values_hook
+        XtInheritAcceptFocus,          // accept_focus
+        XtVersion,                     // version
+        NULL,                          // callback_private
+        XtInheritTranslations,         // tm_table
+        XtInheritQueryGeometry,        // query_geometry
+        XtInheritDisplayAccelerator,   // display_accelerator
+        NULL,                          // extension
     },
     {
-        XmInheritWidgetProc,     // border_highlight
-        XmInheritWidgetProc,     // border_unhighlight
-        XtInheritTranslations,   // translations
-        XmInheritArmAndActivate, // arm_and_activate
-        NULL,                    // syn_resources
-        0,                       // num_syn_resources
-        NULL,                    // extension
+        XmInheritWidgetProc,      // border_highlight
+        XmInheritWidgetProc,      // border_unhighlight
+        XtInheritTranslations,    // translations
+        XmInheritArmAndActivate,  // arm_and_activate
+        NULL,                     // syn_resources
+        0,                        // num_syn_resources
+        NULL,                     // extension
     },
     {NULL},
     {NULL},
@@ -184,11 +184,20 @@ WidgetClass xmtInputFieldWidgetClass = (WidgetClass)&xmtInputFieldClassRec;
 
 namespace {
 
-XmtInputFieldPart *part(Widget w) { return &((XmtInputFieldWidget)w)->input_field; }
+XmtInputFieldPart *part(Widget w)
+{
+    return &((XmtInputFieldWidget)w)->input_field;
+}
 
-void ClassInitialize() { xmt::inheritTraits(xmtInputFieldWidgetClass, xmTextWidgetClass); }
+void ClassInitialize()
+{
+    xmt::inheritTraits(xmtInputFieldWidgetClass, xmTextWidgetClass);
+}
 
-bool byUser(XmTextVerifyCallbackStruct *cbs) { return cbs->event != NULL; }
+bool byUser(XmTextVerifyCallbackStruct *cbs)
+{
+    return cbs->event != NULL;
+}
 
 // Shows a text in the field (the field's own change, not the user's).
 void showText(Widget w, const char *text)
@@ -208,7 +217,10 @@ void showText(Widget w, const char *text)
     p->showing = saved;
 }
 
-void cursorToEnd(Widget w) { XmTextSetInsertionPosition(w, XmTextGetLastPosition(w)); }
+void cursorToEnd(Widget w)
+{
+    XmTextSetInsertionPosition(w, XmTextGetLastPosition(w));
+}
 
 // ------------------------------------------------------------------- change marker
 
@@ -247,7 +259,10 @@ void overstrikeCheck(Widget w, XtPointer, XtPointer call)
     cbs->endPos = end < last ? end : last;
 }
 
-bool isPatternLetter(char c) { return c && strchr("aAbBcCd", c) != NULL; }
+bool isPatternLetter(char c)
+{
+    return c && strchr("aAbBcCd", c) != NULL;
+}
 
 void advanceCursor(XtPointer client, XtIntervalId *)
 {
@@ -285,9 +300,15 @@ void patternCheck(Widget w, XtPointer, XtPointer call)
                 bool ok = true;
                 switch (pc) {
                 case 'a': ok = isalpha((unsigned char)c); break;
-                case 'A': ok = isalpha((unsigned char)c); c = (char)toupper((unsigned char)c); break;
+                case 'A':
+                    ok = isalpha((unsigned char)c);
+                    c = (char)toupper((unsigned char)c);
+                    break;
                 case 'b': ok = isalnum((unsigned char)c); break;
-                case 'B': ok = isalnum((unsigned char)c); c = (char)toupper((unsigned char)c); break;
+                case 'B':
+                    ok = isalnum((unsigned char)c);
+                    c = (char)toupper((unsigned char)c);
+                    break;
                 case 'c': break;
                 case 'C': c = (char)toupper((unsigned char)c); break;
                 case 'd': ok = isdigit((unsigned char)c); break;
@@ -313,7 +334,8 @@ void patternCheck(Widget w, XtPointer, XtPointer call)
                 break;
             }
         }
-        if (out.size() != (size_t)cbs->text->length || memcmp(out.data(), cbs->text->ptr, out.size())) {
+        if (out.size() != (size_t)cbs->text->length ||
+            memcmp(out.data(), cbs->text->ptr, out.size())) {
             char *buffer = XtMalloc((Cardinal)out.size() + 1);
             memcpy(buffer, out.c_str(), out.size() + 1);
             cbs->text->ptr = buffer;
@@ -447,8 +469,10 @@ void registerClearing(Widget w, bool on)
 {
     const char *lists[] = {XmNvalueChangedCallback, XmNfocusCallback, XmNactivateCallback};
     for (const char *l : lists) {
-        if (on) XtAddCallback(w, (String)l, clearError, NULL);
-        else XtRemoveCallback(w, (String)l, clearError, NULL);
+        if (on)
+            XtAddCallback(w, (String)l, clearError, NULL);
+        else
+            XtRemoveCallback(w, (String)l, clearError, NULL);
     }
 }
 
@@ -522,8 +546,8 @@ void clearError(Widget w, XtPointer, XtPointer)
             p->highlighted = False;
         }
         if (p->colors_saved) {
-            XtVaSetValues(w, XmNforeground, p->saved_foreground, XmNbackground,
-                          p->saved_background, NULL);
+            XtVaSetValues(w, XmNforeground, p->saved_foreground, XmNbackground, p->saved_background,
+                          NULL);
             p->colors_saved = False;
         }
         if (p->replace_on_error) showLastGood(w);
@@ -671,11 +695,13 @@ Boolean SetValues(Widget old, Widget, Widget w, ArgList args, Cardinal *num_args
         unbindSymbols(w);
         newBuffer = changedString(p->buffer_symbol_name, o->buffer_symbol_name);
         if (p->buffer_symbol_name != o->buffer_symbol_name) {
-            p->buffer_symbol_name = p->buffer_symbol_name ? XtNewString(p->buffer_symbol_name) : NULL;
+            p->buffer_symbol_name =
+                p->buffer_symbol_name ? XtNewString(p->buffer_symbol_name) : NULL;
             XtFree(o->buffer_symbol_name);
         }
         if (p->target_symbol_name != o->target_symbol_name) {
-            p->target_symbol_name = p->target_symbol_name ? XtNewString(p->target_symbol_name) : NULL;
+            p->target_symbol_name =
+                p->target_symbol_name ? XtNewString(p->target_symbol_name) : NULL;
             XtFree(o->target_symbol_name);
         }
         bindSymbols(w);
@@ -688,14 +714,18 @@ Boolean SetValues(Widget old, Widget, Widget w, ArgList args, Cardinal *num_args
         showText(w, p->input);
     }
     if (p->overstrike != o->overstrike) {
-        if (p->overstrike) XtAddCallback(w, XmNmodifyVerifyCallback, overstrikeCheck, NULL);
-        else XtRemoveCallback(w, XmNmodifyVerifyCallback, overstrikeCheck, NULL);
+        if (p->overstrike)
+            XtAddCallback(w, XmNmodifyVerifyCallback, overstrikeCheck, NULL);
+        else
+            XtRemoveCallback(w, XmNmodifyVerifyCallback, overstrikeCheck, NULL);
     }
     bool newPattern = p->pattern != o->pattern;
     if (newPattern) {
         p->pattern = p->pattern ? XtNewString(p->pattern) : NULL;
-        if (p->pattern && !o->pattern) XtAddCallback(w, XmNmodifyVerifyCallback, patternCheck, NULL);
-        if (!p->pattern && o->pattern) XtRemoveCallback(w, XmNmodifyVerifyCallback, patternCheck, NULL);
+        if (p->pattern && !o->pattern)
+            XtAddCallback(w, XmNmodifyVerifyCallback, patternCheck, NULL);
+        if (!p->pattern && o->pattern)
+            XtRemoveCallback(w, XmNmodifyVerifyCallback, patternCheck, NULL);
         XtFree(o->pattern);
         p->pattern_length = p->pattern ? (int)strlen(p->pattern) : 0;
     }
@@ -799,12 +829,18 @@ void _XmtInputFieldSetValue(Widget w, XtPointer address, XrmQuark type, Cardinal
         XmtInputFieldSetString(w, text.c_str());
         return;
     }
-    if (type == qShort || type == qPosition) snprintf(buf, sizeof buf, "%d", (int)*(short *)address);
-    else if (type == qDimension) snprintf(buf, sizeof buf, "%u", (unsigned)*(unsigned short *)address);
-    else if (type == qInt) snprintf(buf, sizeof buf, "%d", *(int *)address);
-    else if (type == qCardinal) snprintf(buf, sizeof buf, "%u", *(unsigned *)address);
-    else if (type == qFloat) snprintf(buf, sizeof buf, "%g", (double)*(float *)address);
-    else if (type == qDouble) snprintf(buf, sizeof buf, "%g", *(double *)address);
+    if (type == qShort || type == qPosition)
+        snprintf(buf, sizeof buf, "%d", (int)*(short *)address);
+    else if (type == qDimension)
+        snprintf(buf, sizeof buf, "%u", (unsigned)*(unsigned short *)address);
+    else if (type == qInt)
+        snprintf(buf, sizeof buf, "%d", *(int *)address);
+    else if (type == qCardinal)
+        snprintf(buf, sizeof buf, "%u", *(unsigned *)address);
+    else if (type == qFloat)
+        snprintf(buf, sizeof buf, "%g", (double)*(float *)address);
+    else if (type == qDouble)
+        snprintf(buf, sizeof buf, "%g", *(double *)address);
     else {
         XmtWarningMsg(kName, "setvalue",
                       "Type mismatch:\n\tCan't set value from resource of type '%s'.  String or "
@@ -859,7 +895,8 @@ void XmtRegisterInputField(void)
     if (done) return;
     done = true;
     makeQuarks();
-    static XmtWidgetType type = {(String) "XmtInputField", NULL, XmtCreateInputField,
-                                 _XmtInputFieldSetValue, _XmtInputFieldGetValue, False};
+    static XmtWidgetType type = {(String) "XmtInputField", NULL,
+                                 XmtCreateInputField,      _XmtInputFieldSetValue,
+                                 _XmtInputFieldGetValue,   False};
     XmtRegisterWidgetTypes(&type, 1);
 }

@@ -22,8 +22,6 @@ XmtLayoutParserProc _XmtLayoutParserHook = NULL;
 
 #define Layout(w) ((XmtLayoutWidget)(w))
 
-
-
 // ---------------------------------------------------------------------------------------------
 // Resources.
 
@@ -37,13 +35,13 @@ static XtResource resources[] = {
      Off(font_list), (String)XtRImmediate, NULL},
     {(String)XmtNdefaultSpacing, (String)XmtCDefaultSpacing, (String)XtRDimension,
      sizeof(Dimension), Off(default_spacing), (String)XtRImmediate, (XtPointer)10},
-    {(String)XmNorientation, (String)XmCOrientation, (String)XmROrientation,
-     sizeof(unsigned char), Off(orientation), (String)XtRImmediate, (XtPointer)XmVERTICAL},
+    {(String)XmNorientation, (String)XmCOrientation, (String)XmROrientation, sizeof(unsigned char),
+     Off(orientation), (String)XtRImmediate, (XtPointer)XmVERTICAL},
     {(String)XmtNdebugLayout, (String)XmtCDebugLayout, (String)XtRBoolean, sizeof(Boolean),
      Off(debug_layout), (String)XtRImmediate, (XtPointer)False},
     {(String)XmNmarginWidth, (String)XmCMarginWidth, (String)XmRHorizontalDimension,
-     sizeof(Dimension), XtOffsetOf(XmtLayoutRec, bulletin_board.margin_width),
-     (String)XtRImmediate, (XtPointer)5},
+     sizeof(Dimension), XtOffsetOf(XmtLayoutRec, bulletin_board.margin_width), (String)XtRImmediate,
+     (XtPointer)5},
     {(String)XmNmarginHeight, (String)XmCMarginHeight, (String)XmRVerticalDimension,
      sizeof(Dimension), XtOffsetOf(XmtLayoutRec, bulletin_board.margin_height),
      (String)XtRImmediate, (XtPointer)5},
@@ -72,8 +70,8 @@ static XtResource constraint_resources[] = {
      COff(before), (String)XtRImmediate, NULL},
     {(String)XmtNlayoutAllowResize, (String)XmtCLayoutAllowResize, (String)XtRBoolean,
      sizeof(Boolean), COff(allow_resize), (String)XtRImmediate, (XtPointer)True},
-    {(String)XmtNlayoutSensitive, (String)XmtCLayoutSensitive, (String)XtRBoolean,
-     sizeof(Boolean), COff(sensitive), (String)XtRImmediate, (XtPointer)True},
+    {(String)XmtNlayoutSensitive, (String)XmtCLayoutSensitive, (String)XtRBoolean, sizeof(Boolean),
+     COff(sensitive), (String)XtRImmediate, (XtPointer)True},
     {(String)XmtNlayoutJustification, (String)XmtCLayoutJustification,
      (String)XmtRXmtLayoutJustification, sizeof(unsigned char), COff(justification),
      (String)XtRImmediate, (XtPointer)XmtLayoutFilled},
@@ -94,13 +92,13 @@ static XtResource constraint_resources[] = {
     {(String)XmtNlayoutFrameThickness, (String)XmtCLayoutFrameThickness, (String)XtRUnsignedChar,
      sizeof(unsigned char), COff(frame_thickness), (String)XtRImmediate, (XtPointer)2},
     {(String)XmtNlayoutCaptionPosition, (String)XmtCLayoutCaptionPosition,
-     (String)XmtRXmtLayoutEdge, sizeof(unsigned char), COff(caption_position),
-     (String)XtRImmediate, (XtPointer)XmtLayoutLeft},
+     (String)XmtRXmtLayoutEdge, sizeof(unsigned char), COff(caption_position), (String)XtRImmediate,
+     (XtPointer)XmtLayoutLeft},
     {(String)XmtNlayoutCaptionJustification, (String)XmtCLayoutCaptionJustification,
      (String)XmtRXmtLayoutJustification, sizeof(unsigned char), COff(caption_justification),
      (String)XtRImmediate, (XtPointer)XmtLayoutCentered},
-    {(String)XmtNlayoutCaptionAlignment, (String)XmtCLayoutCaptionAlignment,
-     (String)XmRAlignment, sizeof(unsigned char), COff(caption_alignment), (String)XtRImmediate,
+    {(String)XmtNlayoutCaptionAlignment, (String)XmtCLayoutCaptionAlignment, (String)XmRAlignment,
+     sizeof(unsigned char), COff(caption_alignment), (String)XtRImmediate,
      (XtPointer)XmALIGNMENT_BEGINNING},
     {(String)XmtNlayoutCaptionMargin, (String)XmtCLayoutCaptionMargin, (String)XtRUnsignedChar,
      sizeof(unsigned char), COff(caption_margin), (String)XtRImmediate, (XtPointer)2},
@@ -114,15 +112,16 @@ static String justification_names[] = {(String) "Bottom", (String) "Center", (St
                                        (String) "Filled", (String) "Left",   (String) "Right",
                                        (String) "Top"};
 static int justification_values[] = {2, 3, 3, 0, 1, 2, 1};
-static String justification_prefixes[] = {(String) "Xmt", (String) "Layout", (String) "Flush", NULL};
+static String justification_prefixes[] = {(String) "Xmt", (String) "Layout", (String) "Flush",
+                                          NULL};
 
 static String edge_names[] = {(String) "Bottom", (String) "Left", (String) "Right", (String) "Top"};
 static int edge_values[] = {1, 2, 3, 0};
 static String edge_prefixes[] = {(String) "Xmt", (String) "Layout", NULL};
 
-static String line_names[] = {(String) "Double",   (String) "DoubleLine", (String) "Etched",
-                              (String) "EtchedIn", (String) "EtchedOut",  (String) "Shadow",
-                              (String) "ShadowIn", (String) "ShadowOut",  (String) "Single",
+static String line_names[] = {(String) "Double",    (String) "DoubleLine", (String) "Etched",
+                              (String) "EtchedIn",  (String) "EtchedOut",  (String) "Shadow",
+                              (String) "ShadowIn",  (String) "ShadowOut",  (String) "Single",
                               (String) "SingleLine"};
 static int line_values[] = {5, 5, 2, 2, 3, 0, 0, 1, 4, 4};
 static String frame_prefixes[] = {(String) "Xmt", (String) "Layout", (String) "Frame", NULL};
@@ -134,8 +133,8 @@ static int frame_type_values[] = {5, 1, 2, 0, 3, 4};
 static String frame_position_names[] = {(String) "Inside", (String) "Outside", (String) "Through"};
 static int frame_position_values[] = {0, 2, 1};
 
-static String space_names[] = {(String) "CTabbed", (String) "Even",    (String) "Interval",
-                               (String) "LCR",     (String) "LREven",  (String) "LTabbed",
+static String space_names[] = {(String) "CTabbed", (String) "Even",   (String) "Interval",
+                               (String) "LCR",     (String) "LREven", (String) "LTabbed",
                                (String) "None",    (String) "RTabbed"};
 static int space_values[] = {6, 1, 3, 4, 2, 5, 0, 7};
 static String space_prefixes[] = {(String) "Xmt", (String) "Layout", (String) "Space", NULL};
@@ -150,8 +149,8 @@ void _XmtLayoutRegisterEnums(void)
     XmtRegisterEnumConverter((String)XmtRXmtLayoutEdge, edge_names, edge_values, 4, edge_prefixes);
     XmtRegisterEnumConverter((String)XmtRXmtLayoutFrameLineType, line_names, line_values, 10,
                              frame_prefixes);
-    XmtRegisterEnumConverter((String)XmtRXmtLayoutFrameType, frame_type_names, frame_type_values,
-                             6, frame_prefixes);
+    XmtRegisterEnumConverter((String)XmtRXmtLayoutFrameType, frame_type_names, frame_type_values, 6,
+                             frame_prefixes);
     XmtRegisterEnumConverter((String)XmtRXmtLayoutFramePosition, frame_position_names,
                              frame_position_values, 3, frame_prefixes);
     XmtRegisterEnumConverter((String)XmtRXmtLayoutSpaceType, space_names, space_values, 8,
@@ -171,8 +170,7 @@ static void Realize(Widget w, XtValueMask *mask, XSetWindowAttributes *attrs);
 static void Resize(Widget w);
 static void Redisplay(Widget w, XEvent *event, Region region);
 static Boolean SetValues(Widget current, Widget request, Widget set, ArgList args, Cardinal *n);
-static XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *request,
-                                      XtWidgetGeometry *reply);
+static XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *request, XtWidgetGeometry *reply);
 static XtGeometryResult GeometryManager(Widget child, XtWidgetGeometry *request,
                                         XtWidgetGeometry *reply);
 static void ChangeManaged(Widget w);
@@ -184,51 +182,52 @@ static Boolean ConstraintSetValues(Widget current, Widget request, Widget set, A
                                    Cardinal *n);
 
 XmtLayoutClassRec xmtLayoutClassRec = {
-    {   // core
-        (WidgetClass)&xmBulletinBoardClassRec, // superclass
-        (String) "XmtLayout",                  // class_name
-        sizeof(XmtLayoutRec),                  // widget_size
-        ClassInitialize,                       // class_initialize
-        NULL,                                  // class_part_initialize
-        False,                                 // class_inited
-        Initialize,                            // initialize
-        NULL,                                  // initialize_hook
-        Realize,                               // realize
-        NULL,                                  // actions
-        0,                                     // num_actions
-        resources,                             // resources
-        XtNumber(resources),                   // num_resources
-        NULLQUARK,                             // xrm_class
-        True,                                  // compress_motion
-        XtExposeCompressMaximal,               // compress_exposure
-        True,                                  // compress_enterleave
-        False,                                 // visible_interest
-        Destroy,                               // destroy
-        Resize,                                // resize
-        Redisplay,                             // expose
-        SetValues,                             // set_values
-        NULL,                                  // set_values_hook
-        XtInheritSetValuesAlmost,              // set_values_almost
-        NULL,                                  // get_values_hook
-        XtInheritAcceptFocus,                  // accept_focus
-        XtVersion,                             // version
-        NULL,                                  // callback_private
-        XtInheritTranslations,                 // tm_table
-        QueryGeometry,                         // query_geometry
-        XtInheritDisplayAccelerator,           // display_accelerator
-        NULL                                   // extension
+    {
+        // core
+        (WidgetClass)&xmBulletinBoardClassRec,  // superclass
+        (String) "XmtLayout",                   // class_name
+        sizeof(XmtLayoutRec),                   // widget_size
+        ClassInitialize,                        // class_initialize
+        NULL,                                   // class_part_initialize
+        False,                                  // class_inited
+        Initialize,                             // initialize
+        NULL,                                   // initialize_hook
+        Realize,                                // realize
+        NULL,                                   // actions
+        0,                                      // num_actions
+        resources,                              // resources
+        XtNumber(resources),                    // num_resources
+        NULLQUARK,                              // xrm_class
+        True,                                   // compress_motion
+        XtExposeCompressMaximal,                // compress_exposure
+        True,                                   // compress_enterleave
+        False,                                  // visible_interest
+        Destroy,                                // destroy
+        Resize,                                 // resize
+        Redisplay,                              // expose
+        SetValues,                              // set_values
+        NULL,                                   // set_values_hook
+        XtInheritSetValuesAlmost,               // set_values_almost
+        NULL,                                   // get_values_hook
+        XtInheritAcceptFocus,                   // accept_focus
+        XtVersion,                              // version
+        NULL,                                   // callback_private
+        XtInheritTranslations,                  // tm_table
+        QueryGeometry,                          // query_geometry
+        XtInheritDisplayAccelerator,            // display_accelerator
+        NULL                                    // extension
     },
-    {   // composite
-        GeometryManager, ChangeManaged, InsertChild, DeleteChild, NULL},
-    {   // constraint
-        constraint_resources, XtNumber(constraint_resources), sizeof(XmtLayoutConstraintsRec),
-        ConstraintInitialize, ConstraintDestroy, ConstraintSetValues, NULL},
-    {   // manager
-        XtInheritTranslations, NULL, 0, NULL, 0, XmInheritParentProcess, NULL},
-    {   // bulletin board
-        False, NULL, XmInheritFocusMovedProc, NULL},
-    {   // layout
-        NULL}};
+    {// composite
+     GeometryManager, ChangeManaged, InsertChild, DeleteChild, NULL},
+    {// constraint
+     constraint_resources, XtNumber(constraint_resources), sizeof(XmtLayoutConstraintsRec),
+     ConstraintInitialize, ConstraintDestroy, ConstraintSetValues, NULL},
+    {// manager
+     XtInheritTranslations, NULL, 0, NULL, 0, XmInheritParentProcess, NULL},
+    {// bulletin board
+     False, NULL, XmInheritFocusMovedProc, NULL},
+    {// layout
+     NULL}};
 
 WidgetClass xmtLayoutWidgetClass = (WidgetClass)&xmtLayoutClassRec;
 
@@ -244,7 +243,10 @@ static void ClassInitialize(void)
 // ---------------------------------------------------------------------------------------------
 // Helpers.
 
-static XmtLayoutConstraintsPart *C(Widget w) { return XmtLayoutConstraintsOf(w); }
+static XmtLayoutConstraintsPart *C(Widget w)
+{
+    return XmtLayoutConstraintsOf(w);
+}
 
 static XFontStruct *FirstFont(XmFontList list)
 {
@@ -352,7 +354,8 @@ static void Link(Widget layout, Widget child, Widget in, Position position, Widg
         prev = C(before)->after;
     } else {
         box = (in && XtParent(in) == layout && XmtIsLayoutBox(in) && !Within(in, child))
-                  ? in : lw->layout.toplevel;
+                  ? in
+                  : lw->layout.toplevel;
         prev = NULL;
         Widget w = C(box)->first;
         if (position < 0) {
@@ -375,8 +378,8 @@ static void Link(Widget layout, Widget child, Widget in, Position position, Widg
 static void SetGeometryIfDifferent(Widget w, int x, int y, int width, int height, int border,
                                    bool *changed)
 {
-    if (w->core.x != x || w->core.y != y || w->core.width != width ||
-        w->core.height != height || w->core.border_width != border)
+    if (w->core.x != x || w->core.y != y || w->core.width != width || w->core.height != height ||
+        w->core.border_width != border)
         *changed = true;
 }
 
@@ -400,8 +403,8 @@ void _XmtLayoutConfigureItem(Widget child, int x, int y, int width, int height, 
     } else {
         SetGeometryIfDifferent(child, x, y, width, height, border, &changed);
         if (changed)
-            XmeConfigureObject(child, (Position)x, (Position)y, (Dimension)width,
-                               (Dimension)height, (Dimension)border);
+            XmeConfigureObject(child, (Position)x, (Position)y, (Dimension)width, (Dimension)height,
+                               (Dimension)border);
     }
     if (changed) lw->layout.changed = True;
 }
@@ -436,8 +439,7 @@ static void DoLayout(Widget w, Boolean allow_resize, Boolean force)
     lw->layout.in_layout = False;
     lw->layout.layout_pending = False;
     if (XtIsRealized(w)) {
-        if (lw->layout.changed)
-            XClearArea(XtDisplay(w), XtWindow(w), 0, 0, 0, 0, True);
+        if (lw->layout.changed) XClearArea(XtDisplay(w), XtWindow(w), 0, 0, 0, 0, True);
         XSync(XtDisplay(w), False);
     }
 }
@@ -479,9 +481,10 @@ static void Initialize(Widget request, Widget set, ArgList args, Cardinal *nargs
         if (_XmtLayoutParserHook)
             (*_XmtLayoutParserHook)(set, lw->layout.layout);
         else
-            XmtWarningMsg("XmtLayout", "noParser",
-                          "%s: no parser registered for layout string.\n\tSee XmtRegisterLayoutParser().",
-                          XtName(set));
+            XmtWarningMsg(
+                "XmtLayout", "noParser",
+                "%s: no parser registered for layout string.\n\tSee XmtRegisterLayoutParser().",
+                XtName(set));
     }
     lw->layout.in_parser = False;
 
@@ -641,8 +644,8 @@ static XtGeometryResult GeometryManager(Widget child, XtWidgetGeometry *request,
         XtWidgetGeometry *g = &lw->layout.grant;
         lw->layout.grant_child = NULL;
         XtGeometryMask m = request->request_mode;
-        bool match = !(m & XtCWQueryOnly) &&
-                     (!(m & CWX) || request->x == g->x) && (!(m & CWY) || request->y == g->y) &&
+        bool match = !(m & XtCWQueryOnly) && (!(m & CWX) || request->x == g->x) &&
+                     (!(m & CWY) || request->y == g->y) &&
                      (!(m & CWWidth) || request->width == g->width) &&
                      (!(m & CWHeight) || request->height == g->height) &&
                      (!(m & CWBorderWidth) || request->border_width == g->border_width);
@@ -667,8 +670,7 @@ static XtGeometryResult GeometryManager(Widget child, XtWidgetGeometry *request,
     if (!wchange && !hchange) return XtGeometryNo;
     if (m & XtCWQueryOnly) return XtGeometryYes;
     XtResizeWidget(child, (m & CWWidth) ? request->width : child->core.width,
-                   (m & CWHeight) ? request->height : child->core.height,
-                   child->core.border_width);
+                   (m & CWHeight) ? request->height : child->core.height, child->core.border_width);
     DoLayout((Widget)lw, True, False);
     return XtGeometryDone;
 }
@@ -700,7 +702,10 @@ static void DeleteChild(Widget child)
 
 // Widgets, Motif gadgets and layout items take part in the layout; a plain rectangle object
 // does not.
-static bool IsLaidOut(Widget w) { return XtIsWidget(w) || XmIsGadget(w) || XmtIsLayoutGadget(w); }
+static bool IsLaidOut(Widget w)
+{
+    return XtIsWidget(w) || XmIsGadget(w) || XmtIsLayoutGadget(w);
+}
 
 // Finds and removes the pending record for child (by its name, or for a scrolled window named
 // with "SW" appended, by the name without it), copies its constraints into child and returns
@@ -843,8 +848,8 @@ static Boolean ConstraintSetValues(Widget current, Widget request, Widget set, A
         nc->margin_height != cc->margin_height || nc->frame_type != cc->frame_type ||
         nc->frame_position != cc->frame_position || nc->frame_margin != cc->frame_margin ||
         nc->frame_thickness != cc->frame_thickness ||
-        nc->caption_position != cc->caption_position ||
-        nc->caption_margin != cc->caption_margin || nc->caption != cc->caption)
+        nc->caption_position != cc->caption_position || nc->caption_margin != cc->caption_margin ||
+        nc->caption != cc->caption)
         relayout = true;
     // A layout item's own size changed (a new label or image): lay out again.
     if (XmtIsLayoutGadget(set) &&
@@ -872,9 +877,10 @@ static Boolean ConstraintSetValues(Widget current, Widget request, Widget set, A
                 to_after = after;
                 move = true;
             } else {
-                XmtWarningMsg("XmtLayout", "badAfter",
-                              "XmtNlayoutAfter constraint of child `%s'\n\tmust be a sibling of the child.",
-                              XtName(set));
+                XmtWarningMsg(
+                    "XmtLayout", "badAfter",
+                    "XmtNlayoutAfter constraint of child `%s'\n\tmust be a sibling of the child.",
+                    XtName(set));
             }
         }
         if (before != cc->before) {
@@ -882,9 +888,10 @@ static Boolean ConstraintSetValues(Widget current, Widget request, Widget set, A
                 to_before = before;
                 move = true;
             } else {
-                XmtWarningMsg("XmtLayout", "badBefore",
-                              "XmtNlayoutBefore constraint of child `%s'\n\tmust be a sibling of the child.",
-                              XtName(set));
+                XmtWarningMsg(
+                    "XmtLayout", "badBefore",
+                    "XmtNlayoutBefore constraint of child `%s'\n\tmust be a sibling of the child.",
+                    XtName(set));
             }
         }
         if (in != cc->in) {
@@ -893,7 +900,8 @@ static Boolean ConstraintSetValues(Widget current, Widget request, Widget set, A
                 move = true;
             } else {
                 XmtWarningMsg("XmtLayout", "badIn",
-                              "XmtNlayoutIn constraint of child `%s'\n\tmust be an XmtLayoutBox sibling of the child, or NULL.",
+                              "XmtNlayoutIn constraint of child `%s'\n\tmust be an XmtLayoutBox "
+                              "sibling of the child, or NULL.",
                               XtName(set));
             }
         }
@@ -920,7 +928,8 @@ static Boolean ConstraintSetValues(Widget current, Widget request, Widget set, A
         set->core.x = current->core.x;
         set->core.y = current->core.y;
         XmtWarningMsg("XmtLayout", "cantsetpos",
-                      "Widget %s: can't set XtNx or XtNy resources of a child of\n\tan XmtLayout widget.  Changes ignored.",
+                      "Widget %s: can't set XtNx or XtNy resources of a child of\n\tan XmtLayout "
+                      "widget.  Changes ignored.",
                       XtName(set));
     }
 

@@ -37,9 +37,12 @@ static void DrawFrame(XmtLayoutWidget lw, const XmtLayoutFrameSpec &f, XRectangl
             break;
         default: {
             unsigned char type = XmSHADOW_IN;
-            if (line == XmtLayoutFrameShadowOut) type = XmSHADOW_OUT;
-            else if (line == XmtLayoutFrameEtchedIn) type = XmSHADOW_ETCHED_IN;
-            else if (line == XmtLayoutFrameEtchedOut) type = XmSHADOW_ETCHED_OUT;
+            if (line == XmtLayoutFrameShadowOut)
+                type = XmSHADOW_OUT;
+            else if (line == XmtLayoutFrameEtchedIn)
+                type = XmSHADOW_ETCHED_IN;
+            else if (line == XmtLayoutFrameEtchedOut)
+                type = XmSHADOW_ETCHED_OUT;
             XmeDrawShadows(dpy, win, top, bottom, (Position)x, (Position)y, (Dimension)W,
                            (Dimension)H, (Dimension)t, type);
             break;
@@ -52,10 +55,30 @@ static void DrawFrame(XmtLayoutWidget lw, const XmtLayoutFrameSpec &f, XRectangl
     bool vertical = f.type == XmtLayoutFrameLeft || f.type == XmtLayoutFrameRight;
     int bx, by, bw, bh;
     switch (f.type) {
-    case XmtLayoutFrameLeft: bx = x; by = y + h; bw = t; bh = H - 2 * h; break;
-    case XmtLayoutFrameRight: bx = x + W - t; by = y + h; bw = t; bh = H - 2 * h; break;
-    case XmtLayoutFrameTop: bx = x + h; by = y; bw = W - 2 * h; bh = t; break;
-    default: bx = x + h; by = y + H - t; bw = W - 2 * h; bh = t; break;
+    case XmtLayoutFrameLeft:
+        bx = x;
+        by = y + h;
+        bw = t;
+        bh = H - 2 * h;
+        break;
+    case XmtLayoutFrameRight:
+        bx = x + W - t;
+        by = y + h;
+        bw = t;
+        bh = H - 2 * h;
+        break;
+    case XmtLayoutFrameTop:
+        bx = x + h;
+        by = y;
+        bw = W - 2 * h;
+        bh = t;
+        break;
+    default:
+        bx = x + h;
+        by = y + H - t;
+        bw = W - 2 * h;
+        bh = t;
+        break;
     }
     if (bw <= 0 || bh <= 0) return;
     switch (line) {
@@ -96,8 +119,7 @@ void _XmtLayoutDrawChildFrame(Widget layout, Widget child, Region region)
     if (f.type == XmtLayoutFrameNone && !c->caption) return;
 
     int bw = child->core.border_width;
-    XRectangle rect = {child->core.x, child->core.y,
-                       (unsigned short)(child->core.width + 2 * bw),
+    XRectangle rect = {child->core.x, child->core.y, (unsigned short)(child->core.width + 2 * bw),
                        (unsigned short)(child->core.height + 2 * bw)};
     bool frame_drawn = false;
     XRectangle fr;

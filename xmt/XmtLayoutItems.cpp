@@ -3,13 +3,18 @@
 #include "XmtLayoutP.h"
 #include "XmtConverters.h"
 
-
 #include <vector>
 
 #define UnsetPixel (~(Pixel)0)
 
-static XmtLayoutConstraintsPart *C(Widget w) { return XmtLayoutConstraintsOf(w); }
-static XmtLayoutWidget LayoutOf(Widget item) { return (XmtLayoutWidget)XtParent(item); }
+static XmtLayoutConstraintsPart *C(Widget w)
+{
+    return XmtLayoutConstraintsOf(w);
+}
+static XmtLayoutWidget LayoutOf(Widget item)
+{
+    return (XmtLayoutWidget)XtParent(item);
+}
 
 // ---------------------------------------------------------------------------------------------
 // XmtLayoutGadget.
@@ -71,50 +76,50 @@ static void GadgetSetValuesAlmost(Widget old, Widget set, XtWidgetGeometry *requ
 
 XmtLayoutGadgetClassRec xmtLayoutGadgetClassRec = {
     {
-        (WidgetClass)&objectClassRec,   // superclass
-        (String) "XmtLayoutGadget",     // class_name
-        sizeof(XmtLayoutGadgetRec),     // widget_size
-        NULL,                           // class_initialize
-        GadgetClassPartInitialize,      // class_part_initialize
-        False,                          // class_inited
-        GadgetInitialize,               // initialize
-        NULL,                           // initialize_hook
-        NULL,                           // rect1
-        NULL,                           // rect2
-        0,                              // rect3
-        gadget_resources,               // resources
-        XtNumber(gadget_resources),     // num_resources
-        NULLQUARK,                      // xrm_class
-        False,                          // rect4
-        False,                          // rect5
-        False,                          // rect6
-        False,                          // rect7
-        NULL,                           // destroy
-        NULL,                           // resize
-        NULL,                           // expose
-        NULL,                           // set_values
-        NULL,                           // set_values_hook
-        GadgetSetValuesAlmost,          // set_values_almost
-        NULL,                           // get_values_hook
-        NULL,                           // rect9
-        XtVersion,                      // version
-        NULL,                           // callback_private
-        NULL,                           // rect10
-        NULL,                           // query_geometry
-        NULL,                           // rect11
-        NULL,                           // extension
+        (WidgetClass)&objectClassRec,  // superclass
+        (String) "XmtLayoutGadget",    // class_name
+        sizeof(XmtLayoutGadgetRec),    // widget_size
+        NULL,                          // class_initialize
+        GadgetClassPartInitialize,     // class_part_initialize
+        False,                         // class_inited
+        GadgetInitialize,              // initialize
+        NULL,                          // initialize_hook
+        NULL,                          // rect1
+        NULL,                          // rect2
+        0,                             // rect3
+        gadget_resources,              // resources
+        XtNumber(gadget_resources),    // num_resources
+        NULLQUARK,                     // xrm_class
+        False,                         // rect4
+        False,                         // rect5
+        False,                         // rect6
+        False,                         // rect7
+        NULL,                          // destroy
+        NULL,                          // resize
+        NULL,                          // expose
+        NULL,                          // set_values
+        NULL,                          // set_values_hook
+        GadgetSetValuesAlmost,         // set_values_almost
+        NULL,                          // get_values_hook
+        NULL,                          // rect9
+        XtVersion,                     // version
+        NULL,                          // callback_private
+        NULL,                          // rect10
+        NULL,                          // query_geometry
+        NULL,                          // rect11
+        NULL,                          // extension
     },
     {NULL, NULL}};
 
 WidgetClass xmtLayoutGadgetClass = (WidgetClass)&xmtLayoutGadgetClassRec;
 
 // The class record of an item class: the same scheme for every subclass.
-#define ITEM_CORE(super, name, size, init, destroy, resize, expose, set_values, query, res)      \
-    {                                                                                           \
-        (WidgetClass)(super), (String)(name), size, NULL, NULL, False, init, NULL, NULL, NULL,  \
-            0, res, XtNumber(res), NULLQUARK, False, False, False, False, destroy, resize,     \
-            expose, set_values, NULL, XtInheritSetValuesAlmost, NULL, NULL, XtVersion, NULL,    \
-            NULL, query, NULL, NULL                                                             \
+#define ITEM_CORE(super, name, size, init, destroy, resize, expose, set_values, query, res)        \
+    {                                                                                              \
+        (WidgetClass)(super), (String)(name), size, NULL, NULL, False, init, NULL, NULL, NULL, 0,  \
+            res, XtNumber(res), NULLQUARK, False, False, False, False, destroy, resize, expose,    \
+            set_values, NULL, XtInheritSetValuesAlmost, NULL, NULL, XtVersion, NULL, NULL, query,  \
+            NULL, NULL                                                                             \
     }
 
 // ---------------------------------------------------------------------------------------------
@@ -122,15 +127,14 @@ WidgetClass xmtLayoutGadgetClass = (WidgetClass)&xmtLayoutGadgetClassRec;
 
 #define BOff(field) XtOffsetOf(XmtLayoutBoxRec, box.field)
 static XtResource box_resources[] = {
-    {(String)XmNorientation, (String)XmCOrientation, (String)XmROrientation,
-     sizeof(unsigned char), BOff(orientation), (String)XtRImmediate, (XtPointer)XmHORIZONTAL},
+    {(String)XmNorientation, (String)XmCOrientation, (String)XmROrientation, sizeof(unsigned char),
+     BOff(orientation), (String)XtRImmediate, (XtPointer)XmHORIZONTAL},
     {(String)XtNbackground, (String)XtCBackground, (String)XtRPixel, sizeof(Pixel),
      BOff(background), (String)XtRImmediate, (XtPointer)UnsetPixel},
     {(String)XmtNequal, (String)XmtCEqual, (String)XtRBoolean, sizeof(Boolean), BOff(equal),
      (String)XtRImmediate, (XtPointer)False},
     {(String)XmtNspaceType, (String)XmtCSpaceType, (String)XmtRXmtLayoutSpaceType,
-     sizeof(unsigned char), BOff(space_type), (String)XtRImmediate,
-     (XtPointer)XmtLayoutSpaceNone},
+     sizeof(unsigned char), BOff(space_type), (String)XtRImmediate, (XtPointer)XmtLayoutSpaceNone},
     {(String)XmtNspace, (String)XmtCSpace, (String)XtRDimension, sizeof(Dimension), BOff(space),
      (String)XtRImmediate, (XtPointer)0},
     {(String)XmtNspaceStretch, (String)XmtCSpaceStretch, (String)XtRDimension, sizeof(Dimension),
@@ -140,7 +144,10 @@ static XtResource box_resources[] = {
 };
 #undef BOff
 
-static XmtLayoutBoxPart *B(Widget w) { return &((XmtLayoutBoxGadget)w)->box; }
+static XmtLayoutBoxPart *B(Widget w)
+{
+    return &((XmtLayoutBoxGadget)w)->box;
+}
 
 static void MakeBoxGC(Widget w)
 {
@@ -203,8 +210,7 @@ static XtGeometryResult BoxQueryGeometry(Widget w, XtWidgetGeometry *request,
             pref.request_mode = 0;
             XtQueryGeometry(items[i], NULL, &pref);
             cell.pref_width = (pref.request_mode & CWWidth) ? pref.width : items[i]->core.width;
-            cell.pref_height =
-                (pref.request_mode & CWHeight) ? pref.height : items[i]->core.height;
+            cell.pref_height = (pref.request_mode & CWHeight) ? pref.height : items[i]->core.height;
         }
     }
     XmtLayoutWidget lw = LayoutOf(w);
@@ -214,7 +220,8 @@ static XtGeometryResult BoxQueryGeometry(Widget w, XtWidgetGeometry *request,
                              &ph, &demoted);
     if (demoted)
         XmtWarningMsg("XmtLayout", "lcr",
-                      "Widget '%s':\n\tSpace type is LCR, but number of childre is > 3.\n\tUsing LREven instead.",
+                      "Widget '%s':\n\tSpace type is LCR, but number of childre is > 3.\n\tUsing "
+                      "LREven instead.",
                       XtName(w));
     reply->request_mode = CWWidth | CWHeight;
     reply->width = (Dimension)(pw < 0 ? 0 : pw);
@@ -253,8 +260,8 @@ static void BoxResize(Widget w)
     for (size_t i = 0; i < items.size(); i++) {
         Widget item = items[i];
         if (cells[i].managed)
-            _XmtLayoutConfigureItem(item, cells[i].x, cells[i].y, cells[i].width,
-                                    cells[i].height, item->core.border_width);
+            _XmtLayoutConfigureItem(item, cells[i].x, cells[i].y, cells[i].width, cells[i].height,
+                                    item->core.border_width);
         else if (cells[i].is_box && !item->core.being_destroyed)
             HideBox(item);
     }
@@ -298,8 +305,7 @@ static void BoxExposeMethod(Widget w, XEvent *event, Region region)
     _XmtLayoutBoxExpose(w, event, region);
 }
 
-static Boolean BoxSetValues(Widget current, Widget request, Widget set, ArgList args,
-                            Cardinal *n)
+static Boolean BoxSetValues(Widget current, Widget request, Widget set, ArgList args, Cardinal *n)
 {
     XmtLayoutBoxPart *cb = B(current), *nb = B(set);
     bool relayout = false;
@@ -385,7 +391,10 @@ static XtResource string_resources[] = {
 };
 #undef SOff
 
-static XmtLayoutStringPart *S(Widget w) { return &((XmtLayoutStringGadget)w)->string; }
+static XmtLayoutStringPart *S(Widget w)
+{
+    return &((XmtLayoutStringGadget)w)->string;
+}
 
 static void MeasureString(Widget w)
 {
@@ -495,7 +504,10 @@ static Boolean StringSetValues(Widget current, Widget request, Widget set, ArgLi
     return False;
 }
 
-static void StringChangeFont(Widget w) { MeasureString(w); }
+static void StringChangeFont(Widget w)
+{
+    MeasureString(w);
+}
 
 XmtLayoutStringClassRec xmtLayoutStringClassRec = {
     ITEM_CORE(&xmtLayoutGadgetClassRec, "XmtLayoutString", sizeof(XmtLayoutStringRec),
@@ -520,8 +532,8 @@ static XtResource pixmap_resources[] = {
      (String)XtRImmediate, (XtPointer)None},
     {(String)XmtNbitmap, (String)XmtCBitmap, (String)XtRBitmap, sizeof(Pixmap), POff(bitmap),
      (String)XtRImmediate, (XtPointer)None},
-    {(String)XmtNbitmask, (String)XmtCBitmask, (String)XmtRBitmask, sizeof(Pixmap),
-     POff(bitmask), (String)XtRImmediate, (XtPointer)None},
+    {(String)XmtNbitmask, (String)XmtCBitmask, (String)XmtRBitmask, sizeof(Pixmap), POff(bitmask),
+     (String)XtRImmediate, (XtPointer)None},
     {(String)XtNforeground, (String)XtCForeground, (String)XtRPixel, sizeof(Pixel),
      POff(foreground), (String)XtRImmediate, (XtPointer)UnsetPixel},
     {(String)XtNbackground, (String)XtCBackground, (String)XtRPixel, sizeof(Pixel),
@@ -529,7 +541,10 @@ static XtResource pixmap_resources[] = {
 };
 #undef POff
 
-static XmtLayoutPixmapPart *P(Widget w) { return &((XmtLayoutPixmapGadget)w)->pixmap; }
+static XmtLayoutPixmapPart *P(Widget w)
+{
+    return &((XmtLayoutPixmapGadget)w)->pixmap;
+}
 
 static void MeasureImage(Widget w)
 {
@@ -565,8 +580,8 @@ static void MakePixmapGC(Widget w)
         mask |= GCClipMask;
     }
     Display *dpy = XtDisplay((Widget)lw);
-    Pixmap scratch = XCreatePixmap(dpy, RootWindowOfScreen(XtScreen((Widget)lw)), 1, 1,
-                                   lw->core.depth);
+    Pixmap scratch =
+        XCreatePixmap(dpy, RootWindowOfScreen(XtScreen((Widget)lw)), 1, 1, lw->core.depth);
     p->gc = XCreateGC(dpy, scratch, mask, &v);
     XFreePixmap(dpy, scratch);
 }
@@ -587,7 +602,10 @@ static void PixmapInitialize(Widget request, Widget set, ArgList args, Cardinal 
     MakePixmapGC(set);
 }
 
-static void PixmapDestroy(Widget w) { FreePixmapGC(w); }
+static void PixmapDestroy(Widget w)
+{
+    FreePixmapGC(w);
+}
 
 static void PixmapExpose(Widget w, XEvent *event, Region region)
 {
@@ -660,12 +678,15 @@ Widget XmtCreateLayoutPixmap(Widget parent, String name, ArgList args, Cardinal 
 // XmtLayoutSeparator.
 
 static XtResource separator_resources[] = {
-    {(String)XmNorientation, (String)XmCOrientation, (String)XmROrientation,
-     sizeof(unsigned char), XtOffsetOf(XmtLayoutSeparatorRec, separator.orientation),
-     (String)XtRImmediate, (XtPointer)XmHORIZONTAL},
+    {(String)XmNorientation, (String)XmCOrientation, (String)XmROrientation, sizeof(unsigned char),
+     XtOffsetOf(XmtLayoutSeparatorRec, separator.orientation), (String)XtRImmediate,
+     (XtPointer)XmHORIZONTAL},
 };
 
-static XmtLayoutSeparatorPart *Sep(Widget w) { return &((XmtLayoutSeparatorGadget)w)->separator; }
+static XmtLayoutSeparatorPart *Sep(Widget w)
+{
+    return &((XmtLayoutSeparatorGadget)w)->separator;
+}
 
 static void SeparatorInitialize(Widget request, Widget set, ArgList args, Cardinal *n)
 {

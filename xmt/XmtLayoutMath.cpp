@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
-static bool HasCaption(const XmtLayoutConstraintsPart *c) { return c->caption != NULL; }
+static bool HasCaption(const XmtLayoutConstraintsPart *c)
+{
+    return c->caption != NULL;
+}
 
 void _XmtLayoutFrameSpec(const XmtLayoutConstraintsPart *c, Boolean debug, XmtLayoutFrameSpec *f)
 {
@@ -83,9 +86,8 @@ static bool IsEqualized(const XmtLayoutConstraintsPart *c)
     return c->type != XmtLayoutSpace && c->type != XmtLayoutVSep && c->type != XmtLayoutHSep;
 }
 
-void _XmtLayoutBoxNaturalSize(XmtLayoutBoxPart *box, XmtLayoutCell *cells, int count,
-                              Boolean debug, int *pref_width, int *pref_height,
-                              Boolean *lcr_demoted)
+void _XmtLayoutBoxNaturalSize(XmtLayoutBoxPart *box, XmtLayoutCell *cells, int count, Boolean debug,
+                              int *pref_width, int *pref_height, Boolean *lcr_demoted)
 {
     bool row = box->orientation == XmHORIZONTAL;
     long n = 0, sumw = 0, sumh = 0, maxw = 0, maxh = 0;
@@ -293,9 +295,15 @@ Boolean _XmtLayoutFrameRect(const XmtLayoutConstraintsPart *c, Boolean debug, XR
     if (f.position == XmtLayoutFrameOutside && HasCaption(c)) {
         int cw = c->caption_width + c->caption_margin, chh = c->caption_height + c->caption_margin;
         switch (c->caption_position) {
-        case XmtLayoutLeft: x -= cw; w += cw; break;
+        case XmtLayoutLeft:
+            x -= cw;
+            w += cw;
+            break;
         case XmtLayoutRight: w += cw; break;
-        case XmtLayoutTop: y -= chh; ht += chh; break;
+        case XmtLayoutTop:
+            y -= chh;
+            ht += chh;
+            break;
         case XmtLayoutBottom: ht += chh; break;
         }
     }
@@ -319,7 +327,8 @@ Boolean _XmtLayoutCaptionRect(const XmtLayoutConstraintsPart *c, Boolean debug, 
     bool box_frame = inside && f.type == XmtLayoutFrameBox;
     int out = 0;  // outward shift
     if (inside) {
-        if (box_frame) out = h;
+        if (box_frame)
+            out = h;
         else if ((f.type == XmtLayoutFrameLeft && c->caption_position == XmtLayoutLeft) ||
                  (f.type == XmtLayoutFrameRight && c->caption_position == XmtLayoutRight) ||
                  (f.type == XmtLayoutFrameTop && c->caption_position == XmtLayoutTop) ||
@@ -328,7 +337,8 @@ Boolean _XmtLayoutCaptionRect(const XmtLayoutConstraintsPart *c, Boolean debug, 
     }
     int flush = box_frame ? h : 0;
     int x, y;
-    bool horizontal_side = c->caption_position == XmtLayoutTop || c->caption_position == XmtLayoutBottom;
+    bool horizontal_side =
+        c->caption_position == XmtLayoutTop || c->caption_position == XmtLayoutBottom;
     // Along the side.
     int start = horizontal_side ? cx : cy, len = horizontal_side ? cw : ch;
     int size = horizontal_side ? capw : caph, along;
@@ -338,10 +348,22 @@ Boolean _XmtLayoutCaptionRect(const XmtLayoutConstraintsPart *c, Boolean debug, 
     default: along = start - flush; break;
     }
     switch (c->caption_position) {
-    case XmtLayoutTop: y = cy - (caph + m) - out; x = along; break;
-    case XmtLayoutBottom: y = cy + ch + m + out; x = along; break;
-    case XmtLayoutRight: x = cx + cw + m + out; y = along; break;
-    default: x = cx - (capw + m) - out; y = along; break;
+    case XmtLayoutTop:
+        y = cy - (caph + m) - out;
+        x = along;
+        break;
+    case XmtLayoutBottom:
+        y = cy + ch + m + out;
+        x = along;
+        break;
+    case XmtLayoutRight:
+        x = cx + cw + m + out;
+        y = along;
+        break;
+    default:
+        x = cx - (capw + m) - out;
+        y = along;
+        break;
     }
     caption->x = (short)x;
     caption->y = (short)y;

@@ -15,29 +15,83 @@
 
 // The keyword table, sorted.
 static String keywords[] = {
-    (String) "Bitmap",      (String) "Bottom",       (String) "Boxed",          (String) "CTabbed",
-    (String) "Caption",     (String) "Centered",     (String) "Col",            (String) "Color",
-    (String) "DoubleBoxed", (String) "DoubleLine",   (String) "Equal",          (String) "Etched",
-    (String) "Even",        (String) "EvenSpaced",   (String) "Filled",         (String) "Fixed",
-    (String) "FlushBottom", (String) "FlushLeft",    (String) "FlushRight",     (String) "FlushTop",
-    (String) "HSep",        (String) "Height",       (String) "High",           (String) "In",
-    (String) "Inf",         (String) "Inside",       (String) "IntervalSpaced", (String) "LCRSpaced",
-    (String) "LREvenSpaced", (String) "LTabbed",     (String) "Left",           (String) "Line",
-    (String) "Margin",      (String) "Out",          (String) "Outside",        (String) "Pixmap",
-    (String) "RTabbed",     (String) "Right",        (String) "Row",            (String) "Shadowed",
-    (String) "Space",       (String) "Stretchable",  (String) "String",         (String) "Through",
-    (String) "Top",         (String) "Unmanaged",    (String) "Unresizable",    (String) "VSep",
-    (String) "Wide",        (String) "Width",        (String) "em",             (String) "en",
-    (String) "in",          (String) "mm",           (String) "pt"};
+    (String) "Bitmap",     (String) "Bottom",       (String) "Boxed",
+    (String) "CTabbed",    (String) "Caption",      (String) "Centered",
+    (String) "Col",        (String) "Color",        (String) "DoubleBoxed",
+    (String) "DoubleLine", (String) "Equal",        (String) "Etched",
+    (String) "Even",       (String) "EvenSpaced",   (String) "Filled",
+    (String) "Fixed",      (String) "FlushBottom",  (String) "FlushLeft",
+    (String) "FlushRight", (String) "FlushTop",     (String) "HSep",
+    (String) "Height",     (String) "High",         (String) "In",
+    (String) "Inf",        (String) "Inside",       (String) "IntervalSpaced",
+    (String) "LCRSpaced",  (String) "LREvenSpaced", (String) "LTabbed",
+    (String) "Left",       (String) "Line",         (String) "Margin",
+    (String) "Out",        (String) "Outside",      (String) "Pixmap",
+    (String) "RTabbed",    (String) "Right",        (String) "Row",
+    (String) "Shadowed",   (String) "Space",        (String) "Stretchable",
+    (String) "String",     (String) "Through",      (String) "Top",
+    (String) "Unmanaged",  (String) "Unresizable",  (String) "VSep",
+    (String) "Wide",       (String) "Width",        (String) "em",
+    (String) "en",         (String) "in",           (String) "mm",
+    (String) "pt"};
 
 enum {
-    K_Bitmap, K_Bottom, K_Boxed, K_CTabbed, K_Caption, K_Centered, K_Col, K_Color, K_DoubleBoxed,
-    K_DoubleLine, K_Equal, K_Etched, K_Even, K_EvenSpaced, K_Filled, K_Fixed, K_FlushBottom,
-    K_FlushLeft, K_FlushRight, K_FlushTop, K_HSep, K_Height, K_High, K_In, K_Inf, K_Inside,
-    K_IntervalSpaced, K_LCRSpaced, K_LREvenSpaced, K_LTabbed, K_Left, K_Line, K_Margin, K_Out,
-    K_Outside, K_Pixmap, K_RTabbed, K_Right, K_Row, K_Shadowed, K_Space, K_Stretchable, K_String,
-    K_Through, K_Top, K_Unmanaged, K_Unresizable, K_VSep, K_Wide, K_Width, K_em, K_en, K_in,
-    K_mm, K_pt, K_Count
+    K_Bitmap,
+    K_Bottom,
+    K_Boxed,
+    K_CTabbed,
+    K_Caption,
+    K_Centered,
+    K_Col,
+    K_Color,
+    K_DoubleBoxed,
+    K_DoubleLine,
+    K_Equal,
+    K_Etched,
+    K_Even,
+    K_EvenSpaced,
+    K_Filled,
+    K_Fixed,
+    K_FlushBottom,
+    K_FlushLeft,
+    K_FlushRight,
+    K_FlushTop,
+    K_HSep,
+    K_Height,
+    K_High,
+    K_In,
+    K_Inf,
+    K_Inside,
+    K_IntervalSpaced,
+    K_LCRSpaced,
+    K_LREvenSpaced,
+    K_LTabbed,
+    K_Left,
+    K_Line,
+    K_Margin,
+    K_Out,
+    K_Outside,
+    K_Pixmap,
+    K_RTabbed,
+    K_Right,
+    K_Row,
+    K_Shadowed,
+    K_Space,
+    K_Stretchable,
+    K_String,
+    K_Through,
+    K_Top,
+    K_Unmanaged,
+    K_Unresizable,
+    K_VSep,
+    K_Wide,
+    K_Width,
+    K_em,
+    K_en,
+    K_in,
+    K_mm,
+    K_pt,
+    K_Count
 };
 static_assert(K_Count == 55, "the keyword table has 55 words");
 
@@ -48,7 +102,10 @@ typedef Widget (*CreateTypeProc)(String name, XmtWidgetType *type, Widget parent
 static LookupTypeProc lookup_type_hook = NULL;
 static CreateTypeProc create_type_hook = NULL;
 
-void XmtRegisterLayoutParser(void) { _XmtLayoutParserHook = XmtLayoutParseLayoutString; }
+void XmtRegisterLayoutParser(void)
+{
+    _XmtLayoutParserHook = XmtLayoutParseLayoutString;
+}
 
 void XmtRegisterLayoutTypeHooks(void)
 {
@@ -161,25 +218,41 @@ bool Parser::parseCaption(XmtLayoutInfo *info)
         next();
         if (letters.size() >= 1) {
             switch (letters[0]) {
-            case 'l': c->caption_position = XmtLayoutLeft; info->caption_position_set = True; break;
-            case 'r': c->caption_position = XmtLayoutRight; info->caption_position_set = True; break;
-            case 't': c->caption_position = XmtLayoutTop; info->caption_position_set = True; break;
-            case 'b': c->caption_position = XmtLayoutBottom; info->caption_position_set = True; break;
+            case 'l':
+                c->caption_position = XmtLayoutLeft;
+                info->caption_position_set = True;
+                break;
+            case 'r':
+                c->caption_position = XmtLayoutRight;
+                info->caption_position_set = True;
+                break;
+            case 't':
+                c->caption_position = XmtLayoutTop;
+                info->caption_position_set = True;
+                break;
+            case 'b':
+                c->caption_position = XmtLayoutBottom;
+                info->caption_position_set = True;
+                break;
             default:
                 XmtWarningMsg("XmtLayout", "caption0",
-                              "Widget '%s':Unknown caption position '%c' in layout string.\n\tl, r, t, or b expected.",
+                              "Widget '%s':Unknown caption position '%c' in layout string.\n\tl, "
+                              "r, t, or b expected.",
                               name(), (int)letters[0]);
             }
         }
         if (letters.size() >= 2) {
             int j = -1;
             switch (letters[1]) {
-            case 'l': case 't': j = XmtLayoutFlushLeft; break;
-            case 'r': case 'b': j = XmtLayoutFlushRight; break;
+            case 'l':
+            case 't': j = XmtLayoutFlushLeft; break;
+            case 'r':
+            case 'b': j = XmtLayoutFlushRight; break;
             case 'c': j = XmtLayoutCentered; break;
             default:
                 XmtWarningMsg("XmtLayout", "caption1",
-                              "Widget '%s':Unknown caption justification '%c' in layout string.\n\tl, r, t, b, or c expected.",
+                              "Widget '%s':Unknown caption justification '%c' in layout "
+                              "string.\n\tl, r, t, b, or c expected.",
                               name(), (int)letters[1]);
             }
             if (j >= 0) {
@@ -195,7 +268,8 @@ bool Parser::parseCaption(XmtLayoutInfo *info)
             case 'r': a = XmALIGNMENT_END; break;
             default:
                 XmtWarningMsg("XmtLayout", "caption2",
-                              "Widget '%s': Unknown caption alignment '%c' in layout string.\n\tl, r, or c expected.",
+                              "Widget '%s': Unknown caption alignment '%c' in layout string.\n\tl, "
+                              "r, or c expected.",
                               name(), (int)letters[2]);
             }
             if (a >= 0) {
@@ -228,30 +302,46 @@ void Parser::parseFrame(XmtLayoutInfo *info, int word)
     XmtLayoutConstraintsPart *c = &info->constraints;
     int line;
     switch (word) {
-    case K_Line: case K_Boxed: line = XmtLayoutFrameSingleLine; break;
-    case K_DoubleLine: case K_DoubleBoxed: line = XmtLayoutFrameDoubleLine; break;
+    case K_Line:
+    case K_Boxed: line = XmtLayoutFrameSingleLine; break;
+    case K_DoubleLine:
+    case K_DoubleBoxed: line = XmtLayoutFrameDoubleLine; break;
     case K_Shadowed: line = XmtLayoutFrameShadowIn; break;
     default: line = XmtLayoutFrameEtchedIn; break;
     }
     if (isKeyword(K_Out)) {
-        if (line == XmtLayoutFrameShadowIn) line = XmtLayoutFrameShadowOut;
-        else if (line == XmtLayoutFrameEtchedIn) line = XmtLayoutFrameEtchedOut;
+        if (line == XmtLayoutFrameShadowIn)
+            line = XmtLayoutFrameShadowOut;
+        else if (line == XmtLayoutFrameEtchedIn)
+            line = XmtLayoutFrameEtchedOut;
         next();
     } else if (isKeyword(K_In)) {
         next();
     }
     int type = XmtLayoutFrameBox;
-    if (isKeyword(K_Top)) { type = XmtLayoutFrameTop; next(); }
-    else if (isKeyword(K_Bottom)) { type = XmtLayoutFrameBottom; next(); }
-    else if (isKeyword(K_Left)) { type = XmtLayoutFrameLeft; next(); }
-    else if (isKeyword(K_Right)) { type = XmtLayoutFrameRight; next(); }
+    if (isKeyword(K_Top)) {
+        type = XmtLayoutFrameTop;
+        next();
+    } else if (isKeyword(K_Bottom)) {
+        type = XmtLayoutFrameBottom;
+        next();
+    } else if (isKeyword(K_Left)) {
+        type = XmtLayoutFrameLeft;
+        next();
+    } else if (isKeyword(K_Right)) {
+        type = XmtLayoutFrameRight;
+        next();
+    }
     c->frame_type = (unsigned char)type;
     c->frame_line_type = (unsigned char)line;
     info->frame_type_set = info->frame_line_type_set = True;
     int position = -1;
-    if (isKeyword(K_Inside)) position = XmtLayoutFrameInside;
-    else if (isKeyword(K_Through)) position = XmtLayoutFrameThrough;
-    else if (isKeyword(K_Outside)) position = XmtLayoutFrameOutside;
+    if (isKeyword(K_Inside))
+        position = XmtLayoutFrameInside;
+    else if (isKeyword(K_Through))
+        position = XmtLayoutFrameThrough;
+    else if (isKeyword(K_Outside))
+        position = XmtLayoutFrameOutside;
     if (position >= 0) {
         next();
         c->frame_position = (unsigned char)position;
@@ -280,9 +370,11 @@ bool Parser::parseModifiers(XmtLayoutInfo *info, BoxInfo *box)
             double v;
             if (!parseNumber(&v)) {
                 if (t == XmtLexerPlus)
-                    XmtWarningMsg("XmtLayout", "stretch", "%s: number must follow '+' in layout string.", name());
+                    XmtWarningMsg("XmtLayout", "stretch",
+                                  "%s: number must follow '+' in layout string.", name());
                 else
-                    XmtWarningMsg("XmtLayout", "shrink", "%s: number must follow '-' in layout string.", name());
+                    XmtWarningMsg("XmtLayout", "shrink",
+                                  "%s: number must follow '-' in layout string.", name());
                 continue;
             }
             if (t == XmtLexerPlus) {
@@ -314,7 +406,8 @@ bool Parser::parseModifiers(XmtLayoutInfo *info, BoxInfo *box)
                     c->height = ToDimension(h);
                     info->height_set = True;
                 } else {
-                    XmtWarningMsg("XmtLayout", "size", "%s: number must follow '%%' in layout string.", name());
+                    XmtWarningMsg("XmtLayout", "size",
+                                  "%s: number must follow '%%' in layout string.", name());
                 }
             } else {
                 c->width = ToDimension(v);
@@ -333,13 +426,17 @@ bool Parser::parseModifiers(XmtLayoutInfo *info, BoxInfo *box)
             info->stretchability_set = info->shrinkability_set = True;
             break;
         }
-        case K_Filled: case K_FlushLeft: case K_FlushTop: case K_FlushRight: case K_FlushBottom:
+        case K_Filled:
+        case K_FlushLeft:
+        case K_FlushTop:
+        case K_FlushRight:
+        case K_FlushBottom:
         case K_Centered: {
             next();
-            int j = k == K_Filled ? XmtLayoutFilled
-                    : (k == K_FlushLeft || k == K_FlushTop) ? XmtLayoutFlushLeft
+            int j = k == K_Filled                               ? XmtLayoutFilled
+                    : (k == K_FlushLeft || k == K_FlushTop)     ? XmtLayoutFlushLeft
                     : (k == K_FlushRight || k == K_FlushBottom) ? XmtLayoutFlushRight
-                    : XmtLayoutCentered;
+                                                                : XmtLayoutCentered;
             c->justification = (unsigned char)j;
             info->justification_set = True;
             break;
@@ -356,25 +453,41 @@ bool Parser::parseModifiers(XmtLayoutInfo *info, BoxInfo *box)
         case K_Margin: {
             next();
             int which = 0;
-            if (isKeyword(K_Width)) { which = 1; next(); }
-            else if (isKeyword(K_Height)) { which = 2; next(); }
+            if (isKeyword(K_Width)) {
+                which = 1;
+                next();
+            } else if (isKeyword(K_Height)) {
+                which = 2;
+                next();
+            }
             if (tok() != XmtLexerInteger) {
                 XmtWarningMsg("XmtLayout", "margin",
-                              "Widget '%s':\n\t'Width', 'Height', or integer expected following 'Margin' keyword.",
+                              "Widget '%s':\n\t'Width', 'Height', or integer expected following "
+                              "'Margin' keyword.",
                               name());
                 break;
             }
             unsigned char m = (unsigned char)(XmtLexerIntValue(lexer) & 0xFF);
             next();
-            if (which != 2) { c->margin_width = m; info->margin_width_set = True; }
-            if (which != 1) { c->margin_height = m; info->margin_height_set = True; }
+            if (which != 2) {
+                c->margin_width = m;
+                info->margin_width_set = True;
+            }
+            if (which != 1) {
+                c->margin_height = m;
+                info->margin_height_set = True;
+            }
             break;
         }
         case K_Caption:
             next();
             parseCaption(info);
             break;
-        case K_Line: case K_Boxed: case K_DoubleLine: case K_DoubleBoxed: case K_Shadowed:
+        case K_Line:
+        case K_Boxed:
+        case K_DoubleLine:
+        case K_DoubleBoxed:
+        case K_Shadowed:
         case K_Etched:
             next();
             parseFrame(info, k);
@@ -383,15 +496,22 @@ bool Parser::parseModifiers(XmtLayoutInfo *info, BoxInfo *box)
             next();
             box->equal = True;
             break;
-        case K_Even: case K_EvenSpaced: case K_LREvenSpaced: case K_IntervalSpaced:
-        case K_LCRSpaced: case K_LTabbed: case K_CTabbed: case K_RTabbed: {
+        case K_Even:
+        case K_EvenSpaced:
+        case K_LREvenSpaced:
+        case K_IntervalSpaced:
+        case K_LCRSpaced:
+        case K_LTabbed:
+        case K_CTabbed:
+        case K_RTabbed: {
             next();
             int st = (k == K_Even || k == K_EvenSpaced) ? XmtLayoutSpaceEven
-                     : k == K_LREvenSpaced ? XmtLayoutSpaceLREven
-                     : k == K_IntervalSpaced ? XmtLayoutSpaceInterval
-                     : k == K_LCRSpaced ? XmtLayoutSpaceLCR
-                     : k == K_LTabbed ? XmtLayoutSpaceLTabbed
-                     : k == K_CTabbed ? XmtLayoutSpaceCTabbed : XmtLayoutSpaceRTabbed;
+                     : k == K_LREvenSpaced              ? XmtLayoutSpaceLREven
+                     : k == K_IntervalSpaced            ? XmtLayoutSpaceInterval
+                     : k == K_LCRSpaced                 ? XmtLayoutSpaceLCR
+                     : k == K_LTabbed                   ? XmtLayoutSpaceLTabbed
+                     : k == K_CTabbed                   ? XmtLayoutSpaceCTabbed
+                                                        : XmtLayoutSpaceRTabbed;
             box->space_type = (unsigned char)st;
             if (tok() == XmtLexerInteger || tok() == XmtLexerPeriod) {
                 double v;
@@ -404,9 +524,10 @@ bool Parser::parseModifiers(XmtLayoutInfo *info, BoxInfo *box)
                     box->space_stretch = ToDimension(XmtLexerIntValue(lexer));
                     next();
                 } else {
-                    XmtWarningMsg("XmtLayout", "space0",
-                                  "Widget '%s':\n\tinteger expected following '+' in space specification",
-                                  name());
+                    XmtWarningMsg(
+                        "XmtLayout", "space0",
+                        "Widget '%s':\n\tinteger expected following '+' in space specification",
+                        name());
                 }
             }
             if (tok() == XmtLexerSlash) {
@@ -415,9 +536,10 @@ bool Parser::parseModifiers(XmtLayoutInfo *info, BoxInfo *box)
                     box->item_stretch = ToDimension(XmtLexerIntValue(lexer));
                     next();
                 } else {
-                    XmtWarningMsg("XmtLayout", "space1",
-                                  "Widget '%s':\n\tinteger expected following '/' in space specification",
-                                  name());
+                    XmtWarningMsg(
+                        "XmtLayout", "space1",
+                        "Widget '%s':\n\tinteger expected following '/' in space specification",
+                        name());
                 }
             }
             break;
@@ -425,7 +547,8 @@ bool Parser::parseModifiers(XmtLayoutInfo *info, BoxInfo *box)
         case K_Color: {
             next();
             if (tok() != XmtLexerString) {
-                XmtWarningMsg("XmtLayout", "color", "%s: color name expected after Color keyword.", name());
+                XmtWarningMsg("XmtLayout", "color", "%s: color name expected after Color keyword.",
+                              name());
                 break;
             }
             std::string spec = Unescape(XmtLexerStrValue(lexer));
@@ -442,8 +565,7 @@ bool Parser::parseModifiers(XmtLayoutInfo *info, BoxInfo *box)
             }
             break;
         }
-        default:
-            return true;
+        default: return true;
         }
     }
 }
@@ -453,9 +575,15 @@ void Parser::arguments(std::vector<Arg> &args, Widget box, XmtLayoutInfo *info, 
 {
     Arg a;
     XmtLayoutConstraintsPart *c = &info->constraints;
-    if (box) { XtSetArg(a, XmtNlayoutIn, box); args.push_back(a); }
-#define PUT(flag, res, value) \
-    if (info->flag) { XtSetArg(a, res, value); args.push_back(a); }
+    if (box) {
+        XtSetArg(a, XmtNlayoutIn, box);
+        args.push_back(a);
+    }
+#define PUT(flag, res, value)                                                                      \
+    if (info->flag) {                                                                              \
+        XtSetArg(a, res, value);                                                                   \
+        args.push_back(a);                                                                         \
+    }
     PUT(width_set, XmtNlayoutWidth, c->width);
     PUT(height_set, XmtNlayoutHeight, c->height);
     PUT(stretchability_set, XmtNlayoutStretchability, c->stretchability);
@@ -476,12 +604,18 @@ void Parser::arguments(std::vector<Arg> &args, Widget box, XmtLayoutInfo *info, 
     PUT(caption_margin_set, XmtNlayoutCaptionMargin, c->caption_margin);
 #undef PUT
     if (is_box) {
-        if (binfo->equal) { XtSetArg(a, XmtNequal, True); args.push_back(a); }
+        if (binfo->equal) {
+            XtSetArg(a, XmtNequal, True);
+            args.push_back(a);
+        }
         if (binfo->space_type != XmtLayoutSpaceNone) {
             XtSetArg(a, XmtNspaceType, binfo->space_type);
             args.push_back(a);
         }
-        if (binfo->space != 0) { XtSetArg(a, XmtNspace, binfo->space); args.push_back(a); }
+        if (binfo->space != 0) {
+            XtSetArg(a, XmtNspace, binfo->space);
+            args.push_back(a);
+        }
         if (binfo->space_stretch != 1) {
             XtSetArg(a, XmtNspaceStretch, binfo->space_stretch);
             args.push_back(a);
@@ -567,7 +701,8 @@ bool Parser::parseItem(Widget box)
             next();
             std::string n = optionalName();
             if (tok() != XmtLexerString) {
-                XmtWarningMsg("XmtLayout", "string", "%s: string must follow String keyword", name());
+                XmtWarningMsg("XmtLayout", "string", "%s: string must follow String keyword",
+                              name());
                 break;
             }
             std::string text = Unescape(XmtLexerStrValue(lexer));
@@ -584,7 +719,8 @@ bool Parser::parseItem(Widget box)
             std::vector<Arg> own;
             Pixmap image = None, mask = None;
             if (tok() != XmtLexerString) {
-                XmtWarningMsg("XmtLayout", "pixmap", "%s: string must follow Pixmap or Bitmap keyword.", name());
+                XmtWarningMsg("XmtLayout", "pixmap",
+                              "%s: string must follow Pixmap or Bitmap keyword.", name());
             } else {
                 std::string spec = Unescape(XmtLexerStrValue(lexer));
                 next();
@@ -594,7 +730,8 @@ bool Parser::parseItem(Widget box)
                 to.addr = (XPointer)&image;
                 to.size = sizeof(image);
                 if (XtConvertAndStore(layout, XtRString, &from,
-                                      k == K_Pixmap ? XtRPixmap : XtRBitmap, &to) && image) {
+                                      k == K_Pixmap ? XtRPixmap : XtRBitmap, &to) &&
+                    image) {
                     Arg a;
                     XtSetArg(a, k == K_Pixmap ? XmNpixmap : XmtNbitmap, image);
                     own.push_back(a);
@@ -602,9 +739,10 @@ bool Parser::parseItem(Widget box)
                 if (tok() == XmtLexerComma) {
                     next();
                     if (tok() != XmtLexerString) {
-                        XmtWarningMsg("XmtLayout", "pixmap",
-                                      "%s: mask name must follow comma in Pixmap or Bitmap specification.",
-                                      name());
+                        XmtWarningMsg(
+                            "XmtLayout", "pixmap",
+                            "%s: mask name must follow comma in Pixmap or Bitmap specification.",
+                            name());
                     } else {
                         std::string mspec = Unescape(XmtLexerStrValue(lexer));
                         next();
@@ -655,8 +793,9 @@ bool Parser::parseItem(Widget box)
             break;
         }
         default:
-            XmtWarningMsg("XmtLayout", "keyword", "Widget %s:\n\tunexpected keyword '%s' in layout string.",
-                          name(), XmtLexerStrValue(lexer));
+            XmtWarningMsg("XmtLayout", "keyword",
+                          "Widget %s:\n\tunexpected keyword '%s' in layout string.", name(),
+                          XmtLexerStrValue(lexer));
             next();
             ok = false;
             break;
@@ -668,7 +807,10 @@ bool Parser::parseItem(Widget box)
         w = create(xmtLayoutSeparatorGadgetClass, "", {a}, box, &info, &binfo, false);
     } else if (t == XmtLexerSharp) {
         int count = 0;
-        while (tok() == XmtLexerSharp) { count++; next(); }
+        while (tok() == XmtLexerSharp) {
+            count++;
+            next();
+        }
         Dimension size = (Dimension)(Layout(layout)->layout.default_spacing * count);
         c->width = c->height = size;
         c->stretchability = c->shrinkability = 0;
@@ -676,7 +818,10 @@ bool Parser::parseItem(Widget box)
         w = create(xmtLayoutSpaceGadgetClass, "", {}, box, &info, &binfo, false);
     } else if (t == XmtLexerTwiddle) {
         int count = 0;
-        while (tok() == XmtLexerTwiddle) { count++; next(); }
+        while (tok() == XmtLexerTwiddle) {
+            count++;
+            next();
+        }
         c->width = c->height = 0;
         c->stretchability = ToDimension(10.0 * count);
         c->shrinkability = 0;
@@ -685,11 +830,15 @@ bool Parser::parseItem(Widget box)
     } else if (t == XmtLexerLess) {
         next();
         int count = 0;
-        while (tok() == XmtLexerMinus) { count++; next(); }
+        while (tok() == XmtLexerMinus) {
+            count++;
+            next();
+        }
         if (tok() == XmtLexerGreater)
             next();
         else
-            XmtWarningMsg("XmtLayout", "greater", "%s: '>' expected after '<' in layout string.", name());
+            XmtWarningMsg("XmtLayout", "greater", "%s: '>' expected after '<' in layout string.",
+                          name());
         c->width = c->height = 0;
         c->stretchability = ToDimension(5000.0 * (1 + count));
         c->shrinkability = 0;
@@ -701,9 +850,10 @@ bool Parser::parseItem(Widget box)
         XmtWidgetType *type = lookup_type_hook ? (*lookup_type_hook)((String)ident.c_str()) : NULL;
         if (type && create_type_hook) {
             if (tok() != XmtLexerIdent) {
-                XmtWarningMsg("XmtLayout", "create",
-                              "Widget '%s':\n\twidget name expected following widget type in layout string.",
-                              name());
+                XmtWarningMsg(
+                    "XmtLayout", "create",
+                    "Widget '%s':\n\twidget name expected following widget type in layout string.",
+                    name());
                 ok = false;
             } else {
                 std::string n = XmtLexerStrValue(lexer);
@@ -714,7 +864,10 @@ bool Parser::parseItem(Widget box)
             // A child that the application creates later: a placeholder holds its place.
             Arg a;
             std::vector<Arg> args;
-            if (box) { XtSetArg(a, XmtNlayoutIn, box); args.push_back(a); }
+            if (box) {
+                XtSetArg(a, XmtNlayoutIn, box);
+                args.push_back(a);
+            }
             Widget ph = XtCreateWidget("", xmtLayoutSpaceGadgetClass, layout, args.data(),
                                        (Cardinal)args.size());
             XmtLayoutInfo *rec = (XmtLayoutInfo *)XtMalloc(sizeof(XmtLayoutInfo));

@@ -65,8 +65,7 @@ XtResource resources[] = {
     {(String)XmtNacceleratorFontTag, (String)XmtCAcceleratorFontTag, (String)XtRString,
      sizeof(String), Offset(menu.accelerator_font_tag), (String)XtRImmediate, NULL},
     {(String)XmNrowColumnType, (String)XmCRowColumnType, (String)XmRRowColumnType,
-     sizeof(unsigned char), Offset(row_column.type), (String)XtRImmediate,
-     (XtPointer)XmMENU_BAR},
+     sizeof(unsigned char), Offset(row_column.type), (String)XtRImmediate, (XtPointer)XmMENU_BAR},
 };
 #undef Offset
 
@@ -113,20 +112,20 @@ static XmtMenuClassRec xmtMenuClassRec = {
         NULL,                               // extension
     },
     {
-        XtInheritGeometryManager,   // geometry_manager
-        XtInheritChangeManaged,     // change_managed
-        XtInheritInsertChild,       // insert_child
-        XtInheritDeleteChild,       // delete_child
-        NULL,                       // extension
+        XtInheritGeometryManager,  // geometry_manager
+        XtInheritChangeManaged,    // change_managed
+        XtInheritInsertChild,      // insert_child
+        XtInheritDeleteChild,      // delete_child
+        NULL,                      // extension
     },
     {
-        NULL,                                // resources
-        0,                                   // num_resources
-        sizeof(XmRowColumnConstraintRec),    // constraint_size
-        NULL,                                // initialize
-        NULL,                                // destroy
-        NULL,                                // set_values
-        NULL,                                // extension
+        NULL,                              // resources
+        0,                                 // num_resources
+        sizeof(XmRowColumnConstraintRec),  // constraint_size
+        NULL,                              // initialize
+        NULL,                              // destroy
+        NULL,                              // set_values
+        NULL,                              // extension
     },
     {
         XtInheritTranslations,   // translations
@@ -150,7 +149,10 @@ WidgetClass xmtMenuWidgetClass = (WidgetClass)&xmtMenuClassRec;
 
 namespace {
 
-XmtMenuPart *menuPart(Widget w) { return &((XmtMenuWidget)w)->menu; }
+XmtMenuPart *menuPart(Widget w)
+{
+    return &((XmtMenuWidget)w)->menu;
+}
 
 void ClassInitialize()
 {
@@ -158,7 +160,10 @@ void ClassInitialize()
     XmtRegisterMenuItemsConverter();
 }
 
-unsigned kindOf(const XmtMenuItem *item) { return item->type & XmtMenuItemTypeMask; }
+unsigned kindOf(const XmtMenuItem *item)
+{
+    return item->type & XmtMenuItemTypeMask;
+}
 
 // Shows the label of a text toggle that has an alternate label for its current state.
 void showToggleLabel(XmtMenuItem *item)
@@ -174,8 +179,10 @@ void showToggleLabel(XmtMenuItem *item)
 
 void recordState(XmtMenuItem *item, bool on)
 {
-    if (on) item->type |= XmtMenuItemOn;
-    else item->type &= ~XmtMenuItemOn;
+    if (on)
+        item->type |= XmtMenuItemOn;
+    else
+        item->type &= ~XmtMenuItemOn;
     showToggleLabel(item);
 }
 
@@ -223,8 +230,8 @@ void createItem(Widget menu, XmtMenuItem *item, int index, int counters[7])
 {
     XmtMenuPart *mp = menuPart(menu);
     unsigned kind = kindOf(item);
-    static const char *formats[7] = {"", "button%d", "toggle%d", "cascade%d", "separator%d",
-                                     "separator%d", "label%d"};
+    static const char *formats[7] = {
+        "", "button%d", "toggle%d", "cascade%d", "separator%d", "separator%d", "label%d"};
     char generated[64];
     int counter = kind == XmtMenuItemDoubleSeparator ? (int)XmtMenuItemSeparator : (int)kind;
     if (!item->name) snprintf(generated, sizeof generated, formats[kind], counters[counter]++);
@@ -242,8 +249,10 @@ void createItem(Widget menu, XmtMenuItem *item, int index, int counters[7])
             item->symbol = (XtPointer)s;
             XtArgVal v = 0;
             XmtSymbolGetValue(s, (XtPointer)&v);
-            if (v) item->type |= XmtMenuItemOn;
-            else item->type &= ~XmtMenuItemOn;
+            if (v)
+                item->type |= XmtMenuItemOn;
+            else
+                item->type &= ~XmtMenuItemOn;
         }
     }
     bool on = (item->type & XmtMenuItemOn) != 0;
@@ -284,9 +293,9 @@ void createItem(Widget menu, XmtMenuItem *item, int index, int counters[7])
     }
     XmString accelText = NULL;
     if (item->accelerator_label) {
-        accelText = XmStringCreate(item->accelerator_label,
-                                   (char *)(mp->accelerator_font_tag ? mp->accelerator_font_tag
-                                                                     : XmFONTLIST_DEFAULT_TAG));
+        accelText = XmStringCreate(
+            item->accelerator_label,
+            (char *)(mp->accelerator_font_tag ? mp->accelerator_font_tag : XmFONTLIST_DEFAULT_TAG));
         XtSetArg(args[n], XmNacceleratorText, (XtArgVal)accelText), n++;
     }
     if (item->accelerator) XtSetArg(args[n], XmNaccelerator, (XtArgVal)item->accelerator), n++;
@@ -308,7 +317,8 @@ void createItem(Widget menu, XmtMenuItem *item, int index, int counters[7])
         Widget pane = NULL;
         Arg pargs[1];
         Cardinal pn = 0;
-        if (item->type & XmtMenuItemTearoff) XtSetArg(pargs[pn], XmNtearOffModel, XmTEAR_OFF_ENABLED), pn++;
+        if (item->type & XmtMenuItemTearoff)
+            XtSetArg(pargs[pn], XmNtearOffModel, XmTEAR_OFF_ENABLED), pn++;
         if (item->submenu_name) {
             pane = XmtCreateMenuPane(menu, item->submenu_name, pargs, pn);
         } else if (item->subitems) {
@@ -334,11 +344,8 @@ void createItem(Widget menu, XmtMenuItem *item, int index, int counters[7])
             XtSetArg(args[n], XmNseparatorType, XmDOUBLE_LINE), n++;
         w = XmCreateSeparator(menu, (String)name, args, n);
         break;
-    case XmtMenuItemLabel:
-        w = XmCreateLabel(menu, (String)name, args, n);
-        break;
-    default:
-        break;
+    case XmtMenuItemLabel: w = XmCreateLabel(menu, (String)name, args, n); break;
+    default: break;
     }
     item->w = w;
     item->insensitive = 0;
@@ -420,7 +427,10 @@ std::set<Widget> &sharedShells()
     return shells;
 }
 
-void forgetSharedShell(Widget w, XtPointer, XtPointer) { sharedShells().erase(w); }
+void forgetSharedShell(Widget w, XtPointer, XtPointer)
+{
+    sharedShells().erase(w);
+}
 
 // The shared menu shell for a new pane under parent, or a new one.
 Widget paneShell(Widget parent, String name, ArgList args, Cardinal n)
@@ -440,8 +450,8 @@ Widget paneShell(Widget parent, String name, ArgList args, Cardinal n)
     XtSetArg(merged[m], XmNallowShellResize, True), m++;
     XtSetArg(merged[m], XtNoverrideRedirect, True), m++;
     for (Cardinal i = 0; i < n; ++i) merged[m++] = args[i];
-    Widget shell = XtCreatePopupShell((String)shellName.c_str(), xmMenuShellWidgetClass, parent,
-                                      merged, m);
+    Widget shell =
+        XtCreatePopupShell((String)shellName.c_str(), xmMenuShellWidgetClass, parent, merged, m);
     XtFree((char *)merged);
     sharedShells().insert(shell);
     XtAddCallback(shell, XtNdestroyCallback, forgetSharedShell, NULL);
@@ -546,7 +556,10 @@ XmtMenuItem *XmtMenuGetMenuItem(Widget menu, const char *name)
     return NULL;
 }
 
-Widget XmtMenuItemGetWidget(XmtMenuItem *item) { return item ? item->w : NULL; }
+Widget XmtMenuItemGetWidget(XmtMenuItem *item)
+{
+    return item ? item->w : NULL;
+}
 
 Widget XmtMenuItemGetSubmenu(XmtMenuItem *item)
 {

@@ -15,13 +15,27 @@ const char *kClass = "XmtMenu";
 
 // Sorted keyword table of the item-list language.
 String keywords[] = {
-    (String) "Alt",  (String) "Button",  (String) "Ctrl",    (String) "DoubleLine",
-    (String) "Help", (String) "Line",    (String) "Lock",    (String) "Meta",
-    (String) "Off",  (String) "On",      (String) "Pixmap",  (String) "Shift",
-    (String) "Submenu", (String) "Tearoff", (String) "Title", (String) "Toggle"};
+    (String) "Alt",     (String) "Button",  (String) "Ctrl",   (String) "DoubleLine",
+    (String) "Help",    (String) "Line",    (String) "Lock",   (String) "Meta",
+    (String) "Off",     (String) "On",      (String) "Pixmap", (String) "Shift",
+    (String) "Submenu", (String) "Tearoff", (String) "Title",  (String) "Toggle"};
 enum {
-    kAlt, kButton, kCtrl, kDoubleLine, kHelp, kLine, kLock, kMeta, kOff, kOn, kPixmap, kShift,
-    kSubmenu, kTearoff, kTitle, kToggle
+    kAlt,
+    kButton,
+    kCtrl,
+    kDoubleLine,
+    kHelp,
+    kLine,
+    kLock,
+    kMeta,
+    kOff,
+    kOn,
+    kPixmap,
+    kShift,
+    kSubmenu,
+    kTearoff,
+    kTitle,
+    kToggle
 };
 const int kNumKeywords = sizeof keywords / sizeof keywords[0];
 
@@ -88,8 +102,7 @@ bool convertCallback(XmtMenuItem *item, const char *text)
     }
     XmtCallList calls = XmtParseCallbackString(text);
     if (calls == NULL) {
-        XmtWarningMsg(kClass, "badCallback", "bad callback string for item '%s'",
-                      itemName(*item));
+        XmtWarningMsg(kClass, "badCallback", "bad callback string for item '%s'", itemName(*item));
         return true;
     }
     XtCallbackList cb = (XtCallbackList)XtCalloc(2, sizeof(XtCallbackRec));
@@ -140,20 +153,22 @@ bool parseItem(XmtLexer l, XmtMenuItem *item)
         unsigned kind = item->type & XmtMenuItemTypeMask;
         if (!typeSeen && (k == kButton || k == kToggle || k == kSubmenu || k == kTitle ||
                           k == kLine || k == kDoubleLine)) {
-            kind = k == kButton       ? XmtMenuItemPushButton
-                   : k == kToggle     ? XmtMenuItemToggleButton
-                   : k == kSubmenu    ? XmtMenuItemCascadeButton
-                   : k == kTitle      ? XmtMenuItemLabel
-                   : k == kLine       ? XmtMenuItemSeparator
-                                      : XmtMenuItemDoubleSeparator;
+            kind = k == kButton    ? XmtMenuItemPushButton
+                   : k == kToggle  ? XmtMenuItemToggleButton
+                   : k == kSubmenu ? XmtMenuItemCascadeButton
+                   : k == kTitle   ? XmtMenuItemLabel
+                   : k == kLine    ? XmtMenuItemSeparator
+                                   : XmtMenuItemDoubleSeparator;
             item->type = (item->type & ~XmtMenuItemTypeMask) | kind;
             typeSeen = true;
         } else if (k == kHelp) {
             item->type |= XmtMenuItemHelp;
         } else if (k == kOn || k == kOff) {
             item->type = (item->type & ~XmtMenuItemTypeMask) | XmtMenuItemToggleButton;
-            if (k == kOn) item->type |= XmtMenuItemOn;
-            else item->type &= ~XmtMenuItemOn;
+            if (k == kOn)
+                item->type |= XmtMenuItemOn;
+            else
+                item->type &= ~XmtMenuItemOn;
         } else if (k == kPixmap) {
             item->type |= XmtMenuItemPixmap;
         } else if (k == kTearoff) {
@@ -308,8 +323,7 @@ bool parseItem(XmtLexer l, XmtMenuItem *item)
         }
     }
     XmtWarningMsg(kClass, "semicolonExpected",
-                  "item \"%s\": semicolon expected at end of item description.",
-                  itemName(*item));
+                  "item \"%s\": semicolon expected at end of item description.", itemName(*item));
     skipItem(l);
     return false;
 }
@@ -324,8 +338,10 @@ XmtMenuItem *XmtParseMenuItems(const char *text)
     while (XmtLexerGetToken(l) != XmtLexerEndOfString) {
         XmtMenuItem item;
         memset(&item, 0, sizeof item);
-        if (parseItem(l, &item)) items.push_back(item);
-        else freeItemStrings(&item);
+        if (parseItem(l, &item))
+            items.push_back(item);
+        else
+            freeItemStrings(&item);
     }
     XmtLexerDestroy(l);
     if (items.empty()) return NULL;
@@ -343,8 +359,8 @@ void XmtFreeMenuItems(XmtMenuItem *items)
 
 namespace {
 
-Boolean convertStringToMenuItems(Display *dpy, XrmValue *, Cardinal *, XrmValue *from,
-                                 XrmValue *to, XtPointer *)
+Boolean convertStringToMenuItems(Display *dpy, XrmValue *, Cardinal *, XrmValue *from, XrmValue *to,
+                                 XtPointer *)
 {
     if (to->addr != NULL && to->size < sizeof(XmtMenuItem *)) {
         to->size = sizeof(XmtMenuItem *);

@@ -50,14 +50,14 @@ typedef struct {
     Boolean allow_async_input;
     XtCallbackList input_callback;
     // private
-    XmTextPosition input_start;  // where the message ends and the user's input begins
-    Request *request;            // the running synchronous request, or NULL
-    XmTextPosition saved_cursor; // -1 when none
-    Boolean program;             // the program is changing the text: every change passes
-    int pending;                 // kNone, kClear or kPop
-    XtIntervalId timer;          // the delay of the pending operation
-    XtActionHookId hook;         // the next-press hook of the pending operation
-    Boolean hook_removal;        // the hook's removal is scheduled
+    XmTextPosition input_start;   // where the message ends and the user's input begins
+    Request *request;             // the running synchronous request, or NULL
+    XmTextPosition saved_cursor;  // -1 when none
+    Boolean program;              // the program is changing the text: every change passes
+    int pending;                  // kNone, kClear or kPop
+    XtIntervalId timer;           // the delay of the pending operation
+    XtActionHookId hook;          // the next-press hook of the pending operation
+    Boolean hook_removal;         // the hook's removal is scheduled
     XtIntervalId removal_timer;
     std::vector<StackEntry> *stack;
 } XmtMsgLinePart;
@@ -82,30 +82,28 @@ typedef struct _XmtMsgLineClassRec {
 
 #define Offset(field) XtOffsetOf(XmtMsgLineRec, msg_line.field)
 XtResource resources[] = {
-    {(String)XmtNmsgLineTranslations, (String)XmtCMsgLineTranslations,
-     (String)XtRTranslationTable, sizeof(XtTranslations), Offset(msg_line_translations),
-     (String)XtRImmediate, NULL},
-    {(String)XmtNallowAsyncInput, (String)XmtCAllowAsyncInput, (String)XtRBoolean,
-     sizeof(Boolean), Offset(allow_async_input), (String)XtRImmediate, (XtPointer)False},
+    {(String)XmtNmsgLineTranslations, (String)XmtCMsgLineTranslations, (String)XtRTranslationTable,
+     sizeof(XtTranslations), Offset(msg_line_translations), (String)XtRImmediate, NULL},
+    {(String)XmtNallowAsyncInput, (String)XmtCAllowAsyncInput, (String)XtRBoolean, sizeof(Boolean),
+     Offset(allow_async_input), (String)XtRImmediate, (XtPointer)False},
     {(String)XmtNinputCallback, (String)XtCCallback, (String)XtRCallback, sizeof(XtCallbackList),
      Offset(input_callback), (String)XtRImmediate, NULL},
 };
 #undef Offset
 
-const char kTranslations[] =
-    "<Key>Return: end-input()\n"
-    "<Key>osfCancel: cancel-input()\n"
-    "Ctrl<Key>C: cancel-input()\n"
-    "Ctrl<Key>G: cancel-input()\n"
-    "~Ctrl  Shift ~Meta ~Alt<Btn1Down>: save-cursor-pos() extend-start()\n"
-    "~Ctrl ~Shift ~Meta ~Alt<Btn1Down>: save-cursor-pos() grab-focus()\n"
-    "~Ctrl ~Meta ~Alt<Btn1Motion>: extend-adjust()\n"
-    "~Ctrl ~Meta ~Alt<Btn1Up>: extend-end() restore-cursor-pos()\n"
-    "~Ctrl ~Meta ~Alt<Btn2Down>: copy-primary()\n"
-    "~Ctrl ~Meta ~Alt<Btn3Down>: save-cursor-pos() extend-start()\n"
-    "~Ctrl ~Meta ~Alt<Btn3Motion>: extend-adjust()\n"
-    "~Ctrl ~Meta ~Alt<Btn3Up>: extend-end() restore-cursor-pos()\n"
-    "<Key>Tab: self-insert()";
+const char kTranslations[] = "<Key>Return: end-input()\n"
+                             "<Key>osfCancel: cancel-input()\n"
+                             "Ctrl<Key>C: cancel-input()\n"
+                             "Ctrl<Key>G: cancel-input()\n"
+                             "~Ctrl  Shift ~Meta ~Alt<Btn1Down>: save-cursor-pos() extend-start()\n"
+                             "~Ctrl ~Shift ~Meta ~Alt<Btn1Down>: save-cursor-pos() grab-focus()\n"
+                             "~Ctrl ~Meta ~Alt<Btn1Motion>: extend-adjust()\n"
+                             "~Ctrl ~Meta ~Alt<Btn1Up>: extend-end() restore-cursor-pos()\n"
+                             "~Ctrl ~Meta ~Alt<Btn2Down>: copy-primary()\n"
+                             "~Ctrl ~Meta ~Alt<Btn3Down>: save-cursor-pos() extend-start()\n"
+                             "~Ctrl ~Meta ~Alt<Btn3Motion>: extend-adjust()\n"
+                             "~Ctrl ~Meta ~Alt<Btn3Up>: extend-end() restore-cursor-pos()\n"
+                             "<Key>Tab: self-insert()";
 
 XtTranslations classTranslations = NULL;
 
@@ -131,47 +129,47 @@ XtActionsRec actions[] = {
 
 static XmtMsgLineClassRec xmtMsgLineClassRec = {
     {
-        (WidgetClass)&xmTextClassRec,    // superclass
-        (String) "XmtMsgLine",           // class_name
-        sizeof(XmtMsgLineRec),           // widget_size
-        ClassInitialize,                 // class_initialize
-        NULL,                            // class_part_initialize
-        False,                           // class_inited
-        Initialize,                      // initialize
-        NULL,                            // initialize_hook
-        XtInheritRealize,                // realize
-        actions,                         // actions
-        XtNumber(actions),               // num_actions
-        resources,                       // resources
-        XtNumber(resources),             // num_resources
-        NULLQUARK,                       // xrm_class
-        True,                            // compress_motion
-        XtExposeCompressMaximal,         // compress_exposure
-        True,                            // compress_enterleave
-        False,                           // visible_interest
-        Destroy,                         // destroy
-        XtInheritResize,                 // resize
-        XtInheritExpose,                 // expose
-        SetValues,                       // set_values
-        NULL,                            // set_values_hook
-        XtInheritSetValuesAlmost,        // set_values_almost
-        NULL,                            // get_values_hook
-        XtInheritAcceptFocus,            // accept_focus
-        XtVersion,                       // version
-        NULL,                            // callback_private
-        XtInheritTranslations,           // tm_table
-        XtInheritQueryGeometry,          // query_geometry
-        XtInheritDisplayAccelerator,     // display_accelerator
-        NULL,                            // extension
+        (WidgetClass)&xmTextClassRec,  // superclass
+        (String) "XmtMsgLine",         // class_name
+        sizeof(XmtMsgLineRec),         // widget_size
+        ClassInitialize,               // class_initialize
+        NULL,                          // class_part_initialize
+        False,                         // class_inited
+        Initialize,                    // initialize
+        NULL,                          // initialize_hook
+        XtInheritRealize,              // realize
+        actions,                       // actions
+        XtNumber(actions),             // num_actions
+        resources,                     // resources
+        XtNumber(resources),           // num_resources
+        NULLQUARK,                     // xrm_class
+        True,                          // compress_motion
+        XtExposeCompressMaximal,       // compress_exposure
+        True,                          // compress_enterleave
+        False,                         // visible_interest
+        Destroy,                       // destroy
+        XtInheritResize,               // resize
+        XtInheritExpose,               // expose
+        SetValues,                     // set_values
+        NULL,                          // set_values_hook
+        XtInheritSetValuesAlmost,      // set_values_almost
+        NULL,                          // get_values_hook
+        XtInheritAcceptFocus,          // accept_focus
+        XtVersion,                     // version
+        NULL,                          // callback_private
+        XtInheritTranslations,         // tm_table
+        XtInheritQueryGeometry,        // query_geometry
+        XtInheritDisplayAccelerator,   // display_accelerator
+        NULL,                          // extension
     },
     {
-        XmInheritWidgetProc,     // border_highlight
-        XmInheritWidgetProc,     // border_unhighlight
-        XtInheritTranslations,   // translations
-        XmInheritArmAndActivate, // arm_and_activate
-        NULL,                    // syn_resources
-        0,                       // num_syn_resources
-        NULL,                    // extension
+        XmInheritWidgetProc,      // border_highlight
+        XmInheritWidgetProc,      // border_unhighlight
+        XtInheritTranslations,    // translations
+        XmInheritArmAndActivate,  // arm_and_activate
+        NULL,                     // syn_resources
+        0,                        // num_syn_resources
+        NULL,                     // extension
     },
     {NULL},
     {NULL},
@@ -181,7 +179,10 @@ WidgetClass xmtMsgLineWidgetClass = (WidgetClass)&xmtMsgLineClassRec;
 
 namespace {
 
-XmtMsgLinePart *part(Widget w) { return &((XmtMsgLineWidget)w)->msg_line; }
+XmtMsgLinePart *part(Widget w)
+{
+    return &((XmtMsgLineWidget)w)->msg_line;
+}
 
 void ClassInitialize()
 {
@@ -270,7 +271,10 @@ void removeHook(XtPointer client, XtIntervalId *)
     p->hook = 0;
 }
 
-bool hookArmed(XmtMsgLinePart *p) { return p->hook && !p->hook_removal; }
+bool hookArmed(XmtMsgLinePart *p)
+{
+    return p->hook && !p->hook_removal;
+}
 
 // Disarms the timer and the hook of the pending operation. The hook cannot be removed from
 // within its own call: its removal is left to a zero-delay timer.
@@ -289,8 +293,10 @@ void disarm(Widget w)
 
 void perform(Widget w, int operation)
 {
-    if (operation == kClear) doClear(w);
-    else if (operation == kPop) doPop(w);
+    if (operation == kClear)
+        doClear(w);
+    else if (operation == kPop)
+        doPop(w);
 }
 
 // Performs the pending operation now, if one is armed.
@@ -451,7 +457,10 @@ bool answers(int kind, const std::string &input)
 
 // ------------------------------------------------------------------- actions
 
-bool isMsgLine(Widget w) { return w && XtIsSubclass(w, xmtMsgLineWidgetClass); }
+bool isMsgLine(Widget w)
+{
+    return w && XtIsSubclass(w, xmtMsgLineWidgetClass);
+}
 
 void EndInput(Widget w, XEvent *, String *, Cardinal *)
 {
@@ -498,8 +507,8 @@ void RestoreCursorPos(Widget w, XEvent *, String *, Cardinal *)
     p->program = False;
     XmTextPosition start = inputStart(w);
     XmTextPosition left = 0, right = 0;
-    bool selectionBefore = XmTextGetSelectionPosition(w, &left, &right) &&
-                           left != right && (left < start || right < start);
+    bool selectionBefore = XmTextGetSelectionPosition(w, &left, &right) && left != right &&
+                           (left < start || right < start);
     if (selectionBefore || XmTextGetInsertionPosition(w) < start) {
         XmTextPosition saved = p->saved_cursor;
         setCursor(w, saved < start ? start : saved);
@@ -569,7 +578,10 @@ void Destroy(Widget w)
 
 // ------------------------------------------------------------------- synchronous requests
 
-void forgetFocus(Widget, XtPointer client, XtPointer) { *(Widget *)client = NULL; }
+void forgetFocus(Widget, XtPointer client, XtPointer)
+{
+    *(Widget *)client = NULL;
+}
 
 // Runs a request of the given kind. True when the user ended it; the input part is then in
 // answer and the input start has moved past it.

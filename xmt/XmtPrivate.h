@@ -18,7 +18,7 @@ Widget nearestShell(Widget w);
 // w, or its nearest ancestor that is not a gadget (an object without a window).
 Widget nearestWidget(Widget w);
 // Visual of w's nearest shell, or the screen's default visual when that shell has none.
-Visual* shellVisual(Widget w);
+Visual *shellVisual(Widget w);
 // Colormap of w's nearest widget.
 Colormap widgetColormap(Widget w);
 // Depth of w's nearest widget.
@@ -26,15 +26,18 @@ int widgetDepth(Widget w);
 
 // "monochrome", "color" or "gray" for a visual (2 colormap entries: monochrome; classes above
 // GrayScale: color).
-const char* visualKind(Visual* visual);
+const char *visualKind(Visual *visual);
 // "small" (below 750 pixels), "medium" (750 to 1150) or "large" for a screen width.
-const char* screenSizeName(int width);
+const char *screenSizeName(int width);
 
 // Error recovery in the resource languages: skips the rest of a statement up to and
 // including its ";" (or the end of the text); the current token may be that ";" already.
 void skipStatement(XmtLexer lexer);
 
 // The hash-table key of a quark.
-inline XtPointer quarkKey(XrmQuark q) { return reinterpret_cast<XtPointer>(static_cast<uintptr_t>(q)); }
+inline XtPointer quarkKey(XrmQuark q)
+{
+    return reinterpret_cast<XtPointer>(static_cast<uintptr_t>(q));
+}
 
 }  // namespace xmt

@@ -30,10 +30,10 @@ bool formatTakesNoArguments(const char *procedure, String format)
     return false;
 }
 
-#define MSG_ADAPTER(adapter, function)                                                    \
-    void adapter(Widget w, String name, String format, String title, String help)         \
-    {                                                                                     \
-        if (formatTakesNoArguments(#function, format)) function(w, name, format, title, help); \
+#define MSG_ADAPTER(adapter, function)                                                             \
+    void adapter(Widget w, String name, String format, String title, String help)                  \
+    {                                                                                              \
+        if (formatTakesNoArguments(#function, format)) function(w, name, format, title, help);     \
     }
 
 MSG_ADAPTER(displayWarningMsg, XmtDisplayWarningMsg)
@@ -67,19 +67,27 @@ void cliPrintf(Widget w, String format, XtPointer)
 // The window-manager callbacks take the first procedure and client data of a converted list.
 void addDeleteCallback(Widget shell, int response, XtCallbackList list)
 {
-    if (list && list[0].callback) XmtAddDeleteCallback(shell, response, list[0].callback, list[0].closure);
+    if (list && list[0].callback)
+        XmtAddDeleteCallback(shell, response, list[0].callback, list[0].closure);
 }
 
 void addSaveYourselfCallback(Widget shell, XtCallbackList list)
 {
-    if (list && list[0].callback) XmtAddSaveYourselfCallback(shell, list[0].callback, list[0].closure);
+    if (list && list[0].callback)
+        XmtAddSaveYourselfCallback(shell, list[0].callback, list[0].closure);
 }
 
 #define W XtRWidget
 #define CW XmtRCallbackWidget
 #define S XtRString
 #define U XmtRCallbackUnused
-#define PROC(name, f, ...) {(String) name, XmtProc(f), {__VA_ARGS__}, NULL, 0, 0, {0}}
+#define PROC(name, f, ...)                                                                         \
+    {                                                                                              \
+        (String) name, XmtProc(f), {__VA_ARGS__}, NULL, 0, 0,                                      \
+        {                                                                                          \
+            0                                                                                      \
+        }                                                                                          \
+    }
 
 XmtProcedureInfo unixProcedures[] = {
     PROC("puts", puts, (String)S),
@@ -97,8 +105,7 @@ XmtProcedureInfo xtProcedures[] = {
     PROC("XtSetSensitive", XtSetSensitive, (String)W, (String)XtRBoolean),
     PROC("XtSetMappedWhenManaged", XtSetMappedWhenManaged, (String)W, (String)XtRBoolean),
     PROC("XtAugmentTranslations", XtAugmentTranslations, (String)W, (String)XtRTranslationTable),
-    PROC("XtOverrideTranslations", XtOverrideTranslations, (String)W,
-         (String)XtRTranslationTable),
+    PROC("XtOverrideTranslations", XtOverrideTranslations, (String)W, (String)XtRTranslationTable),
     // The pop-up procedures are the toolkit's pop-up callbacks: (widget, shell, call data).
     PROC("XtPopupExclusive", XtCallbackExclusive, (String)CW, (String)W),
     PROC("XtPopupNonexclusive", XtCallbackNonexclusive, (String)CW, (String)W),
@@ -122,8 +129,8 @@ XmtProcedureInfo xmtProcedures[] = {
          (String)S),
     PROC("XmtDisplayInformationMsg", displayInformationMsg, (String)CW, (String)S, (String)S,
          (String)S, (String)S),
-    PROC("XmtDisplayWarningMsgAndWait", displayWarningMsgAndWait, (String)CW, (String)S,
-         (String)S, (String)S, (String)S),
+    PROC("XmtDisplayWarningMsgAndWait", displayWarningMsgAndWait, (String)CW, (String)S, (String)S,
+         (String)S, (String)S),
     PROC("XmtDisplayErrorMsgAndWait", displayErrorMsgAndWait, (String)CW, (String)S, (String)S,
          (String)S, (String)S),
     PROC("XmtDialogOkayCallback", XmtDialogOkayCallback, (String)CW),
@@ -156,8 +163,7 @@ XmtProcedureInfo xmtProcedures[] = {
     PROC("XmtHelpContextHelpCallback", XmtHelpContextHelpCallback, (String)CW, (String)U,
          (String)U),
     PROC("XmtDialogPosition", XmtDialogPosition, (String)W, (String)W),
-    PROC("XmtRegisterImprovedIcons", XmtRegisterImprovedIcons, (String)W,
-         (String)XmtRColorTable),
+    PROC("XmtRegisterImprovedIcons", XmtRegisterImprovedIcons, (String)W, (String)XmtRColorTable),
     PROC("XmtCreateChild", XmtCreateChild, (String)W, (String)S),
     PROC("XmtBuildToplevel", XmtBuildToplevel, (String)W, (String)S),
     PROC("XmtBuildDialog", XmtBuildDialog, (String)W, (String)S, (String)U, (String)U),

@@ -19,8 +19,8 @@ struct XmtCallRec {
     XmtProcedureInfo *procedure;
     int nargs;
     String argStrings[XmtMAX_PROCEDURE_ARGS];
-    XtArgVal values[XmtMAX_PROCEDURE_ARGS];       // by declared position
-    XmtSymbol symbols[XmtMAX_PROCEDURE_ARGS];     // by declared position
+    XtArgVal values[XmtMAX_PROCEDURE_ARGS];            // by declared position
+    XmtSymbol symbols[XmtMAX_PROCEDURE_ARGS];          // by declared position
     std::vector<char> storage[XmtMAX_PROCEDURE_ARGS];  // values wider than a word
     Boolean error;
     Boolean prepared;
@@ -85,7 +85,6 @@ String unquote(String arg)
     return arg;
 }
 
-
 // Copies a value of size bytes at address into an argument word (or keeps it in storage and
 // passes its address when it is wider than a word).
 XtArgVal wordOf(const void *address, Cardinal size, std::vector<char> &storage)
@@ -119,11 +118,11 @@ void invoke(XmtProcedure f, int n, XtArgVal *a)
     case 4: ((void (*)(XtArgVal, XtArgVal, XtArgVal, XtArgVal))f)(a[0], a[1], a[2], a[3]); break;
     case 5:
         ((void (*)(XtArgVal, XtArgVal, XtArgVal, XtArgVal, XtArgVal))f)(a[0], a[1], a[2], a[3],
-                                                                         a[4]);
+                                                                        a[4]);
         break;
     case 6:
-        ((void (*)(XtArgVal, XtArgVal, XtArgVal, XtArgVal, XtArgVal, XtArgVal))f)(
-            a[0], a[1], a[2], a[3], a[4], a[5]);
+        ((void (*)(XtArgVal, XtArgVal, XtArgVal, XtArgVal, XtArgVal, XtArgVal))f)(a[0], a[1], a[2],
+                                                                                  a[3], a[4], a[5]);
         break;
     case 7:
         ((void (*)(XtArgVal, XtArgVal, XtArgVal, XtArgVal, XtArgVal, XtArgVal, XtArgVal))f)(
@@ -147,8 +146,9 @@ bool prepareCall(Widget w, XmtCallRec *call)
         if (text[0] == '$') {
             XmtSymbol s = XmtLookupSymbol(text + 1);
             if (s == NULL) {
-                XmtWarningMsg(fn, "symbol", "argument %d of procedure %s.\n\tSymbol '%s' is undefined.",
-                              a, call->procedureName, text + 1);
+                XmtWarningMsg(fn, "symbol",
+                              "argument %d of procedure %s.\n\tSymbol '%s' is undefined.", a,
+                              call->procedureName, text + 1);
                 return false;
             }
             XrmQuark st = XmtSymbolTypeQuark(s);
@@ -385,12 +385,18 @@ void XmtCallCallback(Widget w, XtPointer client_data, XtPointer call_data)
         XtArgVal args[XmtMAX_PROCEDURE_ARGS] = {0};
         for (int slot = 0; slot < p->num_slots; slot++) {
             XrmQuark q = p->argument_quarks[slot];
-            if (q == qWidget) args[slot] = (XtArgVal)w;
-            else if (q == qData) args[slot] = (XtArgVal)call_data;
-            else if (q == qAppContext) args[slot] = (XtArgVal)XtWidgetToApplicationContext(w);
-            else if (q == qWindow) args[slot] = (XtArgVal)XtWindowOfObject(w);
-            else if (q == qDisplay) args[slot] = (XtArgVal)XtDisplayOfObject(w);
-            else if (q == qUnused) args[slot] = 0;
+            if (q == qWidget)
+                args[slot] = (XtArgVal)w;
+            else if (q == qData)
+                args[slot] = (XtArgVal)call_data;
+            else if (q == qAppContext)
+                args[slot] = (XtArgVal)XtWidgetToApplicationContext(w);
+            else if (q == qWindow)
+                args[slot] = (XtArgVal)XtWindowOfObject(w);
+            else if (q == qDisplay)
+                args[slot] = (XtArgVal)XtDisplayOfObject(w);
+            else if (q == qUnused)
+                args[slot] = 0;
             else if (call->symbols[slot]) {
                 XmtSymbol s = call->symbols[slot];
                 if (XmtSymbolTypeQuark(s) == XmtQBuffer) {

@@ -28,7 +28,10 @@ Widget XmtGetApplicationShell(Widget w)
     return w;
 }
 
-static Visual *ShellVisual(Widget shell) { return ((ShellWidget)shell)->shell.visual; }
+static Visual *ShellVisual(Widget shell)
+{
+    return ((ShellWidget)shell)->shell.visual;
+}
 
 Visual *XmtGetVisual(Widget w)
 {
@@ -195,12 +198,14 @@ void XmtFocusShell(Widget w)
 {
     static int style = -1;
     if (style < 0) {
-        static String names[] = {(String) "focus", (String) "move", (String) "none", (String) "warp"};
+        static String names[] = {(String) "focus", (String) "move", (String) "none",
+                                 (String) "warp"};
         static int values[] = {1, 3, 0, 2};
         XmtRegisterEnumConverter((String) "FocusStyle", names, values, 4, NULL);
         int value = -1;
-        XtResource r = {(String) "focusStyle", (String) "FocusStyle", (String) "FocusStyle",
-                        sizeof(int), 0, (String)XtRImmediate, (XtPointer)-1};
+        XtResource r = {
+            (String) "focusStyle", (String) "FocusStyle", (String) "FocusStyle", sizeof(int), 0,
+            (String)XtRImmediate,  (XtPointer)-1};
         XtGetApplicationResources(XmtGetApplicationShell(w), &value, &r, 1, NULL, 0);
         if (value < 0 || value > 3) value = XmIsMotifWMRunning(XmtGetApplicationShell(w)) ? 1 : 0;
         style = value;
@@ -266,8 +271,8 @@ void XmtWaitUntilMapped(Widget w)
         if (shell->core.being_destroyed || Viewable(shell)) break;
         if (top != shell && !Viewable(top)) break;
         // A pop-up shell that is not popped up will not be mapped: do not wait for it.
-        if (XtParent(shell) && !((ShellWidget)shell)->shell.popped_up &&
-            !(XtIsManaged(shell))) break;
+        if (XtParent(shell) && !((ShellWidget)shell)->shell.popped_up && !(XtIsManaged(shell)))
+            break;
         XEvent event;
         XtAppNextEvent(app, &event);
         XtDispatchEvent(&event);
@@ -280,9 +285,8 @@ void XmtDiscardButtonEvents(Widget w)
     Display *dpy = XtDisplay(w);
     XEvent event;
     XSync(dpy, False);
-    while (XCheckMaskEvent(dpy, ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                                    ButtonMotionMask, &event)) {
-    }
+    while (XCheckMaskEvent(
+        dpy, ButtonPressMask | ButtonReleaseMask | PointerMotionMask | ButtonMotionMask, &event)) {}
 }
 
 void XmtDiscardKeyPressEvents(Widget w)
@@ -290,6 +294,5 @@ void XmtDiscardKeyPressEvents(Widget w)
     Display *dpy = XtDisplay(w);
     XEvent event;
     XSync(dpy, False);
-    while (XCheckMaskEvent(dpy, KeyPressMask, &event)) {
-    }
+    while (XCheckMaskEvent(dpy, KeyPressMask, &event)) {}
 }

@@ -27,12 +27,28 @@
 void xmt::inheritTraits(WidgetClass subclass, WidgetClass superclass)
 {
     const XrmQuark traits[] = {
-        XmQTaccessColors,  XmQTaccessTextual,    XmQTactivatable,    XmQTcareParentVisual,
-        XmQTcontainer,     XmQTcontainerItem,    XmQTdialogShellSavvy, XmQTjoinSide,
-        XmQTmenuSavvy,     XmQTmenuSystem,       XmQTnavigator,      XmQTpointIn,
-        XmQTscrollFrame,   XmQTspecifyLayoutDirection, XmQTspecifyRenderTable,
-        XmQTspecifyUnhighlight, XmQTspecifyUnitType, XmQTtakesDefault, XmQTtoolTip,
-        XmQTtoolTipConfig, XmQTtransfer,         XmQTtraversalControl,
+        XmQTaccessColors,
+        XmQTaccessTextual,
+        XmQTactivatable,
+        XmQTcareParentVisual,
+        XmQTcontainer,
+        XmQTcontainerItem,
+        XmQTdialogShellSavvy,
+        XmQTjoinSide,
+        XmQTmenuSavvy,
+        XmQTmenuSystem,
+        XmQTnavigator,
+        XmQTpointIn,
+        XmQTscrollFrame,
+        XmQTspecifyLayoutDirection,
+        XmQTspecifyRenderTable,
+        XmQTspecifyUnhighlight,
+        XmQTspecifyUnitType,
+        XmQTtakesDefault,
+        XmQTtoolTip,
+        XmQTtoolTipConfig,
+        XmQTtransfer,
+        XmQTtraversalControl,
     };
     for (XrmQuark q : traits) {
         XtPointer t = XmeTraitGet((XtPointer)superclass, q);

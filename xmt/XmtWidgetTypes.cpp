@@ -137,7 +137,10 @@ Widget XmtCreateWidgetType(String name, XmtWidgetType *type, Widget parent, ArgL
     return NULL;
 }
 
-#define MOTIF(n, p) {(String) #n, NULL, XmCreate##n, NULL, NULL, p}
+#define MOTIF(n, p)                                                                                \
+    {                                                                                              \
+        (String) #n, NULL, XmCreate##n, NULL, NULL, p                                              \
+    }
 
 void XmtRegisterMotifWidgets(void)
 {
@@ -145,23 +148,52 @@ void XmtRegisterMotifWidgets(void)
     if (done) return;
     done = True;
     static XmtWidgetType motif[] = {
-        MOTIF(ArrowButton, False), MOTIF(BulletinBoard, False),
-        MOTIF(BulletinBoardDialog, True), MOTIF(CascadeButton, False), MOTIF(Command, False),
-        MOTIF(DialogShell, True), MOTIF(DrawingArea, False), MOTIF(DrawnButton, False),
-        MOTIF(ErrorDialog, True), MOTIF(FileSelectionBox, False),
-        MOTIF(FileSelectionDialog, True), MOTIF(Form, False), MOTIF(FormDialog, True),
-        MOTIF(Frame, False), MOTIF(InformationDialog, True), MOTIF(Label, False),
-        MOTIF(List, False), MOTIF(MainWindow, False), MOTIF(MenuBar, False),
-        MOTIF(MenuShell, True), MOTIF(MessageBox, False), MOTIF(MessageDialog, True),
-        MOTIF(OptionMenu, False), MOTIF(PanedWindow, False), MOTIF(PopupMenu, True),
-        MOTIF(PromptDialog, True), MOTIF(PulldownMenu, True), MOTIF(PushButton, False),
-        MOTIF(QuestionDialog, True), MOTIF(RadioBox, False), MOTIF(RowColumn, False),
-        MOTIF(ScrollBar, False), MOTIF(ScrolledList, False), MOTIF(ScrolledWindow, False),
-        MOTIF(SelectionBox, False), MOTIF(SelectionDialog, True), MOTIF(Separator, False),
-        MOTIF(SimpleCheckBox, False), MOTIF(SimpleMenuBar, False),
-        MOTIF(SimpleOptionMenu, False), MOTIF(SimplePopupMenu, True),
-        MOTIF(SimplePulldownMenu, True), MOTIF(SimpleRadioBox, False),
-        MOTIF(WarningDialog, True), MOTIF(WorkArea, False), MOTIF(WorkingDialog, True),
+        MOTIF(ArrowButton, False),
+        MOTIF(BulletinBoard, False),
+        MOTIF(BulletinBoardDialog, True),
+        MOTIF(CascadeButton, False),
+        MOTIF(Command, False),
+        MOTIF(DialogShell, True),
+        MOTIF(DrawingArea, False),
+        MOTIF(DrawnButton, False),
+        MOTIF(ErrorDialog, True),
+        MOTIF(FileSelectionBox, False),
+        MOTIF(FileSelectionDialog, True),
+        MOTIF(Form, False),
+        MOTIF(FormDialog, True),
+        MOTIF(Frame, False),
+        MOTIF(InformationDialog, True),
+        MOTIF(Label, False),
+        MOTIF(List, False),
+        MOTIF(MainWindow, False),
+        MOTIF(MenuBar, False),
+        MOTIF(MenuShell, True),
+        MOTIF(MessageBox, False),
+        MOTIF(MessageDialog, True),
+        MOTIF(OptionMenu, False),
+        MOTIF(PanedWindow, False),
+        MOTIF(PopupMenu, True),
+        MOTIF(PromptDialog, True),
+        MOTIF(PulldownMenu, True),
+        MOTIF(PushButton, False),
+        MOTIF(QuestionDialog, True),
+        MOTIF(RadioBox, False),
+        MOTIF(RowColumn, False),
+        MOTIF(ScrollBar, False),
+        MOTIF(ScrolledList, False),
+        MOTIF(ScrolledWindow, False),
+        MOTIF(SelectionBox, False),
+        MOTIF(SelectionDialog, True),
+        MOTIF(Separator, False),
+        MOTIF(SimpleCheckBox, False),
+        MOTIF(SimpleMenuBar, False),
+        MOTIF(SimpleOptionMenu, False),
+        MOTIF(SimplePopupMenu, True),
+        MOTIF(SimplePulldownMenu, True),
+        MOTIF(SimpleRadioBox, False),
+        MOTIF(WarningDialog, True),
+        MOTIF(WorkArea, False),
+        MOTIF(WorkingDialog, True),
     };
     // The names carry the "Xm" prefix.
     for (XmtWidgetType &t : motif) t.name = XtNewString((std::string("Xm") + t.name).c_str());
@@ -169,8 +201,8 @@ void XmtRegisterMotifWidgets(void)
 
     static XmtWidgetType valued[] = {
         {(String) "XmText", NULL, XmCreateText, _XmtTextSetValue, _XmtTextGetValue, False},
-        {(String) "XmScrolledText", NULL, XmCreateScrolledText, _XmtTextSetValue,
-         _XmtTextGetValue, False},
+        {(String) "XmScrolledText", NULL, XmCreateScrolledText, _XmtTextSetValue, _XmtTextGetValue,
+         False},
         {(String) "XmTextField", NULL, XmCreateTextField, _XmtTextFieldSetValue,
          _XmtTextFieldGetValue, False},
         {(String) "XmToggleButton", NULL, XmCreateToggleButton, _XmtToggleButtonSetValue,

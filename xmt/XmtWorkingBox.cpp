@@ -68,8 +68,8 @@ typedef struct _XmtWorkingBoxClassRec {
 
 #define Offset(field) XtOffsetOf(XmtWorkingBoxRec, working_box.field)
 XtResource resources[] = {
-    {(String)XmtNmessage, (String)XmtCMessage, (String)XtRString, sizeof(String),
-     Offset(message), (String)XtRImmediate, (XtPointer)unsetMarker},
+    {(String)XmtNmessage, (String)XmtCMessage, (String)XtRString, sizeof(String), Offset(message),
+     (String)XtRImmediate, (XtPointer)unsetMarker},
     {(String)XmtNscaleLabel, (String)XmtCScaleLabel, (String)XtRString, sizeof(String),
      Offset(scale_label), (String)XtRImmediate, (XtPointer)unsetMarker},
     {(String)XmtNbuttonLabel, (String)XmtCButtonLabel, (String)XtRString, sizeof(String),
@@ -135,8 +135,8 @@ static XmtWorkingBoxClassRec xmtWorkingBoxClassRec = {
         XtInheritDisplayAccelerator,      // display_accelerator
         NULL,                             // extension
     },
-    {XtInheritGeometryManager, XtInheritChangeManaged, XtInheritInsertChild,
-     XtInheritDeleteChild, NULL},
+    {XtInheritGeometryManager, XtInheritChangeManaged, XtInheritInsertChild, XtInheritDeleteChild,
+     NULL},
     {NULL, 0, sizeof(XmtLayoutConstraintsRec), NULL, NULL, NULL, NULL},
     {XtInheritTranslations, NULL, 0, NULL, 0, XmInheritParentProcess, NULL},
     {False, NULL, XmInheritFocusMovedProc, NULL},
@@ -150,7 +150,10 @@ namespace {
 
 const char *kClockImage = "_xmt_clock_image";
 
-XmtWorkingBoxPart *part(Widget w) { return &((XmtWorkingBoxWidget)w)->working_box; }
+XmtWorkingBoxPart *part(Widget w)
+{
+    return &((XmtWorkingBoxWidget)w)->working_box;
+}
 
 void ClassInitialize()
 {
@@ -174,12 +177,17 @@ void setCaption(Widget item, const char *text)
 void setManaged(Widget w, bool managed)
 {
     if (!w) return;
-    if (managed) XtManageChild(w);
-    else XtUnmanageChild(w);
+    if (managed)
+        XtManageChild(w);
+    else
+        XtUnmanageChild(w);
 }
 
 // The clock in the standard colours of the application (its symbolic colours).
-Pixmap clockPixmap(Widget w) { return XmtLookupSimplePixmap(w, kClockImage); }
+Pixmap clockPixmap(Widget w)
+{
+    return XmtLookupSimplePixmap(w, kClockImage);
+}
 
 void Initialize(Widget, Widget w, ArgList, Cardinal *)
 {
@@ -195,9 +203,8 @@ void Initialize(Widget, Widget w, ArgList, Cardinal *)
     const char *scaleLabel = p->scale_label != unsetMarker
                                  ? p->scale_label
                                  : XmtLocalizeWidget(w, "% Complete", "scaleLabel");
-    const char *buttonLabel = p->button_label != unsetMarker
-                                  ? p->button_label
-                                  : XmtLocalizeWidget(w, "Stop", "stop");
+    const char *buttonLabel =
+        p->button_label != unsetMarker ? p->button_label : XmtLocalizeWidget(w, "Stop", "stop");
     const char *message = p->message != unsetMarker ? p->message : NULL;
 
     // 3. the icon with the message as its caption
@@ -276,8 +283,8 @@ Boolean SetValues(Widget old, Widget, Widget w, ArgList, Cardinal *)
     }
     if (p->scale_value != o->scale_value || p->scale_min != o->scale_min ||
         p->scale_max != o->scale_max)
-        XtVaSetValues(p->scale_widget, XmNminimum, p->scale_min, XmNmaximum, p->scale_max,
-                      XmNvalue, p->scale_value, NULL);
+        XtVaSetValues(p->scale_widget, XmNminimum, p->scale_min, XmNmaximum, p->scale_max, XmNvalue,
+                      p->scale_value, NULL);
     return False;
 }
 
@@ -298,8 +305,9 @@ bool boxEvent(Widget w, const XEvent &e)
 {
     XmtWorkingBoxPart *p = part(w);
     Window win = e.xany.window;
-    return win == XtWindow(w) || (p->button_widget && XtIsRealized(p->button_widget) &&
-                                  win == XtWindow(p->button_widget)) ||
+    return win == XtWindow(w) ||
+           (p->button_widget && XtIsRealized(p->button_widget) &&
+            win == XtWindow(p->button_widget)) ||
            (p->scale_widget && XtIsRealized(p->scale_widget) && win == XtWindow(p->scale_widget));
 }
 

@@ -14,10 +14,14 @@ const long kMaxSide = 32767;
 
 bool hexValue(char c, int &v)
 {
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    else
+        return false;
     return true;
 }
 
@@ -46,10 +50,14 @@ bool parseXbm(const std::string &text, char **bits_return, int *width_return, in
         int value;
         if (sscanf(line.c_str(), "#define %253s %d", name, &value) == 2) {
             std::string n = name;
-            if (endsWith(n, "_width")) width = value;
-            else if (endsWith(n, "_height")) height = value;
-            else if (endsWith(n, "_x_hot")) hotx = value;
-            else if (endsWith(n, "_y_hot")) hoty = value;
+            if (endsWith(n, "_width"))
+                width = value;
+            else if (endsWith(n, "_height"))
+                height = value;
+            else if (endsWith(n, "_x_hot"))
+                hotx = value;
+            else if (endsWith(n, "_y_hot"))
+                hoty = value;
             continue;
         }
         const char *forms[] = {"static short %253s = {", "static unsigned char %253s = {",
@@ -126,8 +134,8 @@ bool parseXbm(const std::string &text, char **bits_return, int *width_return, in
 Boolean XmtParseXbmString(const char *text, char **bits_return, int *width_return,
                           int *height_return, int *hot_x_return, int *hot_y_return)
 {
-    if (text && parseXbm(text, bits_return, width_return, height_return, hot_x_return,
-                         hot_y_return))
+    if (text &&
+        parseXbm(text, bits_return, width_return, height_return, hot_x_return, hot_y_return))
         return True;
     XmtWarningMsg("XmtParseXbmString", "invalid", "string is not in valid Xbm format:\n%s",
                   text ? text : "");
@@ -152,13 +160,12 @@ Boolean _XmtParseXbmFileQuiet(const char *path, char **bits_return, int *width_r
     if (parseXbm(text, bits_return, width_return, height_return, hot_x_return, hot_y_return))
         return True;
     if (!quiet)
-        XmtWarningMsg("XmtParseXbmFile", "invalid", "file '%s' is not in valid Xbm format.",
-                      path);
+        XmtWarningMsg("XmtParseXbmFile", "invalid", "file '%s' is not in valid Xbm format.", path);
     return False;
 }
 
-Boolean XmtParseXbmFile(const char *path, char **bits_return, int *width_return,
-                        int *height_return, int *hot_x_return, int *hot_y_return)
+Boolean XmtParseXbmFile(const char *path, char **bits_return, int *width_return, int *height_return,
+                        int *hot_x_return, int *hot_y_return)
 {
     return _XmtParseXbmFileQuiet(path, bits_return, width_return, height_return, hot_x_return,
                                  hot_y_return, False);

@@ -9,8 +9,8 @@ namespace {
 void appendSegment(XmString *result, const std::string &text, const std::string &tag,
                    bool separator)
 {
-    XmString seg = XmStringCreate(const_cast<char *>(text.c_str()),
-                                  const_cast<char *>(tag.c_str()));
+    XmString seg =
+        XmStringCreate(const_cast<char *>(text.c_str()), const_cast<char *>(tag.c_str()));
     if (separator) {
         XmString sep = XmStringSeparatorCreate();
         XmString both = XmStringConcat(seg, sep);

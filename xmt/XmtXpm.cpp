@@ -10,7 +10,7 @@
 namespace {
 
 const char *const kFunction = "XmtParseXmtImage";
-const size_t kMaxWord = 1023;      // keys and colour values fit a 1024-character buffer
+const size_t kMaxWord = 1023;     // keys and colour values fit a 1024-character buffer
 const int kMaxCharsPerPixel = 8;  // more characters per pixel is not a sensible image
 
 // A line source: the i-th line, or NULL past the end.
@@ -100,8 +100,8 @@ XmtImage *parseImage(const Lines &lines)
         p = q;
     }
     while (*p == ' ' || *p == '\t') p++;
-    if (*p != '\0' || width <= 0 || height <= 0 || width > 0xffff || height > 0xffff ||
-        cpp <= 0 || cpp > kMaxCharsPerPixel || hotx > 0xffff || hoty > 0xffff) {
+    if (*p != '\0' || width <= 0 || height <= 0 || width > 0xffff || height > 0xffff || cpp <= 0 ||
+        cpp > kMaxCharsPerPixel || hotx > 0xffff || hoty > 0xffff) {
         headerError();
         return NULL;
     }
@@ -161,8 +161,7 @@ XmtImage *parseImage(const Lines &lines)
         for (long x = 0; x < width; x++) {
             size_t at = (size_t)x * cpp;
             if (at + cpp > len) {
-                XmtWarningMsg(kFunction, "short", "Line %d is too short.",
-                              (int)(ncolors + 1 + y));
+                XmtWarningMsg(kFunction, "short", "Line %d is too short.", (int)(ncolors + 1 + y));
                 return NULL;
             }
             const char *code = row + at;
@@ -212,8 +211,7 @@ bool splitXpmText(const std::string &text, Lines &lines)
     size_t eol = text.find('\n');
     std::string first = text.substr(0, eol);
     char word[4] = "";
-    if (sscanf(first.c_str(), "/* %3s */", word) != 1 || strcmp(word, "XPM") != 0)
-        return false;
+    if (sscanf(first.c_str(), "/* %3s */", word) != 1 || strcmp(word, "XPM") != 0) return false;
     size_t i = eol == std::string::npos ? text.size() : eol + 1;
     while (i < text.size()) {
         char c = text[i];

@@ -22,12 +22,12 @@ namespace {
 // Progress lines of the reader are not part of the measurement's output.
 class QuietNetwork : public GrnNetwork {
 public:
-    void message(const char*) override {}
+    void message(const char *) override {}
 };
 
 }  // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc != 2 && !(argc == 4 && strcmp(argv[2], "--write") == 0)) {
         std::cerr << "Usage: grnload FILE [--write OUT]" << std::endl;
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
 
     auto start = std::chrono::steady_clock::now();
     // Like the program's network, it lives as long as the process.
-    static QuietNetwork* network = new QuietNetwork;
+    static QuietNetwork *network = new QuietNetwork;
     {
         GrnParser parser(argv[1]);
         parser.parse(network);

@@ -17,10 +17,11 @@ namespace {
 
 double now()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-void drain(XtAppContext app, Display* dpy)
+void drain(XtAppContext app, Display *dpy)
 {
     XSync(dpy, False);
     while (XtAppPending(app) & XtIMXEvent) XtAppProcessEvent(app, XtIMXEvent);
@@ -29,14 +30,14 @@ void drain(XtAppContext app, Display* dpy)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     const int n = 100000;
     const int rounds = 5;
     XtAppContext app;
     Widget top = XtVaAppInitialize(&app, "PlotBench", nullptr, 0, &argc, argv, nullptr, nullptr);
     if (!top) return 1;
-    Display* dpy = XtDisplay(top);
+    Display *dpy = XtDisplay(top);
     Widget w = XtVaCreateManagedWidget("plot", sciplotWidgetClass, top, XtNwidth, 800, XtNheight,
                                        600, nullptr);
     XtRealizeWidget(top);
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
     SciPlotListSetStyle(w, a, 2, XtMARKER_CIRCLE, 2, XtLINE_SOLID);
     SciPlotListSetStyle(w, b, 1, XtMARKER_SQUARE, 1, XtLINE_DOTTED);
     SciPlotListSetStyle(w, c, 1, XtMARKER_DIAMOND, 1, XtLINE_SOLID);
-    SciPlotPart* sp = &((SciPlotWidget)w)->plot;
+    SciPlotPart *sp = &((SciPlotWidget)w)->plot;
 
     double best = 1e9;
     for (int r = 0; r < rounds; r++) {

@@ -39,8 +39,7 @@ long readCalls()
     std::string key;
     long value = 0;
     while (io >> key >> value)
-        if (key == "syscr:")
-            return value;
+        if (key == "syscr:") return value;
     return -1;
 }
 
@@ -59,7 +58,7 @@ struct Figures {
     int records = 0;
 };
 
-Figures openAndIndex(const std::string& path, statewriter::Day day, int repeats)
+Figures openAndIndex(const std::string &path, statewriter::Day day, int repeats)
 {
     Figures f;
     std::vector<double> times;
@@ -71,8 +70,7 @@ Figures openAndIndex(const std::string& path, statewriter::Day day, int repeats)
         if (i == 0) {
             f.firstOpen = t;
             f.indexReads = readCalls() - before;
-            for (int sheet = 0; sheet < day.sheets; ++sheet)
-                f.records += s.nRecords(sheet);
+            for (int sheet = 0; sheet < day.sheets; ++sheet) f.records += s.nRecords(sheet);
         } else {
             times.push_back(t);
         }
@@ -84,7 +82,7 @@ Figures openAndIndex(const std::string& path, statewriter::Day day, int repeats)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     int columns = 10000;
     statewriter::Day day;
@@ -126,7 +124,8 @@ int main(int argc, char** argv)
         return 1;
     }
     double writeTime = secondsSince(t0);
-    double megabytes = (12.0 + static_cast<double>(day.sheets) * day.rows * (8.0 + 4.0 * columns)) / 1e6;
+    double megabytes =
+        (12.0 + static_cast<double>(day.sheets) * day.rows * (8.0 + 4.0 * columns)) / 1e6;
 
     Figures f = openAndIndex(path, day, 6);
 
@@ -144,8 +143,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < reads; ++i) {
         int sheet = static_cast<int>(random() % static_cast<unsigned>(day.sheets));
         int id = static_cast<int>(random() % static_cast<unsigned>(day.rows));
-        if (!s.readRow(sheet, id, row.data()))
-            ++wrong;
+        if (!s.readRow(sheet, id, row.data())) ++wrong;
         checksum += row[static_cast<size_t>(i % columns)];
     }
     double readTime = secondsSince(t1);
@@ -156,9 +154,9 @@ int main(int argc, char** argv)
         int id = static_cast<int>(random() % static_cast<unsigned>(day.rows));
         s.readRow(sheet, id, row.data());
         statewriter::values(cols, statewriter::rowTimeOfDay(day, sheet, id),
-                            static_cast<uint32_t>(sheet * 131 + id), speed.data(), density.data(), flow.data());
-        if (memcmp(row.data(), speed.data(), 4 * speed.size()) != 0)
-            ++wrong;
+                            static_cast<uint32_t>(sheet * 131 + id), speed.data(), density.data(),
+                            flow.data());
+        if (memcmp(row.data(), speed.data(), 4 * speed.size()) != 0) ++wrong;
     }
 
     // Many small records: 64 columns, ten times the rows.
@@ -171,25 +169,32 @@ int main(int argc, char** argv)
         return 1;
     }
     Figures g = openAndIndex(smallBase + ".spd", small, 6);
-    double smallMegabytes = (12.0 + static_cast<double>(small.sheets) * small.rows * (8.0 + 4.0 * 64)) / 1e6;
+    double smallMegabytes =
+        (12.0 + static_cast<double>(small.sheets) * small.rows * (8.0 + 4.0 * 64)) / 1e6;
 
     unlink(path.c_str());
     unlink((smallBase + ".spd").c_str());
     rmdir(dir.c_str());
 
-    printf("state file: %d columns, %d sheets of %d rows, %d records, %.0f MB\n", columns, day.sheets, day.rows,
-           f.records, megabytes);
+    printf("state file: %d columns, %d sheets of %d rows, %d records, %.0f MB\n", columns,
+           day.sheets, day.rows, f.records, megabytes);
     printf("  write:                 %.2f s (%.0f MB/s)\n", writeTime, megabytes / writeTime);
-    printf("  open and index, first: %.2f ms, %ld read calls (%.2f per record)\n", 1e3 * f.firstOpen,
-           f.indexReads, f.records ? static_cast<double>(f.indexReads) / f.records : 0.0);
-    printf("  open and index, cached: median %.2f ms, best %.2f ms\n", 1e3 * f.openMedian, 1e3 * f.openMin);
-    printf("  %d random rows:      %.2f ms, %.1f us per row, %.2f read calls per row (%ld bytes each)\n", reads,
-           1e3 * readTime, 1e6 * readTime / reads, static_cast<double>(rowReads) / reads, 4L * columns);
-    printf("small records: 64 columns, %d sheets of %d rows, %d records, %.0f MB\n", small.sheets, small.rows,
-           g.records, smallMegabytes);
-    printf("  open and index, first: %.2f ms, %ld read calls (%.3f per record)\n", 1e3 * g.firstOpen,
-           g.indexReads, g.records ? static_cast<double>(g.indexReads) / g.records : 0.0);
-    printf("  open and index, cached: median %.2f ms, best %.2f ms\n", 1e3 * g.openMedian, 1e3 * g.openMin);
+    printf("  open and index, first: %.2f ms, %ld read calls (%.2f per record)\n",
+           1e3 * f.firstOpen, f.indexReads,
+           f.records ? static_cast<double>(f.indexReads) / f.records : 0.0);
+    printf("  open and index, cached: median %.2f ms, best %.2f ms\n", 1e3 * f.openMedian,
+           1e3 * f.openMin);
+    printf("  %d random rows:      %.2f ms, %.1f us per row, %.2f read calls per row (%ld bytes "
+           "each)\n",
+           reads, 1e3 * readTime, 1e6 * readTime / reads, static_cast<double>(rowReads) / reads,
+           4L * columns);
+    printf("small records: 64 columns, %d sheets of %d rows, %d records, %.0f MB\n", small.sheets,
+           small.rows, g.records, smallMegabytes);
+    printf("  open and index, first: %.2f ms, %ld read calls (%.3f per record)\n",
+           1e3 * g.firstOpen, g.indexReads,
+           g.records ? static_cast<double>(g.indexReads) / g.records : 0.0);
+    printf("  open and index, cached: median %.2f ms, best %.2f ms\n", 1e3 * g.openMedian,
+           1e3 * g.openMin);
     printf("checks: %s (checksum %.3f)\n", wrong ? "FAILED" : "ok", checksum);
     return wrong ? 1 : 0;
 }

@@ -43,7 +43,7 @@ double noise(uint32_t a, uint32_t b)
 
 class Output {
 public:
-    bool open(const std::string& path, std::string& error)
+    bool open(const std::string &path, std::string &error)
     {
         _path = path;
         _file = fopen(path.c_str(), "wb");
@@ -54,38 +54,32 @@ public:
         setvbuf(_file, nullptr, _IOFBF, 1 << 20);
         return true;
     }
-    void put(const void* data, size_t size)
+    void put(const void *data, size_t size)
     {
-        if (_file && fwrite(data, 1, size, _file) != size)
-            _failed = true;
+        if (_file && fwrite(data, 1, size, _file) != size) _failed = true;
     }
-    bool close(std::string& error)
+    bool close(std::string &error)
     {
-        if (!_file)
-            return true;
+        if (!_file) return true;
         bool ok = !_failed && fclose(_file) == 0;
-        if (_failed)
-            fclose(_file);
+        if (_failed) fclose(_file);
         _file = nullptr;
-        if (!ok)
-            error = "failed writing " + _path;
+        if (!ok) error = "failed writing " + _path;
         return ok;
     }
     bool isOpen() const { return _file != nullptr; }
     ~Output()
     {
-        if (_file)
-            fclose(_file);
+        if (_file) fclose(_file);
     }
 
 private:
     std::string _path;
-    FILE* _file = nullptr;
+    FILE *_file = nullptr;
     bool _failed = false;
 };
 
-template <class T>
-void header(Output& out, T missing, int32_t columns)
+template <class T> void header(Output &out, T missing, int32_t columns)
 {
     const int32_t magic = 97227;
     out.put(&missing, 4);
@@ -93,8 +87,7 @@ void header(Output& out, T missing, int32_t columns)
     out.put(&magic, 4);
 }
 
-template <class T>
-void record(Output& out, int32_t time, int32_t id, const std::vector<T>& row)
+template <class T> void record(Output &out, int32_t time, int32_t id, const std::vector<T> &row)
 {
     out.put(&time, 4);
     out.put(&id, 4);
@@ -106,12 +99,11 @@ void record(Output& out, int32_t time, int32_t id, const std::vector<T>& row)
 std::vector<Column> freewayColumns(int n)
 {
     std::vector<Column> columns(n > 0 ? static_cast<size_t>(n) : 0);
-    for (int i = 0; i < n; ++i)
-        columns[static_cast<size_t>(i)].x = 200.0 * i;
+    for (int i = 0; i < n; ++i) columns[static_cast<size_t>(i)].x = 200.0 * i;
     return columns;
 }
 
-double rowTimeOfDay(const Day& day, int sheet, int row)
+double rowTimeOfDay(const Day &day, int sheet, int row)
 {
     double span = static_cast<double>(sheet) * day.period + day.predict;
     double fraction = day.rows > 1 ? static_cast<double>(row) / (day.rows - 1) : 0.0;
@@ -119,14 +111,13 @@ double rowTimeOfDay(const Day& day, int sheet, int row)
     return t < 0.0 ? t + 86400.0 : t;
 }
 
-void values(const std::vector<Column>& columns, double timeOfDay, uint32_t salt, float* speed,
-            float* density, int32_t* flow)
+void values(const std::vector<Column> &columns, double timeOfDay, uint32_t salt, float *speed,
+            float *density, int32_t *flow)
 {
-    if (columns.empty())
-        return;
+    if (columns.empty()) return;
     double xmin = columns[0].x;
     double xmax = columns[0].x;
-    for (const Column& c : columns) {
+    for (const Column &c : columns) {
         xmin = std::min(xmin, c.x);
         xmax = std::max(xmax, c.x);
     }
@@ -143,15 +134,17 @@ void values(const std::vector<Column>& columns, double timeOfDay, uint32_t salt,
     const double jamDensity = 200.0;  // vehicles per mile and lane
     const double waveSpeed = 15.0;    // miles per hour, backwards
     for (size_t i = 0; i < columns.size(); ++i) {
-        const Column& c = columns[i];
+        const Column &c = columns[i];
         double along = (c.x - xmin) / range;
-        double upstream = c.direction >= 0 ? 1.0 - along : along;  // distance from the downstream end
+        double upstream =
+            c.direction >= 0 ? 1.0 - along : along;  // distance from the downstream end
         double congestion;
         if (c.roadType == 1) {
             double queue = c.direction >= 0 ? eastQueue : westQueue;
             congestion = smoothstep(0.08, queue - upstream);
             // Stop-and-go waves travelling upstream.
-            congestion *= 0.72 + 0.28 * (0.5 + 0.5 * std::sin(2.0 * kPi * (4.0 * upstream - 3.0 * h)));
+            congestion *=
+                0.72 + 0.28 * (0.5 + 0.5 * std::sin(2.0 * kPi * (4.0 * upstream - 3.0 * h)));
         } else {
             congestion = 0.55 * clamp01((demand - 0.35) / 0.65) *
                          (0.8 + 0.2 * std::sin(2.0 * kPi * (2.0 * along - h)));
@@ -161,8 +154,7 @@ void values(const std::vector<Column>& columns, double timeOfDay, uint32_t salt,
         double k = freeDensity * (1.0 - congestion) + (55.0 + 80.0 * congestion) * congestion;
         k *= 1.0 + 0.03 * noise(static_cast<uint32_t>(i), salt);
         double q = std::min(vf * k, waveSpeed * (jamDensity - k));
-        if (q < 0.0)
-            q = 0.0;
+        if (q < 0.0) q = 0.0;
         double v = k > 0.0 ? q / k : vf;
         speed[i] = static_cast<float>(v);
         density[i] = static_cast<float>(k);
@@ -170,8 +162,8 @@ void values(const std::vector<Column>& columns, double timeOfDay, uint32_t salt,
     }
 }
 
-bool writeFiles(const std::string& base, const std::vector<Column>& columns, const Day& day,
-                const std::string& which, std::string& error)
+bool writeFiles(const std::string &base, const std::vector<Column> &columns, const Day &day,
+                const std::string &which, std::string &error)
 {
     if (columns.empty()) {
         error = "no columns";

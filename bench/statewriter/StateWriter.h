@@ -24,10 +24,10 @@ namespace statewriter {
 struct Column {
     double x = 0.0;
     double y = 0.0;
-    int direction = 1;       // +1 travelling towards larger x, -1 towards smaller x
-    int roadType = 1;        // 1 freeway, 2 ramp, 3 arterial
+    int direction = 1;  // +1 travelling towards larger x, -1 towards smaller x
+    int roadType = 1;   // 1 freeway, 2 ramp, 3 arterial
     int lanes = 3;
-    float freeSpeed = 65.0f; // miles per hour
+    float freeSpeed = 65.0f;  // miles per hour
 };
 
 // The sheets and rows of a day of demo sheets.
@@ -48,16 +48,16 @@ const int32_t kMissingFlow = -1;
 std::vector<Column> freewayColumns(int n);
 
 // Time of day (seconds, 0 .. 86399) that row k of sheet s shows.
-double rowTimeOfDay(const Day& day, int sheet, int row);
+double rowTimeOfDay(const Day &day, int sheet, int row);
 
 // The values of every column at a time of day: speed (mph), density (vehicles per mile and
 // lane) and flow (vehicles per hour, all lanes). salt varies the small noise between rows.
-void values(const std::vector<Column>& columns, double timeOfDay, uint32_t salt, float* speed,
-            float* density, int32_t* flow);
+void values(const std::vector<Column> &columns, double timeOfDay, uint32_t salt, float *speed,
+            float *density, int32_t *flow);
 
 // Writes base.spd, base.dsy and base.flw. Which of the three: a combination of 's', 'd', 'f'.
 // False with a message when a file cannot be written.
-bool writeFiles(const std::string& base, const std::vector<Column>& columns, const Day& day,
-                const std::string& which, std::string& error);
+bool writeFiles(const std::string &base, const std::vector<Column> &columns, const Day &day,
+                const std::string &which, std::string &error);
 
 }  // namespace statewriter

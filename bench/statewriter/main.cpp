@@ -23,38 +23,39 @@ namespace {
 
 void usage()
 {
-    fprintf(stderr,
-            "Usage: xzav-statewriter (--network FILE | --columns N) --base PATH [--start hh:mm:ss]\n"
-            "                        [--period SECONDS] [--predict SECONDS] [--sheets N] [--rows N]\n");
+    fprintf(
+        stderr,
+        "Usage: xzav-statewriter (--network FILE | --columns N) --base PATH [--start hh:mm:ss]\n"
+        "                        [--period SECONDS] [--predict SECONDS] [--sheets N] [--rows N]\n");
     exit(2);
 }
 
-bool number(const char* text, long minimum, long maximum, long& value)
+bool number(const char *text, long minimum, long maximum, long &value)
 {
-    char* end = nullptr;
+    char *end = nullptr;
     value = strtol(text, &end, 10);
     return end != text && *end == '\0' && value >= minimum && value <= maximum;
 }
 
-bool timeOfDay(const char* text, int& seconds)
+bool timeOfDay(const char *text, int &seconds)
 {
     int h = 0, m = 0, s = 0;
     char tail = 0;
-    if (sscanf(text, "%d:%d:%d%c", &h, &m, &s, &tail) != 3 || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 ||
-        s > 59)
+    if (sscanf(text, "%d:%d:%d%c", &h, &m, &s, &tail) != 3 || h < 0 || h > 23 || m < 0 || m > 59 ||
+        s < 0 || s > 59)
         return false;
     seconds = h * 3600 + m * 60 + s;
     return true;
 }
 
-std::vector<statewriter::Column> networkColumns(const char* file)
+std::vector<statewriter::Column> networkColumns(const char *file)
 {
-    GrnNetwork* network = GrnNetwork::the();
+    GrnNetwork *network = GrnNetwork::the();
     GrnParser parser(file);
     parser.parse(network);
     std::vector<statewriter::Column> columns;
     for (int i = 0; i < network->nSegments(); ++i) {
-        GrnSegment* segment = network->segment(i);
+        GrnSegment *segment = network->segment(i);
         statewriter::Column c;
         c.x = 0.5 * (segment->start().x() + segment->end().x());
         c.y = 0.5 * (segment->start().y() + segment->end().y());
@@ -70,17 +71,16 @@ std::vector<statewriter::Column> networkColumns(const char* file)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
-    const char* network = nullptr;
-    const char* base = nullptr;
+    const char *network = nullptr;
+    const char *base = nullptr;
     long columns = 0;
     statewriter::Day day;
     for (int i = 1; i < argc; ++i) {
-        const char* option = argv[i];
-        if (i + 1 >= argc)
-            usage();
-        const char* value = argv[++i];
+        const char *option = argv[i];
+        if (i + 1 >= argc) usage();
+        const char *value = argv[++i];
         long n = 0;
         if (strcmp(option, "--network") == 0)
             network = value;
@@ -101,8 +101,7 @@ int main(int argc, char** argv)
         else
             usage();
     }
-    if (!base || (network == nullptr) == (columns == 0))
-        usage();
+    if (!base || (network == nullptr) == (columns == 0)) usage();
 
     std::vector<statewriter::Column> cols =
         network ? networkColumns(network) : statewriter::freewayColumns(static_cast<int>(columns));
@@ -115,7 +114,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "xzav-statewriter: %s\n", error.c_str());
         return 1;
     }
-    printf("xzav-statewriter: %s.spd, .dsy, .flw: %zu columns, %d sheets of %d rows\n", base, cols.size(),
-           day.sheets, day.rows);
+    printf("xzav-statewriter: %s.spd, .dsy, .flw: %zu columns, %d sheets of %d rows\n", base,
+           cols.size(), day.sheets, day.rows);
     return 0;
 }

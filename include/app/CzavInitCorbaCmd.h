@@ -9,16 +9,16 @@ class XzavMainWindow;
 class CzavInitCorbaCmd : public KrnCmd {
 public:
     // A null main window is an assertion failure ("_mainWindow != __null").
-    CzavInitCorbaCmd(const char* name, XzavMainWindow* mainWindow, int active);
+    CzavInitCorbaCmd(const char *name, XzavMainWindow *mainWindow, int active);
     ~CzavInitCorbaCmd() override;
 
-    const char* description() override { return "Init ZAV Status Manager (CORBA)"; }
+    const char *description() override { return "Init ZAV Status Manager (CORBA)"; }
     // CzavTime::initialize, then the framed dump of the client's times, intervals and running
     // flags on the standard output.
-    void doit(void* state) override;
+    void doit(void *state) override;
 
-    XzavMainWindow* mainWindow() const { return _mainWindow; }
+    XzavMainWindow *mainWindow() const { return _mainWindow; }
 
 private:
-    XzavMainWindow* _mainWindow;
+    XzavMainWindow *_mainWindow;
 };

@@ -8,16 +8,16 @@
 class CzavObservees {
 public:
     // The singleton, created on first use and never deleted.
-    static CzavObservees* the();
+    static CzavObservees *the();
     virtual ~CzavObservees();
 
-    KrnObservee<CzavTime>* czavTimeObservee() const { return _czavTime_oe; }
+    KrnObservee<CzavTime> *czavTimeObservee() const { return _czavTime_oe; }
 
-    CzavObservees(const CzavObservees&) = delete;
-    CzavObservees& operator=(const CzavObservees&) = delete;
+    CzavObservees(const CzavObservees &) = delete;
+    CzavObservees &operator=(const CzavObservees &) = delete;
 
 private:
     CzavObservees();
 
-    KrnObservee<CzavTime>* _czavTime_oe;
+    KrnObservee<CzavTime> *_czavTime_oe;
 };

@@ -11,7 +11,7 @@
 class CzavTime {
 public:
     // The singleton, created on first use and never deleted.
-    static CzavTime* the();
+    static CzavTime *the();
     virtual ~CzavTime();
 
     // Writes the warning, sets the status text to it and notifies the CzavTime observee with
@@ -19,7 +19,7 @@ public:
     void initialize();
 
     // The status text (empty until initialize).
-    const BaseString& status() const { return _status; }
+    const BaseString &status() const { return _status; }
 
     ClkAbsTime realTime();
     ClkAbsTime simulTime();
@@ -41,15 +41,15 @@ public:
     BaseString predictStatus();
     BaseString managerName();
 
-    const BaseString& estimStatusText() const { return _estimStatus; }
-    void setEstimStatusText(const char* text) { _estimStatus = text; }
-    const BaseString& predictStatusText() const { return _predictStatus; }
-    void setPredictStatusText(const char* text) { _predictStatus = text; }
-    const BaseString& managerNameText() const { return _managerName; }
-    void setManagerNameText(const char* text) { _managerName = text; }
+    const BaseString &estimStatusText() const { return _estimStatus; }
+    void setEstimStatusText(const char *text) { _estimStatus = text; }
+    const BaseString &predictStatusText() const { return _predictStatus; }
+    void setPredictStatusText(const char *text) { _predictStatus = text; }
+    const BaseString &managerNameText() const { return _managerName; }
+    void setManagerNameText(const char *text) { _managerName = text; }
 
-    CzavTime(const CzavTime&) = delete;
-    CzavTime& operator=(const CzavTime&) = delete;
+    CzavTime(const CzavTime &) = delete;
+    CzavTime &operator=(const CzavTime &) = delete;
 
 private:
     CzavTime();

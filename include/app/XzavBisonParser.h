@@ -22,9 +22,9 @@ public:
     int yyparse();
 
     // Reports a syntax error ("syntax error" or "memory exhausted" from the generated tables).
-    virtual void yyerror(const char* message) = 0;
+    virtual void yyerror(const char *message) = 0;
     // The next token and its value; 0 at the end of the input.
-    virtual int yylex(XzavTokenValue* value) = 0;
+    virtual int yylex(XzavTokenValue *value) = 0;
 
     // Grammar actions, in the order the grammar performs them.
     virtual void networkKeyword() = 0;
@@ -36,6 +36,6 @@ public:
     virtual void startTime(int text) = 0;
     virtual void parameter(Parameter which, long value) = 0;
 
-    XzavBisonParser(const XzavBisonParser&) = delete;
-    XzavBisonParser& operator=(const XzavBisonParser&) = delete;
+    XzavBisonParser(const XzavBisonParser &) = delete;
+    XzavBisonParser &operator=(const XzavBisonParser &) = delete;
 };

@@ -14,15 +14,15 @@
 class XzavDemoParam {
 public:
     // The singleton, created on first use and never deleted.
-    static XzavDemoParam* the();
+    static XzavDemoParam *the();
     virtual ~XzavDemoParam();
 
     // Time at which the demo begins.
-    ClkAbsTime& start() { return _start; }
-    void setStart(const ClkAbsTime& time) { _start = time; }
+    ClkAbsTime &start() { return _start; }
+    void setStart(const ClkAbsTime &time) { _start = time; }
     // Start of the current demo cycle.
-    ClkAbsTime& cycleTime() { return _cycleTime; }
-    void setCycleTime(const ClkAbsTime& time) { _cycleTime = time; }
+    ClkAbsTime &cycleTime() { return _cycleTime; }
+    void setCycleTime(const ClkAbsTime &time) { _cycleTime = time; }
 
     // The setters of the values that the demo and the views divide by, or that would wrap as
     // unsigned seconds, refuse a value out of range with a warning naming the member and keep
@@ -62,18 +62,18 @@ public:
     bool setSpeed(long milliseconds);
 
     // One value per hour of the day (index 0 is 00:00-00:59).
-    BaseList<ClkUnitTime>& hourlyTable1() { return _hourlyTable1; }
-    void setHourlyTable1(const BaseList<ClkUnitTime>& table) { _hourlyTable1 = table; }
-    BaseList<ClkUnitTime>& hourlyTable2() { return _hourlyTable2; }
-    void setHourlyTable2(const BaseList<ClkUnitTime>& table) { _hourlyTable2 = table; }
+    BaseList<ClkUnitTime> &hourlyTable1() { return _hourlyTable1; }
+    void setHourlyTable1(const BaseList<ClkUnitTime> &table) { _hourlyTable1 = table; }
+    BaseList<ClkUnitTime> &hourlyTable2() { return _hourlyTable2; }
+    void setHourlyTable2(const BaseList<ClkUnitTime> &table) { _hourlyTable2 = table; }
 
-    XzavDemoParam(const XzavDemoParam&) = delete;
-    XzavDemoParam& operator=(const XzavDemoParam&) = delete;
+    XzavDemoParam(const XzavDemoParam &) = delete;
+    XzavDemoParam &operator=(const XzavDemoParam &) = delete;
 
 private:
     XzavDemoParam();
     // False, with the warning, when the value lies outside [minimum, 2147483647].
-    bool inRange(const char* member, long value, long minimum, long current) const;
+    bool inRange(const char *member, long value, long minimum, long current) const;
 
     ClkAbsTime _start;
     ClkAbsTime _cycleTime;

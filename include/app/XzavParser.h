@@ -25,18 +25,18 @@ public:
     // Builds the scanner on the file: a file that does not exist, is not a regular file or
     // character device, or cannot be read ends the program ("Error:: cannot open input file
     // <name>", status -1).
-    explicit XzavParser(const char* fileName);
+    explicit XzavParser(const char *fileName);
     ~XzavParser() override;
 
     // Parses the whole file into the two records; returns 0 when the file was accepted. A
     // second parse on one parser ends the program ("Error:: cannot parsing <name> twice").
-    int parse(XzavParams* params, XzavDemoParam* demoParam);
+    int parse(XzavParams *params, XzavDemoParam *demoParam);
 
     // Writes "parse error" (for the tables' "syntax error"), or "parser stack overflow" (for
     // "memory exhausted"), with " (<file>:<line>) token: <text>" to the error stream and ends
     // the program with status -1.
-    void yyerror(const char* message) override;
-    int yylex(XzavTokenValue* value) override;
+    void yyerror(const char *message) override;
+    int yylex(XzavTokenValue *value) override;
 
     void networkKeyword() override;
     void networkFile(int text) override;
@@ -50,11 +50,11 @@ public:
 private:
     // A value below minimum (or beyond the 32-bit range) is refused with a warning naming the
     // keyword; false then.
-    bool accept(const char* keyword, long value, long minimum, long current);
+    bool accept(const char *keyword, long value, long minimum, long current);
 
-    XzavScanner* _scanner;
-    XzavParams* _params;
-    XzavDemoParam* _demoParam;
+    XzavScanner *_scanner;
+    XzavParams *_params;
+    XzavDemoParam *_demoParam;
     std::deque<std::string> _texts;
     int _estimIterDefault;  // estimIter before the file set it
 };

@@ -19,22 +19,22 @@ public:
     // Opens the file, which must exist and be a regular file or a character device that can be
     // read; otherwise writes "Error:: cannot open input file <name>" to the error stream and
     // ends the program with status -1.
-    explicit XzavScanner(const char* fileName);
+    explicit XzavScanner(const char *fileName);
     ~XzavScanner() override;
-    XzavScanner(const XzavScanner&) = delete;
-    XzavScanner& operator=(const XzavScanner&) = delete;
+    XzavScanner(const XzavScanner &) = delete;
+    XzavScanner &operator=(const XzavScanner &) = delete;
 
     // The generated scanner: the next token (codes of the generated parser), 0 at the end of
     // the input. A character that belongs to no token is written to the standard output and
     // ends the input.
     int yylex() override;
 
-    const char* fileName() const { return _fileName.c_str(); }
+    const char *fileName() const { return _fileName.c_str(); }
     // The text of the current token; empty at the end of the file.
-    const char* tokenText() const { return _atEnd ? "" : YYText(); }
+    const char *tokenText() const { return _atEnd ? "" : YYText(); }
 
 private:
     BaseString _fileName;
-    std::ifstream* _input;
+    std::ifstream *_input;
     bool _atEnd;
 };

@@ -14,17 +14,17 @@
 
 // Writes "<source>:<line> Base Exception, <message>" and a line end to the error stream, then
 // exits with status -1.
-[[noreturn]] void baseFatal(const char* source, int line, const char* message);
+[[noreturn]] void baseFatal(const char *source, int line, const char *message);
 
 // Writes "<source>:<line> Base Warning, <message>" and a line end to the error stream.
-void baseWarning(const char* source, int line, const char* message);
+void baseWarning(const char *source, int line, const char *message);
 
 // The singleton creation failure: baseFatal with "Cannot create <className>instance.".
-[[noreturn]] void baseSingletonFailure(const char* source, int line, const char* className);
+[[noreturn]] void baseSingletonFailure(const char *source, int line, const char *className);
 
 // Hands a failed assertion to the system library's assertion routine (message and abort).
-[[noreturn]] void baseAssertFail(const char* expression, const char* file, unsigned int line,
-                                 const char* function);
+[[noreturn]] void baseAssertFail(const char *expression, const char *file, unsigned int line,
+                                 const char *function);
 
 #if defined(__GNUC__)
 #define BASE_FUNCTION_SIGNATURE __PRETTY_FUNCTION__
@@ -32,6 +32,6 @@ void baseWarning(const char* source, int line, const char* message);
 #define BASE_FUNCTION_SIGNATURE __func__
 #endif
 
-#define BASE_ASSERT(expr)                                                                  \
-    (static_cast<bool>(expr) ? static_cast<void>(0)                                        \
+#define BASE_ASSERT(expr)                                                                          \
+    (static_cast<bool>(expr) ? static_cast<void>(0)                                                \
                              : baseAssertFail(#expr, __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE))

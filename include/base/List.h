@@ -5,29 +5,26 @@
 
 #include <iostream>
 
-template <class T>
-class ListItem {
+template <class T> class ListItem {
 public:
-    explicit ListItem(T* data) : _data(data), _prev(nullptr), _next(nullptr) {}
+    explicit ListItem(T *data) : _data(data), _prev(nullptr), _next(nullptr) {}
     virtual ~ListItem() {}
 
-    T* data() const { return _data; }
-    ListItem* prev() const { return _prev; }
-    ListItem* next() const { return _next; }
+    T *data() const { return _data; }
+    ListItem *prev() const { return _prev; }
+    ListItem *next() const { return _next; }
 
 private:
-    template <class U>
-    friend class List;
-    ListItem(const ListItem&) = delete;
-    ListItem& operator=(const ListItem&) = delete;
+    template <class U> friend class List;
+    ListItem(const ListItem &) = delete;
+    ListItem &operator=(const ListItem &) = delete;
 
-    T* _data;
-    ListItem* _prev;
-    ListItem* _next;
+    T *_data;
+    ListItem *_prev;
+    ListItem *_next;
 };
 
-template <class T>
-class List {
+template <class T> class List {
 public:
     explicit List(int order = 1) : _head(nullptr), _tail(nullptr), _count(0), _order(order)
     {
@@ -40,9 +37,9 @@ public:
     // Deletes every item; the elements stay alive.
     virtual void clear()
     {
-        ListItem<T>* item = _head;
+        ListItem<T> *item = _head;
         while (item != nullptr) {
-            ListItem<T>* next = item->_next;
+            ListItem<T> *next = item->_next;
             delete item;
             item = next;
         }
@@ -50,22 +47,22 @@ public:
         _count = 0;
     }
 
-    ListItem<T>* head() const { return _head; }
-    ListItem<T>* tail() const { return _tail; }
+    ListItem<T> *head() const { return _head; }
+    ListItem<T> *tail() const { return _tail; }
     int count() const { return _count; }
     int order() const { return _order; }
 
-    ListItem<T>* insert(T* element)
+    ListItem<T> *insert(T *element)
     {
-        ListItem<T>* item = new ListItem<T>(element);
+        ListItem<T> *item = new ListItem<T>(element);
         link(item);
         return item;
     }
 
     // Links a new item after the last item whose element is not greater (times the order).
-    void link(ListItem<T>* item)
+    void link(ListItem<T> *item)
     {
-        ListItem<T>* at = findPosition(item->_data);
+        ListItem<T> *at = findPosition(item->_data);
         item->_prev = at;
         if (at != nullptr) {
             item->_next = at->_next;
@@ -83,22 +80,21 @@ public:
 
     // The last item whose element is not greater than element (times the order); null when
     // every element is greater or the list is empty.
-    ListItem<T>* findPosition(T* element) const
+    ListItem<T> *findPosition(T *element) const
     {
-        ListItem<T>* item = _tail;
-        while (item != nullptr && compare(item->_data, element) > 0)
-            item = item->_prev;
+        ListItem<T> *item = _tail;
+        while (item != nullptr && compare(item->_data, element) > 0) item = item->_prev;
         return item;
     }
 
-    int compare(T* a, T* b) const { return a->compare(b) * _order; }
+    int compare(T *a, T *b) const { return a->compare(b) * _order; }
 
 private:
-    List(const List&) = delete;
-    List& operator=(const List&) = delete;
+    List(const List &) = delete;
+    List &operator=(const List &) = delete;
 
-    ListItem<T>* _head;
-    ListItem<T>* _tail;
+    ListItem<T> *_head;
+    ListItem<T> *_tail;
     int _count;
     int _order;
 };

@@ -23,13 +23,13 @@ public:
     // Today at that local time (see setTimeOfDay).
     ClkAbsTime(int hour, int minute, int second);
     // A broken-down local time, through mktime.
-    explicit ClkAbsTime(const struct tm& local);
+    explicit ClkAbsTime(const struct tm &local);
     // See set(text, format).
-    ClkAbsTime(const BaseString& text, int format);
-    ClkAbsTime(const ClkAbsTime& other);
+    ClkAbsTime(const BaseString &text, int format);
+    ClkAbsTime(const ClkAbsTime &other);
     virtual ~ClkAbsTime();
 
-    ClkAbsTime& operator=(const ClkAbsTime& other);
+    ClkAbsTime &operator=(const ClkAbsTime &other);
 
     // The current time, whole seconds.
     void setTimeOfDay();
@@ -39,13 +39,13 @@ public:
 
     // Format 1 reads hh:mm:ss, format 2 hh:mm, by character positions, as today's time; other
     // formats give a warning and the current time.
-    void set(const BaseString& text, int format);
-    void set(const ClkAbsTime& time);
+    void set(const BaseString &text, int format);
+    void set(const ClkAbsTime &time);
     void set(int seconds);
 
     BaseString asString(int format) const;
 
-    void timeOfDay(int& hour, int& minute, int& second) const;
+    void timeOfDay(int &hour, int &minute, int &second) const;
     int hour() const;    // 0-23
     int minute() const;  // 0-59
     int second() const;  // 0-61
@@ -54,21 +54,21 @@ public:
     // This time minus today's local midnight (today being the date when called), unsigned.
     ClkUnitTime secondsOfDay() const;
 
-    ClkAbsTime& operator+=(int seconds);
-    ClkAbsTime operator+(const ClkAbsTime& other) const;
+    ClkAbsTime &operator+=(int seconds);
+    ClkAbsTime operator+(const ClkAbsTime &other) const;
     // A duration in seconds.
-    ClkAbsTime operator-(const ClkAbsTime& other) const;
+    ClkAbsTime operator-(const ClkAbsTime &other) const;
 
-    bool operator==(const ClkAbsTime& other) const { return _seconds == other._seconds; }
-    bool operator!=(const ClkAbsTime& other) const { return !(*this == other); }
-    bool operator<(const ClkAbsTime& other) const { return _seconds < other._seconds; }
-    bool operator>(const ClkAbsTime& other) const { return _seconds > other._seconds; }
-    bool operator<=(const ClkAbsTime& other) const { return !(*this > other); }
-    bool operator>=(const ClkAbsTime& other) const { return !(*this < other); }
+    bool operator==(const ClkAbsTime &other) const { return _seconds == other._seconds; }
+    bool operator!=(const ClkAbsTime &other) const { return !(*this == other); }
+    bool operator<(const ClkAbsTime &other) const { return _seconds < other._seconds; }
+    bool operator>(const ClkAbsTime &other) const { return _seconds > other._seconds; }
+    bool operator<=(const ClkAbsTime &other) const { return !(*this > other); }
+    bool operator>=(const ClkAbsTime &other) const { return !(*this < other); }
 
 private:
     time_t _seconds;
 };
 
 // Writes asString(1).
-std::ostream& operator<<(std::ostream& stream, const ClkAbsTime& time);
+std::ostream &operator<<(std::ostream &stream, const ClkAbsTime &time);

@@ -9,15 +9,15 @@
 class ClkObservees {
 public:
     // The singleton, created on first use (with the time line) and never deleted.
-    static ClkObservees* the();
+    static ClkObservees *the();
 
-    KrnObservee<ClkTimeLine>* timeLineObservee() const { return _timeLine_oe; }
+    KrnObservee<ClkTimeLine> *timeLineObservee() const { return _timeLine_oe; }
 
-    ClkObservees(const ClkObservees&) = delete;
-    ClkObservees& operator=(const ClkObservees&) = delete;
+    ClkObservees(const ClkObservees &) = delete;
+    ClkObservees &operator=(const ClkObservees &) = delete;
 
 private:
     ClkObservees();
 
-    KrnObservee<ClkTimeLine>* _timeLine_oe;
+    KrnObservee<ClkTimeLine> *_timeLine_oe;
 };

@@ -11,34 +11,34 @@
 class ClkTimeLine {
 public:
     // The singleton, created on first use and never deleted.
-    static ClkTimeLine* the();
+    static ClkTimeLine *the();
 
     // Estimation interval := [now - 900, now), estimation time := its start; prediction
     // interval := [now, now + 3600), prediction time := its start. The labels stay.
     void update();
 
-    ClkAbsTime& currentTime() { return _currentTime; }
-    ClkAbsTime& estimationTime() { return _estimationTime; }
-    ClkAbsTime& predictionTime() { return _predictionTime; }
-    ClkTimeInterval& estimationInterval() { return _estimationInterval; }
-    ClkTimeInterval& predictionInterval() { return _predictionInterval; }
+    ClkAbsTime &currentTime() { return _currentTime; }
+    ClkAbsTime &estimationTime() { return _estimationTime; }
+    ClkAbsTime &predictionTime() { return _predictionTime; }
+    ClkTimeInterval &estimationInterval() { return _estimationInterval; }
+    ClkTimeInterval &predictionInterval() { return _predictionInterval; }
 
-    void setEstimationLabel(const char* text) { _estimationLabel = text; }
-    void setPredictionLabel(const char* text) { _predictionLabel = text; }
-    const BaseString& estimationLabel() const { return _estimationLabel; }
-    const BaseString& predictionLabel() const { return _predictionLabel; }
+    void setEstimationLabel(const char *text) { _estimationLabel = text; }
+    void setPredictionLabel(const char *text) { _predictionLabel = text; }
+    const BaseString &estimationLabel() const { return _estimationLabel; }
+    const BaseString &predictionLabel() const { return _predictionLabel; }
 
-    ClkTimeLine(const ClkTimeLine&) = delete;
-    ClkTimeLine& operator=(const ClkTimeLine&) = delete;
+    ClkTimeLine(const ClkTimeLine &) = delete;
+    ClkTimeLine &operator=(const ClkTimeLine &) = delete;
 
 private:
     // Durations as above; the current time is the system's time; then update.
     ClkTimeLine();
 
-    int _estimationStep;      // 300
-    int _estimationLength;    // 900: length of the estimation interval
-    int _predictionStep;      // 300
-    int _predictionLength;    // 3600: length of the prediction interval
+    int _estimationStep;    // 300
+    int _estimationLength;  // 900: length of the estimation interval
+    int _predictionStep;    // 300
+    int _predictionLength;  // 3600: length of the prediction interval
     ClkAbsTime _currentTime;
     ClkAbsTime _estimationTime;
     ClkAbsTime _predictionTime;

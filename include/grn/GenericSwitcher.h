@@ -6,19 +6,19 @@ class GenericVariable;
 
 class GenericSwitcher {
 public:
-  GenericSwitcher();
-  virtual ~GenericSwitcher();
-  // 0 when the variable was taken, 1 when it was not handled, -1 for a bad value.
-  virtual int handle(const GenericVariable &variable);
+    GenericSwitcher();
+    virtual ~GenericSwitcher();
+    // 0 when the variable was taken, 1 when it was not handled, -1 for a bad value.
+    virtual int handle(const GenericVariable &variable);
 
 protected:
-  // The variable's name with white space removed, in the scratch buffer.
-  const char *normalizedName(const GenericVariable &variable);
+    // The variable's name with white space removed, in the scratch buffer.
+    const char *normalizedName(const GenericVariable &variable);
 
 private:
-  GenericSwitcher(const GenericSwitcher &);
-  GenericSwitcher &operator=(const GenericSwitcher &);
-  char *_scratch;
+    GenericSwitcher(const GenericSwitcher &);
+    GenericSwitcher &operator=(const GenericSwitcher &);
+    char *_scratch;
 };
 
 #endif

@@ -10,66 +10,66 @@
 
 class GrnArc {
 public:
-  GrnArc();
-  // Stores the bulge unchanged and computes the arc.
-  GrnArc(const GrnPoint &start, const GrnPoint &end, double bulge);
-  GrnArc(const GrnArc &other);
-  // The parallel arc at a sideways distance.
-  GrnArc(const GrnArc &other, double distance);
-  virtual ~GrnArc();
-  GrnArc &operator=(const GrnArc &other);
+    GrnArc();
+    // Stores the bulge unchanged and computes the arc.
+    GrnArc(const GrnPoint &start, const GrnPoint &end, double bulge);
+    GrnArc(const GrnArc &other);
+    // The parallel arc at a sideways distance.
+    GrnArc(const GrnArc &other, double distance);
+    virtual ~GrnArc();
+    GrnArc &operator=(const GrnArc &other);
 
-  // Sets start and end and stores the negated bulge of the file; does not compute.
-  virtual int setArc(double startX, double startY, double bulge, double endX, double endY);
-  // "{" start "," bulge as in the file "," end "}" and an end of line.
-  virtual void print(std::ostream &os) const;
-  virtual float minX() const;
-  virtual float minY() const;
-  virtual float maxX() const;
-  virtual float maxY() const;
+    // Sets start and end and stores the negated bulge of the file; does not compute.
+    virtual int setArc(double startX, double startY, double bulge, double endX, double endY);
+    // "{" start "," bulge as in the file "," end "}" and an end of line.
+    virtual void print(std::ostream &os) const;
+    virtual float minX() const;
+    virtual float minY() const;
+    virtual float maxX() const;
+    virtual float maxY() const;
 
-  void compute();
+    void compute();
 
-  const GrnPoint &start() const { return _start; }
-  const GrnPoint &end() const { return _end; }
-  const GrnPoint &centre() const { return _centre; }
-  double bulge() const { return _bulge; }
-  double radius() const { return _radius; }
-  double startAngle() const { return _startAngle; }
-  double endAngle() const { return _endAngle; }
-  double arcAngle() const { return _arcAngle; }
-  double length() const { return _length; }
-  // Curved: |bulge| above 0.00001 and the end points not within 0.1 of each other (as
-  // computed; before the first computation only the bulge decides).
-  bool isArc() const { return _curved; }
-  GrnPoint midpoint() const { return pointAt(0.5); }
+    const GrnPoint &start() const { return _start; }
+    const GrnPoint &end() const { return _end; }
+    const GrnPoint &centre() const { return _centre; }
+    double bulge() const { return _bulge; }
+    double radius() const { return _radius; }
+    double startAngle() const { return _startAngle; }
+    double endAngle() const { return _endAngle; }
+    double arcAngle() const { return _arcAngle; }
+    double length() const { return _length; }
+    // Curved: |bulge| above 0.00001 and the end points not within 0.1 of each other (as
+    // computed; before the first computation only the bulge decides).
+    bool isArc() const { return _curved; }
+    GrnPoint midpoint() const { return pointAt(0.5); }
 
-  void setStart(const GrnPoint &p) { _start = p; }
-  void setEnd(const GrnPoint &p) { _end = p; }
-  void setCentre(const GrnPoint &p) { _centre = p; }
-  void setBulge(double b);
-  void setRadius(double r) { _radius = r; }
-  void setStartAngle(double a) { _startAngle = a; }
-  void setEndAngle(double a) { _endAngle = a; }
-  void setArcAngle(double a) { _arcAngle = a; }
-  void setLength(double l) { _length = l; }
+    void setStart(const GrnPoint &p) { _start = p; }
+    void setEnd(const GrnPoint &p) { _end = p; }
+    void setCentre(const GrnPoint &p) { _centre = p; }
+    void setBulge(double b);
+    void setRadius(double r) { _radius = r; }
+    void setStartAngle(double a) { _startAngle = a; }
+    void setEndAngle(double a) { _endAngle = a; }
+    void setArcAngle(double a) { _arcAngle = a; }
+    void setLength(double l) { _length = l; }
 
-  GrnPoint pointAt(double t) const;
-  GrnPoint offsetPointAt(double t, double distance) const;
-  double startDirection() const;
-  double endDirection() const;
-  double directionAt(double t) const;
-  GrnPoint nearestPoint(const GrnPoint &p, double tolerance) const;
-  double distanceTo(const GrnPoint &p) const;
+    GrnPoint pointAt(double t) const;
+    GrnPoint offsetPointAt(double t, double distance) const;
+    double startDirection() const;
+    double endDirection() const;
+    double directionAt(double t) const;
+    GrnPoint nearestPoint(const GrnPoint &p, double tolerance) const;
+    double distanceTo(const GrnPoint &p) const;
 
-  // Tangent direction for a polar angle about the centre, as the start and end directions use.
-  double tangentOf(double polarAngle) const;
+    // Tangent direction for a polar angle about the centre, as the start and end directions use.
+    double tangentOf(double polarAngle) const;
 
 protected:
-  GrnPoint _start, _end, _centre;
-  double _bulge;
-  double _radius, _startAngle, _endAngle, _arcAngle, _length;
-  bool _curved;
+    GrnPoint _start, _end, _centre;
+    double _bulge;
+    double _radius, _startAngle, _endAngle, _arcAngle, _length;
+    bool _curved;
 };
 
 // Polar angle range test shared by arcs and curves: lo and hi as seen from the centre,

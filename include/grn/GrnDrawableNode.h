@@ -7,15 +7,15 @@
 
 class GrnDrawableNode : public GrnNode {
 public:
-  GrnDrawableNode();
-  ~GrnDrawableNode() override;
+    GrnDrawableNode();
+    ~GrnDrawableNode() override;
 
-  void computePosition() override;
-  const GrnPoint &position() const { return _position; }
-  void setPosition(const GrnPoint &p) { _position = p; }
+    void computePosition() override;
+    const GrnPoint &position() const { return _position; }
+    void setPosition(const GrnPoint &p) { _position = p; }
 
 private:
-  GrnPoint _position;
+    GrnPoint _position;
 };
 
 #endif

@@ -6,18 +6,18 @@
 
 class GrnLabel : public NamedObject {
 public:
-  GrnLabel();
-  ~GrnLabel() override;
-  // "{" code "\"" name "\"}" and an end of line (defined with the writer).
-  void print(std::ostream &os) const override;
+    GrnLabel();
+    ~GrnLabel() override;
+    // "{" code "\"" name "\"}" and an end of line (defined with the writer).
+    void print(std::ostream &os) const override;
 
-  // Code 0 is refused (-1, message written); otherwise appended to the network's labels (0).
-  virtual int init(int code, const char *name);
+    // Code 0 is refused (-1, message written); otherwise appended to the network's labels (0).
+    virtual int init(int code, const char *name);
 
-  short nameLength() const { return _nameLength; }
+    short nameLength() const { return _nameLength; }
 
 private:
-  short _nameLength;
+    short _nameLength;
 };
 
 #endif

@@ -14,98 +14,98 @@ class GrnSurvStation;
 
 class GrnLane : public CodedObject {
 public:
-  enum Connectivity {
-    Rightmost = 0x1,
-    Leftmost = 0x2,
-    UpOnMarked = 0x10,
-    UpDnOnMarked = 0x20,
-    DnUpOnMarked = 0x40,
-    DnOnMarked = 0x80,
-    NoDnLane = 0x100,
-    EndsAtNode = 0x200
-  };
+    enum Connectivity {
+        Rightmost = 0x1,
+        Leftmost = 0x2,
+        UpOnMarked = 0x10,
+        UpDnOnMarked = 0x20,
+        DnUpOnMarked = 0x40,
+        DnOnMarked = 0x80,
+        NoDnLane = 0x100,
+        EndsAtNode = 0x200
+    };
 
-  GrnLane();
-  ~GrnLane() override;
-  // "{" code " " rules "}" and a blank (defined with the writer).
-  void print(std::ostream &os) const override;
+    GrnLane();
+    ~GrnLane() override;
+    // "{" code " " rules "}" and a blank (defined with the writer).
+    void print(std::ostream &os) const override;
 
-  // Attaches to the network's last segment; 0, or -1 when initialised twice (message written).
-  virtual int init(int code, int rules);
-  // The lane-connector records of this lane (defined with the writer).
-  virtual void printConnectors(std::ostream &os) const;
-  virtual void organize();
-  virtual float freeSpeed() const;
-  virtual float grade() const;
-  virtual ListItem<GrnSurvStation> *survStationItem() const;
-  virtual ListItem<GrnCtrlStation> *ctrlStationItem() const;
+    // Attaches to the network's last segment; 0, or -1 when initialised twice (message written).
+    virtual int init(int code, int rules);
+    // The lane-connector records of this lane (defined with the writer).
+    virtual void printConnectors(std::ostream &os) const;
+    virtual void organize();
+    virtual float freeSpeed() const;
+    virtual float grade() const;
+    virtual ListItem<GrnSurvStation> *survStationItem() const;
+    virtual ListItem<GrnCtrlStation> *ctrlStationItem() const;
 
-  void addUpLane(GrnLane *lane) { _upLanes.append(lane); }
-  void addDnLane(GrnLane *lane) { _dnLanes.append(lane); }
-  GrnLane *findUpLane(const GrnLane *lane) const;
-  GrnLane *findDnLane(const GrnLane *lane) const;
-  bool hasUpLane(const GrnLane *lane) const;
-  bool hasDnLane(const GrnLane *lane) const;
-  int nUpLanes() const { return _upLanes.count(); }
-  GrnLane *upLane(int i) const { return _upLanes[i]; }
-  GrnLane *lastUpLane() const { return nUpLanes() > 0 ? upLane(nUpLanes() - 1) : nullptr; }
-  int nDnLanes() const { return _dnLanes.count(); }
-  GrnLane *dnLane(int i) const { return _dnLanes[i]; }
-  GrnLane *lastDnLane() const { return nDnLanes() > 0 ? dnLane(nDnLanes() - 1) : nullptr; }
+    void addUpLane(GrnLane *lane) { _upLanes.append(lane); }
+    void addDnLane(GrnLane *lane) { _dnLanes.append(lane); }
+    GrnLane *findUpLane(const GrnLane *lane) const;
+    GrnLane *findDnLane(const GrnLane *lane) const;
+    bool hasUpLane(const GrnLane *lane) const;
+    bool hasDnLane(const GrnLane *lane) const;
+    int nUpLanes() const { return _upLanes.count(); }
+    GrnLane *upLane(int i) const { return _upLanes[i]; }
+    GrnLane *lastUpLane() const { return nUpLanes() > 0 ? upLane(nUpLanes() - 1) : nullptr; }
+    int nDnLanes() const { return _dnLanes.count(); }
+    GrnLane *dnLane(int i) const { return _dnLanes[i]; }
+    GrnLane *lastDnLane() const { return nDnLanes() > 0 ? dnLane(nDnLanes() - 1) : nullptr; }
 
-  GrnSegment *segment() const { return _segment; }
-  GrnLink *link() const;
-  int linkType() const;
-  double length() const;
-  int index() const { return _index; }
-  int indexInSegment() const;
-  // The rules after organisation (bits 0x1 and 0x2 cleared at the carriageway's edges).
-  int rules() const { return _rules; }
-  // The rules as given to init.
-  int fileRules() const { return _fileRules; }
-  bool hasRuleBit80() const { return (_rules & 0x80) != 0; }
-  bool hasRuleBit40() const { return (_rules & 0x40) != 0; }
-  void clearRuleBits(int mask) { _rules &= ~mask; }
-  int connectivity() const { return _connectivity; }
-  int testConnectivity(int mask) const { return _connectivity & mask; }
-  bool hasNoDnLane() const { return (_connectivity & NoDnLane) != 0; }
-  bool endsAtNode() const { return (_connectivity & EndsAtNode) != 0; }
-  int stateBits() const { return _stateBits; }
-  void setStateBits(int mask) { _stateBits |= mask; }
-  void clearStateBits(int mask) { _stateBits &= ~mask; }
-  int testStateBits(int mask) const { return _stateBits & mask; }
-  int testStateBit8000() const { return _stateBits & 0x8000; }
-  int marks() const { return _marks; }
-  int isMarked(int mask) const { return _marks & mask; }
+    GrnSegment *segment() const { return _segment; }
+    GrnLink *link() const;
+    int linkType() const;
+    double length() const;
+    int index() const { return _index; }
+    int indexInSegment() const;
+    // The rules after organisation (bits 0x1 and 0x2 cleared at the carriageway's edges).
+    int rules() const { return _rules; }
+    // The rules as given to init.
+    int fileRules() const { return _fileRules; }
+    bool hasRuleBit80() const { return (_rules & 0x80) != 0; }
+    bool hasRuleBit40() const { return (_rules & 0x40) != 0; }
+    void clearRuleBits(int mask) { _rules &= ~mask; }
+    int connectivity() const { return _connectivity; }
+    int testConnectivity(int mask) const { return _connectivity & mask; }
+    bool hasNoDnLane() const { return (_connectivity & NoDnLane) != 0; }
+    bool endsAtNode() const { return (_connectivity & EndsAtNode) != 0; }
+    int stateBits() const { return _stateBits; }
+    void setStateBits(int mask) { _stateBits |= mask; }
+    void clearStateBits(int mask) { _stateBits &= ~mask; }
+    int testStateBits(int mask) const { return _stateBits & mask; }
+    int testStateBit8000() const { return _stateBits & 0x8000; }
+    int marks() const { return _marks; }
+    int isMarked(int mask) const { return _marks & mask; }
 
-  GrnLane *left() const;
-  GrnLane *right() const;
-  GrnLane *previous() const;
-  GrnLane *next() const;
+    GrnLane *left() const;
+    GrnLane *right() const;
+    GrnLane *previous() const;
+    GrnLane *next() const;
 
-  // Marks this lane and, within the maximum visibility distance, the lanes upstream
-  // (downstream) of it with the bit.
-  void markUpstream(int bit, double distance);
-  void markDownstream(int bit, double distance);
-  static void clearAllMarks();
-  static void clearAllStateBit8000();
+    // Marks this lane and, within the maximum visibility distance, the lanes upstream
+    // (downstream) of it with the bit.
+    void markUpstream(int bit, double distance);
+    void markDownstream(int bit, double distance);
+    static void clearAllMarks();
+    static void clearAllStateBit8000();
 
-  static bool codesAscending() { return _codesAscending; }
-  static void resetCodeOrder();
+    static bool codesAscending() { return _codesAscending; }
+    static void resetCodeOrder();
 
 private:
-  static bool _codesAscending;
-  static int _lastCode;
+    static bool _codesAscending;
+    static int _lastCode;
 
-  int _index;
-  GrnSegment *_segment;
-  int _rules;
-  int _fileRules;
-  BaseList<GrnLane *> _upLanes;
-  BaseList<GrnLane *> _dnLanes;
-  int _connectivity;
-  int _stateBits;
-  int _marks;
+    int _index;
+    GrnSegment *_segment;
+    int _rules;
+    int _fileRules;
+    BaseList<GrnLane *> _upLanes;
+    BaseList<GrnLane *> _dnLanes;
+    int _connectivity;
+    int _stateBits;
+    int _marks;
 };
 
 #endif

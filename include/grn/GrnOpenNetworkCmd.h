@@ -8,31 +8,31 @@
 class GrnOpenNetworkCmd : public KrnCmd {
 public:
     // Undoable 0, publish 1; the file name is empty until set.
-    GrnOpenNetworkCmd(const char* name, int active);
+    GrnOpenNetworkCmd(const char *name, int active);
     ~GrnOpenNetworkCmd() override;
 
     // A new state: a BaseString holding a copy of the current file name.
-    void* newState() override;
+    void *newState() override;
     // The state given to the last doit.
-    void* state() override { return _namePtr; }
-    void* copyState(void* state) override;
+    void *state() override { return _namePtr; }
+    void *copyState(void *state) override;
     // Deletes the state; the remembered state is forgotten when it is that one.
-    void deleteState(void* state) override;
-    const char* description() override { return "Opened Network"; }
+    void deleteState(void *state) override;
+    const char *description() override { return "Opened Network"; }
     // The state's text (the file name); null for null.
-    const char* stateDescription(void* state) override;
+    const char *stateDescription(void *state) override;
     // Reads the file named by the state into the network of the process (GrnNetwork::the, a
     // view layer's subclass when one is registered); errors in the file end the program.
-    void doit(void* state) override;
+    void doit(void *state) override;
 
-    void setFileName(const char* name) { _fileName = name; }
-    const BaseString& fileName() const { return _fileName; }
-    const char* fileNameText() const { return _fileName.c_str(); }
+    void setFileName(const char *name) { _fileName = name; }
+    const BaseString &fileName() const { return _fileName; }
+    const char *fileNameText() const { return _fileName.c_str(); }
 
 private:
-    GrnOpenNetworkCmd(const GrnOpenNetworkCmd&);
-    GrnOpenNetworkCmd& operator=(const GrnOpenNetworkCmd&);
+    GrnOpenNetworkCmd(const GrnOpenNetworkCmd &);
+    GrnOpenNetworkCmd &operator=(const GrnOpenNetworkCmd &);
 
     BaseString _fileName;
-    BaseString* _namePtr;
+    BaseString *_namePtr;
 };

@@ -20,10 +20,10 @@ public:
 
     // Builds the scanner on the file (a missing file ends the program, see GrnScanner); no
     // network yet.
-    explicit GrnParser(const char* fileName);
+    explicit GrnParser(const char *fileName);
     ~GrnParser() override;
-    GrnParser(const GrnParser&) = delete;
-    GrnParser& operator=(const GrnParser&) = delete;
+    GrnParser(const GrnParser &) = delete;
+    GrnParser &operator=(const GrnParser &) = delete;
 
     // Reads the whole file into the network: sets its file name, reports "Parsing network
     // database <file>" through its message operation, creates every element in file order,
@@ -31,18 +31,18 @@ public:
     // network database <file>" after the ninth. Returns only after a complete file: syntax
     // errors, element errors and scanner failures end the program. A parser reads one network
     // only; a second call ends the program.
-    void parse(GrnNetwork* network);
+    void parse(GrnNetwork *network);
 
     // Writes the message, " (", the file name, ":", the line number, ")" to the error stream
     // and ends the program with status -1.
-    [[noreturn]] void yyerror(const char* message);
+    [[noreturn]] void yyerror(const char *message);
     // A real narrowed to single precision; one outside its range is a parse error.
     float narrow(double value);
 
     // The next token from the scanner, its value stored for the grammar.
-    int yylex(GrnBisonParser::value_type* value);
+    int yylex(GrnBisonParser::value_type *value);
 
-    const char* fileName() const { return _scanner.fileName().c_str(); }
+    const char *fileName() const { return _scanner.fileName().c_str(); }
     int lineNumber() const { return _scanner.lineno(); }
 
     // Capacity hint of a section: a count below 1 takes the list's default, and no hint
@@ -50,11 +50,11 @@ public:
     int clampedCapacity(Capacity list, int count) const;
 
     // Grammar actions, one per record (in file order).
-    void sectionName(const std::string& text);
-    void title(const std::string& text);
+    void sectionName(const std::string &text);
+    void title(const std::string &text);
     void reserve(Capacity list, int count);
-    void label(int code, const std::string& name);
-    void node(int code, int type, const std::string& name);
+    void label(int code, const std::string &name);
+    void node(int code, int type, const std::string &name);
     void link(int code, int type, int upNode, int dnNode, int label);
     void segment(int code, int speedLimit, float freeSpeed, float grade);
     void performanceFunction(int index);
@@ -78,14 +78,13 @@ private:
 
     // The element being initialised stays reachable from the parser until the next one, also
     // when its init fails and the program ends.
-    template <class T>
-    T* keep(T* element)
+    template <class T> T *keep(T *element)
     {
         _element = element;
         return element;
     }
 
     GrnScanner _scanner;
-    GrnNetwork* _network = nullptr;
-    const void* _element = nullptr;
+    GrnNetwork *_network = nullptr;
+    const void *_element = nullptr;
 };

@@ -8,15 +8,15 @@ class GrnPath;
 
 class GrnPathPointer : public CodedObject {
 public:
-  GrnPathPointer(GrnPath *path, int position);
-  ~GrnPathPointer() override;
+    GrnPathPointer(GrnPath *path, int position);
+    ~GrnPathPointer() override;
 
-  GrnPath *path() const { return _path; }
-  short position() const { return _position; }
+    GrnPath *path() const { return _path; }
+    short position() const { return _position; }
 
 private:
-  GrnPath *_path;
-  short _position;
+    GrnPath *_path;
+    short _position;
 };
 
 #endif

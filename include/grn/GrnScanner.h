@@ -17,13 +17,13 @@ public:
     // Token kinds handed to the parser (0 ends the input).
     enum Token {
         EndOfInput = 0,
-        Separator,     // ":" or "="
-        OpenBrace,     // "{"
-        CloseBrace,    // "}"
-        SectionName,   // "[" letters, blanks and tabs "]"
-        Integer,       // decimal, octal or hexadecimal, optionally signed
-        Real,          // digits with a point and/or an exponent, optionally signed
-        String         // double quote, anything but a double quote, double quote
+        Separator,    // ":" or "="
+        OpenBrace,    // "{"
+        CloseBrace,   // "}"
+        SectionName,  // "[" letters, blanks and tabs "]"
+        Integer,      // decimal, octal or hexadecimal, optionally signed
+        Real,         // digits with a point and/or an exponent, optionally signed
+        String        // double quote, anything but a double quote, double quote
     };
 
     // Size of the scanner's input buffer: no token, blank run or comment line may be longer.
@@ -31,12 +31,12 @@ public:
 
     // Opens the file, which must exist and be a regular file or a character device; otherwise
     // writes "Error:: cannot open input file <name>" and ends the program with status -1.
-    explicit GrnScanner(const char* fileName);
+    explicit GrnScanner(const char *fileName);
     ~GrnScanner() override;
-    GrnScanner(const GrnScanner&) = delete;
-    GrnScanner& operator=(const GrnScanner&) = delete;
+    GrnScanner(const GrnScanner &) = delete;
+    GrnScanner &operator=(const GrnScanner &) = delete;
 
-    const std::string& fileName() const { return _fileName; }
+    const std::string &fileName() const { return _fileName; }
 
     // Size of the file in bytes when known (regular files), else 0.
     long long fileSize() const { return _fileSize; }
@@ -44,7 +44,7 @@ public:
     // The current token text, without its first character when that is delimiters[0] and cut
     // at the first later occurrence of delimiters[1]: "[]" gives a section name's text, "\"\""
     // a string's text.
-    std::string text(const char* delimiters) const;
+    std::string text(const char *delimiters) const;
 
     // The current token as a number: an integer token with base detection ("0x" hexadecimal,
     // a leading "0" octal, else decimal; conversion stops at the first digit not valid in the
@@ -53,10 +53,10 @@ public:
     double realValue() const;
 
 protected:
-    int LexerInput(char* buf, int maxSize) override;
+    int LexerInput(char *buf, int maxSize) override;
 
 private:
     std::string _fileName;
-    std::ifstream* _input = nullptr;
+    std::ifstream *_input = nullptr;
     long long _fileSize = 0;
 };

@@ -17,19 +17,18 @@
 #include <string>
 #include <vector>
 
-template <class T>
-class State3D {
+template <class T> class State3D {
 public:
     // The magic number of the header.
     static constexpr int32_t MAGIC = 97227;
 
     // Opens the file, reads its header and indexes every complete record head.
-    explicit State3D(const char* fileName_);
+    explicit State3D(const char *fileName_);
     // Closes the file.
     ~State3D();
 
-    State3D(const State3D&) = delete;
-    State3D& operator=(const State3D&) = delete;
+    State3D(const State3D &) = delete;
+    State3D &operator=(const State3D &) = delete;
 
     // Indexes the records from the scan offset on whose time is at most limit_; returns the
     // number of records added.
@@ -45,7 +44,7 @@ public:
     // (released by the caller with delete[]) when the buffer is null. Values the file does not
     // hold (a record cut short) are the missing value. Null when the record is absent or the
     // file cannot be read.
-    T* readRow(int time_, int id_, T* buffer_);
+    T *readRow(int time_, int id_, T *buffer_);
 
     // The value in the column (0 <= column < N) of the record (time, id); the missing value
     // when the record is absent, the column outside the row or the value not in the file.
@@ -57,22 +56,22 @@ public:
     // Id of the last record at the time, -1 when the time is absent.
     int lastId(int time_);
 
-    const char* fileName() const { return _fileName.c_str(); }
+    const char *fileName() const { return _fileName.c_str(); }
     int nColumns() const { return _nColumns; }
     T missingValue() const { return _missingValue; }
 
     // Writes "State3D: <message> (<file name>)." and a line end to the error stream; ends the
     // program with status 1 when fatal.
-    void error(const char* message_, int fatal_) const;
+    void error(const char *message_, int fatal_) const;
 
 private:
     // Finds the run [first, last) of indexed records at the time, scanning the file for
     // records that may still come. False when the time has no record.
-    bool findRun(int time_, size_t& first_, size_t& last_);
+    bool findRun(int time_, size_t &first_, size_t &last_);
     // Reads the time and id of the record head at the offset, through the scan buffer.
-    bool readHead(off_t offset_, int32_t& time_, int32_t& id_);
+    bool readHead(off_t offset_, int32_t &time_, int32_t &id_);
     // Reads up to size bytes at the offset; returns the bytes read, -1 on a read error.
-    ssize_t readAt(off_t offset_, void* buffer_, size_t size_) const;
+    ssize_t readAt(off_t offset_, void *buffer_, size_t size_) const;
 
     std::string _fileName;
     int _fd;
@@ -84,16 +83,16 @@ private:
     std::vector<int32_t> _recordIds;
 
     // Time index, one entry per distinct time in file order.
-    std::vector<int64_t> _timeFirst;      // position of its first record in the record index
-    std::vector<int64_t> _timeCount;      // its number of records
-    std::vector<int32_t> _times;          // the time
-    std::vector<off_t> _timeOffsets;      // file offset of its first record
+    std::vector<int64_t> _timeFirst;  // position of its first record in the record index
+    std::vector<int64_t> _timeCount;  // its number of records
+    std::vector<int32_t> _times;      // the time
+    std::vector<off_t> _timeOffsets;  // file offset of its first record
 
-    int _lastTime;         // the last time scanned
-    bool _scannedAny;      // false until the first record is indexed
-    int64_t _rowSize;      // 4 N
-    int64_t _recordLength; // 8 + 4 N
-    off_t _scanOffset;     // file offset of the next record not yet indexed
+    int _lastTime;          // the last time scanned
+    bool _scannedAny;       // false until the first record is indexed
+    int64_t _rowSize;       // 4 N
+    int64_t _recordLength;  // 8 + 4 N
+    off_t _scanOffset;      // file offset of the next record not yet indexed
 
     // Scan buffer: file bytes [_bufferStart, _bufferStart + _bufferFill), valid during one scan.
     std::vector<char> _buffer;

@@ -7,9 +7,9 @@ class KrnCmd;
 class KrnCmdState {
 public:
     // The assertion "cmd_ != __null".
-    KrnCmdState(KrnCmd* cmd_, void* state_);
-    KrnCmdState(const KrnCmdState& other) : _cmd(other._cmd), _state(other._state) {}
-    KrnCmdState& operator=(const KrnCmdState& other)
+    KrnCmdState(KrnCmd *cmd_, void *state_);
+    KrnCmdState(const KrnCmdState &other) : _cmd(other._cmd), _state(other._state) {}
+    KrnCmdState &operator=(const KrnCmdState &other)
     {
         _cmd = other._cmd;
         _state = other._state;
@@ -17,10 +17,10 @@ public:
     }
     virtual ~KrnCmdState() {}
 
-    KrnCmd* cmd() const { return _cmd; }
-    void* state() const { return _state; }
+    KrnCmd *cmd() const { return _cmd; }
+    void *state() const { return _state; }
 
 private:
-    KrnCmd* _cmd;
-    void* _state;
+    KrnCmd *_cmd;
+    void *_state;
 };

@@ -12,29 +12,29 @@ class KrnDispatcher {
 public:
     // The instance, created on first use; a failed creation is fatal
     // ("Cannot create KrnDispatcherinstance.").
-    static KrnDispatcher* the();
+    static KrnDispatcher *the();
 
     // A null command gives the warning "Cannot dispatch NULL command."; else the processor's
     // doCmd.
-    void dispatchCmd(KrnCmd* cmd);
+    void dispatchCmd(KrnCmd *cmd);
     // Undoes the command's record wherever it stands in the undo stack.
-    void undoCmd(KrnCmd* cmd);
+    void undoCmd(KrnCmd *cmd);
     // Undoes the top record of the undo stack; returns its command.
-    KrnCmd* undoLastCmd();
+    KrnCmd *undoLastCmd();
     void activateUndoCmd();
     void deactivateUndoCmd();
-    KrnUndoCmd* undoCommand() const { return _undoCmd; }
-    KrnProcessor* processor() const { return _processor; }
+    KrnUndoCmd *undoCommand() const { return _undoCmd; }
+    KrnProcessor *processor() const { return _processor; }
 
     // Copies are refused: fatal error "This is a singleton class. Cannot be duplicated.".
-    KrnDispatcher(const KrnDispatcher& other);
-    KrnDispatcher& operator=(const KrnDispatcher& other);
+    KrnDispatcher(const KrnDispatcher &other);
+    KrnDispatcher &operator=(const KrnDispatcher &other);
     virtual ~KrnDispatcher();
 
 private:
     KrnDispatcher();
 
-    static KrnDispatcher* _theInstance;
-    KrnProcessor* _processor;
-    KrnUndoCmd* _undoCmd;
+    static KrnDispatcher *_theInstance;
+    KrnProcessor *_processor;
+    KrnUndoCmd *_undoCmd;
 };

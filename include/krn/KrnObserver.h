@@ -5,9 +5,9 @@
 class KrnObserver {
 public:
     KrnObserver() {}
-    KrnObserver(const KrnObserver&) {}
-    KrnObserver& operator=(const KrnObserver&) { return *this; }
+    KrnObserver(const KrnObserver &) {}
+    KrnObserver &operator=(const KrnObserver &) { return *this; }
     virtual ~KrnObserver() {}
 
-    virtual void update(int kind, void* argument) = 0;
+    virtual void update(int kind, void *argument) = 0;
 };

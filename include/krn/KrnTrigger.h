@@ -8,10 +8,10 @@ class KrnTrigger {
 public:
     // Registers with the command (when there is one), whose active flag sets the sensitivity;
     // without a command the trigger is sensitive.
-    explicit KrnTrigger(KrnCmd* cmd = nullptr);
+    explicit KrnTrigger(KrnCmd *cmd = nullptr);
     // Copies keep the command and the sensitivity without registering with the command.
-    KrnTrigger(const KrnTrigger& other);
-    KrnTrigger& operator=(const KrnTrigger& other);
+    KrnTrigger(const KrnTrigger &other);
+    KrnTrigger &operator=(const KrnTrigger &other);
     // Does not unregister from the command.
     virtual ~KrnTrigger() {}
 
@@ -20,14 +20,14 @@ public:
 
     // Moves the trigger from its command to another: the old command forgets it, the new one
     // registers it (which sets the sensitivity from its active flag).
-    void setCmd(KrnCmd* cmd);
-    KrnCmd* cmd() const { return _cmd; }
+    void setCmd(KrnCmd *cmd);
+    KrnCmd *cmd() const { return _cmd; }
     // Stores the command without any registration.
-    void storeCmd(KrnCmd* cmd) { _cmd = cmd; }
+    void storeCmd(KrnCmd *cmd) { _cmd = cmd; }
     int isSensitive() const { return _sensitive; }
     void setSensitive(int flag) { _sensitive = flag ? 1 : 0; }
 
 private:
-    KrnCmd* _cmd;
+    KrnCmd *_cmd;
     unsigned char _sensitive;
 };

@@ -7,30 +7,30 @@
 #include "KrnCmd.h"
 
 struct KrnUndoState {
-    KrnCmd* cmd = nullptr;
-    void* state = nullptr;
+    KrnCmd *cmd = nullptr;
+    void *state = nullptr;
     // The text handed out by stateDescription, kept with the record.
     BaseString description;
 };
 
 class KrnUndoCmd : public KrnCmd {
 public:
-    KrnUndoCmd(const char* name, int active);
+    KrnUndoCmd(const char *name, int active);
     ~KrnUndoCmd() override;
 
-    void* newState() override;
-    void* state() override { return _current; }
-    void* copyState(void* state) override;
-    void deleteState(void* state) override;
-    const char* description() override { return "Undo"; }
+    void *newState() override;
+    void *state() override { return _current; }
+    void *copyState(void *state) override;
+    void deleteState(void *state) override;
+    const char *description() override { return "Undo"; }
     // The undone command's description, " [ ", its state description, " ] ".
-    const char* stateDescription(void* state) override;
+    const char *stateDescription(void *state) override;
     // The assertion "p != __null"; undoes the last record through the dispatcher.
-    void doit(void* state) override;
+    void doit(void *state) override;
 
 private:
-    KrnUndoCmd(const KrnUndoCmd&) = delete;
-    KrnUndoCmd& operator=(const KrnUndoCmd&) = delete;
+    KrnUndoCmd(const KrnUndoCmd &) = delete;
+    KrnUndoCmd &operator=(const KrnUndoCmd &) = delete;
 
-    KrnUndoState* _current;
+    KrnUndoState *_current;
 };

@@ -8,42 +8,42 @@
 
 extern WidgetClass sciplotWidgetClass;
 
-typedef struct _SciPlotClassRec* SciPlotWidgetClass;
-typedef struct _SciPlotRec* SciPlotWidget;
+typedef struct _SciPlotClassRec *SciPlotWidgetClass;
+typedef struct _SciPlotRec *SciPlotWidget;
 
 // Resource names.
-#define XtNchartType ((char*)"chartType")
-#define XtNdegrees ((char*)"degrees")
-#define XtNdrawMajor ((char*)"drawMajor")
-#define XtNdrawMajorTics ((char*)"drawMajorTics")
-#define XtNdrawMinor ((char*)"drawMinor")
-#define XtNdrawMinorTics ((char*)"drawMinorTics")
-#define XtNmonochrome ((char*)"monochrome")
-#define XtNshowLegend ((char*)"showLegend")
-#define XtNshowTitle ((char*)"showTitle")
-#define XtNshowXLabel ((char*)"showXLabel")
-#define XtNshowYLabel ((char*)"showYLabel")
-#define XtNxLabel ((char*)"xLabel")
-#define XtNyLabel ((char*)"yLabel")
-#define XtNplotTitle ((char*)"plotTitle")
-#define XtNmargin ((char*)"margin")
-#define XtNtitleMargin ((char*)"titleMargin")
-#define XtNlegendLineSize ((char*)"legendLineSize")
-#define XtNdefaultMarkerSize ((char*)"defaultMarkerSize")
-#define XtNlegendMargin ((char*)"legendMargin")
-#define XtNlegendThroughPlot ((char*)"legendThroughPlot")
-#define XtNtitleFont ((char*)"titleFont")
-#define XtNlabelFont ((char*)"labelFont")
-#define XtNaxisFont ((char*)"axisFont")
-#define XtNxAutoScale ((char*)"xAutoScale")
-#define XtNyAutoScale ((char*)"yAutoScale")
-#define XtNxAxisNumbers ((char*)"xAxisNumbers")
-#define XtNyAxisNumbers ((char*)"yAxisNumbers")
-#define XtNxLog ((char*)"xLog")
-#define XtNyLog ((char*)"yLog")
-#define XtNxOrigin ((char*)"xOrigin")
-#define XtNyOrigin ((char*)"yOrigin")
-#define XtNyNumbersHorizontal ((char*)"yNumbersHorizontal")
+#define XtNchartType ((char *)"chartType")
+#define XtNdegrees ((char *)"degrees")
+#define XtNdrawMajor ((char *)"drawMajor")
+#define XtNdrawMajorTics ((char *)"drawMajorTics")
+#define XtNdrawMinor ((char *)"drawMinor")
+#define XtNdrawMinorTics ((char *)"drawMinorTics")
+#define XtNmonochrome ((char *)"monochrome")
+#define XtNshowLegend ((char *)"showLegend")
+#define XtNshowTitle ((char *)"showTitle")
+#define XtNshowXLabel ((char *)"showXLabel")
+#define XtNshowYLabel ((char *)"showYLabel")
+#define XtNxLabel ((char *)"xLabel")
+#define XtNyLabel ((char *)"yLabel")
+#define XtNplotTitle ((char *)"plotTitle")
+#define XtNmargin ((char *)"margin")
+#define XtNtitleMargin ((char *)"titleMargin")
+#define XtNlegendLineSize ((char *)"legendLineSize")
+#define XtNdefaultMarkerSize ((char *)"defaultMarkerSize")
+#define XtNlegendMargin ((char *)"legendMargin")
+#define XtNlegendThroughPlot ((char *)"legendThroughPlot")
+#define XtNtitleFont ((char *)"titleFont")
+#define XtNlabelFont ((char *)"labelFont")
+#define XtNaxisFont ((char *)"axisFont")
+#define XtNxAutoScale ((char *)"xAutoScale")
+#define XtNyAutoScale ((char *)"yAutoScale")
+#define XtNxAxisNumbers ((char *)"xAxisNumbers")
+#define XtNyAxisNumbers ((char *)"yAxisNumbers")
+#define XtNxLog ((char *)"xLog")
+#define XtNyLog ((char *)"yLog")
+#define XtNxOrigin ((char *)"xOrigin")
+#define XtNyOrigin ((char *)"yOrigin")
+#define XtNyNumbersHorizontal ((char *)"yNumbersHorizontal")
 
 // Chart types.
 #define XtPOLAR 0
@@ -91,25 +91,24 @@ typedef struct _SciPlotRec* SciPlotWidget;
 #define XtFONT_ATTRIBUTE_MASK 0xf000
 
 // Colours: indices into the widget's colour table.
-int SciPlotAllocNamedColor(Widget w, const char* name);
+int SciPlotAllocNamedColor(Widget w, const char *name);
 int SciPlotAllocRGBColor(Widget w, int r, int g, int b);
 int SciPlotStorePixel(Widget w, Pixel pixel);
 Boolean SciPlotSetBackgroundColor(Widget w, int color);
 Boolean SciPlotSetForegroundColor(Widget w, int color);
 
 // Data series ("lists"), known by their id.
-int SciPlotListCreateFloat(Widget w, int num, const float* xlist, const float* ylist,
-                           const char* legend);
-int SciPlotListCreateDouble(Widget w, int num, const double* xlist, const double* ylist,
-                            const char* legend);
-int SciPlotListCreateStyledFloat(Widget w, int num, const float* xlist, const float* ylist,
-                                 const char* legend, int pcolor, int pstyle, int lcolor,
+int SciPlotListCreateFloat(Widget w, int num, const float *xlist, const float *ylist,
+                           const char *legend);
+int SciPlotListCreateDouble(Widget w, int num, const double *xlist, const double *ylist,
+                            const char *legend);
+int SciPlotListCreateStyledFloat(Widget w, int num, const float *xlist, const float *ylist,
+                                 const char *legend, int pcolor, int pstyle, int lcolor,
                                  int lstyle);
-void SciPlotListUpdateFloat(Widget w, int id, int num, const float* xlist, const float* ylist);
-void SciPlotListUpdateDouble(Widget w, int id, int num, const double* xlist,
-                             const double* ylist);
-void SciPlotListAddFloat(Widget w, int id, int num, const float* xlist, const float* ylist);
-void SciPlotListAddDouble(Widget w, int id, int num, const double* xlist, const double* ylist);
+void SciPlotListUpdateFloat(Widget w, int id, int num, const float *xlist, const float *ylist);
+void SciPlotListUpdateDouble(Widget w, int id, int num, const double *xlist, const double *ylist);
+void SciPlotListAddFloat(Widget w, int id, int num, const float *xlist, const float *ylist);
+void SciPlotListAddDouble(Widget w, int id, int num, const double *xlist, const double *ylist);
 void SciPlotListDelete(Widget w, int id);
 void SciPlotListSetStyle(Widget w, int id, int pcolor, int pstyle, int lcolor, int lstyle);
 Boolean SciPlotListSetMarkerSize(Widget w, int id, float size);
@@ -126,9 +125,9 @@ void SciPlotUpdate(Widget w);
 Boolean SciPlotQuickUpdate(Widget w);
 
 // Output: Encapsulated PostScript, a dump on standard output, a data export.
-Boolean SciPlotPSCreate(Widget w, const char* filename);
-Boolean SciPlotPSCreateColor(Widget w, const char* filename);
-Boolean SciPlotPSWrite(Widget w, const char* filename, Boolean border, const char* titles,
+Boolean SciPlotPSCreate(Widget w, const char *filename);
+Boolean SciPlotPSCreateColor(Widget w, const char *filename);
+Boolean SciPlotPSWrite(Widget w, const char *filename, Boolean border, const char *titles,
                        Boolean usecolor);
 void SciPlotPrintContents(Widget w);
-void SciPlotExportData(Widget w, FILE* fd);
+void SciPlotExportData(Widget w, FILE *fd);

@@ -22,8 +22,8 @@ typedef struct {
     int PointColor;
     int number;
     int allocated;
-    SciPlotPoint* data;
-    char* legend;
+    SciPlotPoint *data;
+    char *legend;
     float markersize;
     Boolean draw;
     Boolean used;
@@ -46,8 +46,12 @@ enum {
 };
 
 // Display-list groups.
-enum { SciPlotDrawingAny = 0, SciPlotDrawingAxis = 1, SciPlotDrawingLegend = 2,
-       SciPlotDrawingLine = 3 };
+enum {
+    SciPlotDrawingAny = 0,
+    SciPlotDrawingAxis = 1,
+    SciPlotDrawingLegend = 2,
+    SciPlotDrawingLine = 3
+};
 
 // One display-list entry.
 typedef struct {
@@ -58,7 +62,7 @@ typedef struct {
     union {
         struct {
             float x1, y1, x2, y2;
-        } line;                    // also rectangles (x, y, w, h) and circles (x, y, r)
+        } line;  // also rectangles (x, y, w, h) and circles (x, y, r)
         struct {
             int count;
             float x[4], y[4];
@@ -67,20 +71,20 @@ typedef struct {
             short font;
             short length;
             float x, y;
-            char* text;
+            char *text;
         } text;
     } kind;
 } SciPlotItem;
 
 // A loaded font.
 typedef struct {
-    int id;                        // font code as finally loaded
-    XFontStruct* font;
+    int id;  // font code as finally loaded
+    XFontStruct *font;
 } SciPlotFont;
 
 // Computed scale and placement of one axis.
 typedef struct {
-    double Origin, Size, Center;   // plot area, pixels
+    double Origin, Size, Center;  // plot area, pixels
     double DrawOrigin, DrawSize, DrawMax;
     double MajorInc;
     int MajorNum, MinorNum, Precision;
@@ -103,9 +107,9 @@ typedef struct {
     Boolean ShowTitle;
     Boolean ShowXLabel;
     Boolean ShowYLabel;
-    char* xlabel;
-    char* ylabel;
-    char* plotTitle;
+    char *xlabel;
+    char *ylabel;
+    char *plotTitle;
     int Margin;
     int TitleMargin;
     int LegendLineSize;
@@ -126,31 +130,31 @@ typedef struct {
     Boolean YNumHorz;
 
     // own copies of the texts
-    char* TransientXLabel;
-    char* TransientYLabel;
-    char* TransientPlotTitle;
+    char *TransientXLabel;
+    char *TransientYLabel;
+    char *TransientPlotTitle;
 
     // colours
     Colormap cmap;
-    Pixel* colors;
+    Pixel *colors;
     int num_colors;
     int BackgroundColor;
     int ForegroundColor;
 
     // fonts
-    SciPlotFont* fonts;
+    SciPlotFont *fonts;
     int num_fonts;
     int titleFont;
     int labelFont;
     int axisFont;
 
     // data series
-    SciPlotList* plotlist;
+    SciPlotList *plotlist;
     int num_plotlist;
     int alloc_plotlist;
 
     // display list
-    SciPlotItem* drawlist;
+    SciPlotItem *drawlist;
     int num_drawlist;
     int alloc_drawlist;
     int current_id;
@@ -164,14 +168,14 @@ typedef struct {
 
     realpair LegendPos, LegendSize;
     realpair TitlePos;
-    double XNumBaseline;           // baseline of the x-axis numbers
-    double YNumX;                  // where the y-axis numbers end (upright) or stand (rotated)
-    double XLabelY, YLabelX;       // centre of the x label (y) and of the y label (x)
+    double XNumBaseline;      // baseline of the x-axis numbers
+    double YNumX;             // where the y-axis numbers end (upright) or stand (rotated)
+    double XLabelY, YLabelX;  // centre of the x label (y) and of the y label (x)
 
     Boolean update;
     GC defaultGC;
     GC dashGC;
-    int layout_count;              // how often the layout was computed (checked by the tests)
+    int layout_count;  // how often the layout was computed (checked by the tests)
 } SciPlotPart;
 
 typedef struct _SciPlotRec {
@@ -198,8 +202,8 @@ extern SciPlotClassRec sciplotClassRec;
 bool SciPlotIsMissing(double v);
 
 // Scales one axis from the range (lo, hi): linear or logarithmic ticks.
-void SciPlotLinearTicks(double lo, double hi, SciPlotAxis* axis);
-void SciPlotLogTicks(double lo, double hi, SciPlotAxis* axis);
+void SciPlotLinearTicks(double lo, double hi, SciPlotAxis *axis);
+void SciPlotLogTicks(double lo, double hi, SciPlotAxis *axis);
 
 // Data bounds over the visible series (first step of a computation).
 void SciPlotComputeBounds(SciPlotWidget w);

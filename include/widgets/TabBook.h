@@ -7,24 +7,24 @@
 
 extern WidgetClass tabBookWidgetClass;
 
-typedef struct _TabBookClassRec* TabBookWidgetClass;
-typedef struct _TabBookRec* TabBookWidget;
+typedef struct _TabBookClassRec *TabBookWidgetClass;
+typedef struct _TabBookRec *TabBookWidget;
 
 // Resources. The callback's name and class end in a comma.
-#define XfwNtabShadowThickness ((char*)"tabShadowThickness")
-#define XfwCTabShadowThickness ((char*)"TabShadowThickness")
-#define XfwNautoManage ((char*)"autoManage")
-#define XfwCAutoManage ((char*)"AutoManage")
-#define XfwNactivePage ((char*)"activePage")
-#define XfwCActivePage ((char*)"ActivePage")
-#define XfwNnewPageCallback ((char*)"newPageCallback,")
-#define XfwCNewPageCallback ((char*)"NewPageCallback,")
+#define XfwNtabShadowThickness ((char *)"tabShadowThickness")
+#define XfwCTabShadowThickness ((char *)"TabShadowThickness")
+#define XfwNautoManage ((char *)"autoManage")
+#define XfwCAutoManage ((char *)"AutoManage")
+#define XfwNactivePage ((char *)"activePage")
+#define XfwCActivePage ((char *)"ActivePage")
+#define XfwNnewPageCallback ((char *)"newPageCallback,")
+#define XfwCNewPageCallback ((char *)"NewPageCallback,")
 
 // Constraint resources of every child.
-#define XfwNresizeChild ((char*)"resizeChild")
-#define XfwCResizeChild ((char*)"ResizeChild")
-#define XfwNanchorChild ((char*)"anchorChild")
-#define XfwCAnchorChild ((char*)"AnchorChild")
+#define XfwNresizeChild ((char *)"resizeChild")
+#define XfwCResizeChild ((char *)"ResizeChild")
+#define XfwNanchorChild ((char *)"anchorChild")
+#define XfwCAnchorChild ((char *)"AnchorChild")
 
 // resizeChild values.
 #define XfwRESIZE_NONE 0
@@ -49,7 +49,7 @@ typedef struct _TabBookRec* TabBookWidget;
 // Call data of the newPageCallback. A callback sets refuse to keep the current page.
 typedef struct {
     int reason;
-    XEvent* event;
+    XEvent *event;
     int old_page;
     int new_page;
     Widget tab;

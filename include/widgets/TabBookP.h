@@ -34,8 +34,8 @@ typedef struct {
     int tab_extra;
     int frame_margin;
 
-    int tab_height;                 // height of the tab row
-    Dimension width, height;        // size as last laid out
+    int tab_height;           // height of the tab row
+    Dimension width, height;  // size as last laid out
     Boolean laid_out;
     Boolean first_managed;
 
@@ -43,7 +43,7 @@ typedef struct {
     Widget active_page_widget;
     int num_tabs;
     int num_pages;
-    WidgetList pages;               // the pages inserted through the book, in order
+    WidgetList pages;  // the pages inserted through the book, in order
     int alloc_pages;
 
     Pixel foreground, background, top_shadow, bottom_shadow;

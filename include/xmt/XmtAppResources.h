@@ -7,8 +7,9 @@
 #include "XmtHash.h"
 
 // The default of configPath and userConfigPath.
-#define XmtDefaultConfigPath \
-    "%R/%L/%a/%N%C%S:%R/%L/%a/%N%S:%R/%l/%a/%N%C%S:%R/%l/%a/%N%S:%R/%a/%N%C%S:%R/%a/%N%S:%R/%N%C%S:%R/%N%S"
+#define XmtDefaultConfigPath                                                                       \
+    "%R/%L/%a/%N%C%S:%R/%L/%a/%N%S:%R/%l/%a/%N%C%S:%R/%l/%a/%N%S:%R/%a/%N%C%S:%R/%a/%N%S:%R/"      \
+    "%N%C%S:%R/%N%S"
 
 typedef struct _XmtAppResources {
     String configDir;
@@ -20,14 +21,14 @@ typedef struct _XmtAppResources {
     String helpFilePath;
     String applicationName;
     String applicationClass;
-    XmtHashTable loadedFiles;       // shared by all root shells on one resource database
+    XmtHashTable loadedFiles;  // shared by all root shells on one resource database
     String helpFile;
     Cursor helpCursor;
     Pixmap contextHelpPixmap;
     Boolean contextHelpPixmapOwned;
     XrmDatabase database;
     Boolean databaseOwned;
-    XmtHashTable fileDialogs;       // per screen: the file dialog
+    XmtHashTable fileDialogs;  // per screen: the file dialog
     Cursor busyCursor;
     Pixel foreground;
     Pixel background;
@@ -41,7 +42,7 @@ typedef struct _XmtAppResources {
     Pixel cursorForeground, cursorBackground;
     Pixel helpCursorForeground, helpCursorBackground;
     Pixel busyCursorForeground, busyCursorBackground;
-    XmtHashTable helpNodes;         // help nodes by name quark (help module); NULL until used
+    XmtHashTable helpNodes;  // help nodes by name quark (help module); NULL until used
 } XmtAppResources;
 
 // Creates and fills the record of w's root shell with args (the three resource passes).

@@ -9,8 +9,8 @@
 
 // Result codes of XmtAllocColor and XmtStoreColor.
 #define XmtColorOk 0
-#define XmtColorBadSpec 1     // malformed or unknown specification
-#define XmtColorNoCell 2      // no free colour cell (colormap full)
+#define XmtColorBadSpec 1  // malformed or unknown specification
+#define XmtColorNoCell 2   // no free colour cell (colormap full)
 
 typedef struct _XmtColorTableRec *XmtColorTable;
 
@@ -41,16 +41,15 @@ void XmtRegisterColors(XmtColorTable table, XmtColorPair *pairs, Cardinal num_pa
 // Pairs of (String name, String spec), ended by a NULL name.
 void XmtVaRegisterColors(XmtColorTable table, ...);
 // Stores the pixel's current RGB as "#" and 12 lowercase hexadecimal digits.
-void XmtRegisterPixel(XmtColorTable table, const char *name, Display *display,
-                      Colormap colormap, Pixel pixel);
+void XmtRegisterPixel(XmtColorTable table, const char *name, Display *display, Colormap colormap,
+                      Pixel pixel);
 // "background", "foreground", "top_shadow", "bottom_shadow", "select".
-void XmtRegisterStandardColors(XmtColorTable table, Widget w, Pixel foreground,
-                               Pixel background);
+void XmtRegisterStandardColors(XmtColorTable table, Widget w, Pixel foreground, Pixel background);
 // The specification from the first table of the chain that has name, else NULL.
 String XmtLookupColorName(XmtColorTable table, const char *name);
 
 // 16-bit channels <-> hue 0..359 degrees, saturation and lightness 0..100 percent.
 void XmtRGBToHSL(unsigned red, unsigned green, unsigned blue, int *hue, int *saturation,
                  int *lightness);
-void XmtHSLToRGB(int hue, int saturation, int lightness, unsigned short *red,
-                 unsigned short *green, unsigned short *blue);
+void XmtHSLToRGB(int hue, int saturation, int lightness, unsigned short *red, unsigned short *green,
+                 unsigned short *blue);

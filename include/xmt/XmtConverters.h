@@ -11,10 +11,10 @@
 void XmtRegisterPixelConverter(void);
 void XmtRegisterBitmapConverter(void);
 void XmtRegisterBitmaskConverter(void);
-void XmtRegisterPixmapConverter(void);       // "Pixmap" and the three Motif pixmap types
-void XmtRegisterPixmapListConverter(void);   // also registers the string-list converter
+void XmtRegisterPixmapConverter(void);      // "Pixmap" and the three Motif pixmap types
+void XmtRegisterPixmapListConverter(void);  // also registers the string-list converter
 void XmtRegisterColorTableConverter(void);
-void XmtRegisterWidgetConverter(void);       // "Widget", "Window" and "MenuWidget"
+void XmtRegisterWidgetConverter(void);  // "Widget", "Window" and "MenuWidget"
 void XmtRegisterXmStringConverter(void);
 void XmtRegisterFontListConverter(void);
 void XmtRegisterStringListConverter(void);
@@ -36,18 +36,18 @@ Boolean XmtConvertStringToBitmask(Display *, XrmValue *, Cardinal *, XrmValue *,
                                   XtPointer *);
 Boolean XmtConvertStringToPixmap(Display *, XrmValue *, Cardinal *, XrmValue *, XrmValue *,
                                  XtPointer *);
-Boolean XmtConvertStringToPixmapList(Display *, XrmValue *, Cardinal *, XrmValue *,
-                                     XrmValue *, XtPointer *);
-Boolean XmtConvertStringToColorTable(Display *, XrmValue *, Cardinal *, XrmValue *,
-                                     XrmValue *, XtPointer *);
+Boolean XmtConvertStringToPixmapList(Display *, XrmValue *, Cardinal *, XrmValue *, XrmValue *,
+                                     XtPointer *);
+Boolean XmtConvertStringToColorTable(Display *, XrmValue *, Cardinal *, XrmValue *, XrmValue *,
+                                     XtPointer *);
 Boolean XmtConvertStringToWidget(Display *, XrmValue *, Cardinal *, XrmValue *, XrmValue *,
                                  XtPointer *);
 Boolean XmtConvertStringToXmString(Display *, XrmValue *, Cardinal *, XrmValue *, XrmValue *,
                                    XtPointer *);
 Boolean XmtConvertStringToFontList(Display *, XrmValue *, Cardinal *, XrmValue *, XrmValue *,
                                    XtPointer *);
-Boolean XmtConvertStringToStringList(Display *, XrmValue *, Cardinal *, XrmValue *,
-                                     XrmValue *, XtPointer *);
+Boolean XmtConvertStringToStringList(Display *, XrmValue *, Cardinal *, XrmValue *, XrmValue *,
+                                     XtPointer *);
 
 // Parsers behind the converters, usable without a display.
 // A string list: double-quoted strings separated by blanks and optional commas. Returns a

@@ -52,16 +52,15 @@ void XmtCreateChildren(Widget parent);
 void XmtCreateQueryChildren(Widget parent, ...);
 Widget XmtCreateChild(Widget parent, String name);
 Widget XmtCreateQueryChild(Widget parent, String name, ...);
-Widget XmtBuildDialog(Widget parent, String name, XtResourceList resources,
-                      Cardinal num_resources);
+Widget XmtBuildDialog(Widget parent, String name, XtResourceList resources, Cardinal num_resources);
 Widget XmtBuildQueryDialog(Widget parent, String name, XtResourceList resources,
                            Cardinal num_resources, ...);
 Widget XmtBuildToplevel(Widget parent, String name);
 Widget XmtBuildQueryToplevel(Widget parent, String name, ...);
 Widget XmtBuildApplication(String app_name, String app_class, Display *display, ArgList args,
                            Cardinal nargs);
-Widget XmtBuildQueryApplication(String app_name, String app_class, Display *display,
-                                ArgList args, Cardinal nargs, ...);
+Widget XmtBuildQueryApplication(String app_name, String app_class, Display *display, ArgList args,
+                                Cardinal nargs, ...);
 
 // Parsing a type ("xmtType", or the front of an "xmtChildren" declaration) from a lexer
 // positioned at its first token (the lexer's keywords are "managed" and "unmanaged"). w is the
@@ -70,14 +69,13 @@ Widget XmtBuildQueryApplication(String app_name, String app_class, Display *disp
 // the expanded template text (XtFree), *styles_return an XtMalloc'ed array of the expanded
 // style texts (XtFree each and the array) with *num_styles_return entries.
 Boolean XmtParseWidgetType(XmtLexer lexer, Widget w, XmtWidgetType **type_return,
-                           String *template_return, String **styles_return,
-                           int *num_styles_return, Boolean *managed_return);
+                           String *template_return, String **styles_return, int *num_styles_return,
+                           Boolean *managed_return);
 
 // Template and style argument expansion: "%0".."%9" replaced by the arguments (nothing when
 // fewer were given), "%%" by "%". expected_return receives the number of arguments the text
 // expects. The result is XtMalloc'ed.
-String XmtExpandTemplateArgs(const char *text, String *args, Cardinal nargs,
-                             int *expected_return);
+String XmtExpandTemplateArgs(const char *text, String *args, Cardinal nargs, int *expected_return);
 
 // Dialog binding glue: the dialogs module installs these when it attaches its first
 // resource list, so that "=" bindings in "xmtChildren" reach the dialog's binding record.

@@ -23,10 +23,9 @@ Boolean *XmtDisplayMessageVaList(Widget w, String msg_name, String msg_class, St
 void XmtDisplayMessageAndWait(Widget w, String msg_name, String msg_class, String msg_default,
                               String title_default, String help_default, Pixmap icon,
                               int dialog_type, int dialog_style, ...);
-void XmtDisplayMessageAndWaitVaList(Widget w, String msg_name, String msg_class,
-                                    String msg_default, String title_default,
-                                    String help_default, Pixmap icon, int dialog_type,
-                                    int dialog_style, va_list args);
+void XmtDisplayMessageAndWaitVaList(Widget w, String msg_name, String msg_class, String msg_default,
+                                    String title_default, String help_default, Pixmap icon,
+                                    int dialog_type, int dialog_style, va_list args);
 
 void XmtDisplayError(Widget w, String msg_name, String msg_default);
 void XmtDisplayWarning(Widget w, String msg_name, String msg_default);
@@ -48,7 +47,7 @@ Boolean XmtAskForFilename(Widget w, String query_name, String prompt, String dir
                           String pattern, String filename_buffer, int filename_size,
                           String directory_buffer, int directory_size, String pattern_buffer,
                           int pattern_size, String help_text);
-Boolean XmtAskForFile(Widget w, String query_name, String prompt, String directory,
-                      String pattern, FILE **file_return, String mode, String filename_buffer,
-                      int filename_size, String directory_buffer, int directory_size,
-                      String pattern_buffer, int pattern_size, String help_text);
+Boolean XmtAskForFile(Widget w, String query_name, String prompt, String directory, String pattern,
+                      FILE **file_return, String mode, String filename_buffer, int filename_size,
+                      String directory_buffer, int directory_size, String pattern_buffer,
+                      int pattern_size, String help_text);

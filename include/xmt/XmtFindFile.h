@@ -16,4 +16,3 @@
 // the paths other than the user path; path is an extra search path (may be NULL).
 String XmtFindFile(Widget w, const char *type, const char *name, const char *suffix,
                    const char *root, const char *path, int where);
-

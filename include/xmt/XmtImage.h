@@ -11,7 +11,8 @@
 // "g" and "c" (each may be NULL).
 typedef struct {
     String symbolic_name;
-    String default_colors[4];  // indexed by XmtImageMono, XmtImageGray4, XmtImageGray, XmtImageColorKey
+    String default_colors
+        [4];  // indexed by XmtImageMono, XmtImageGray4, XmtImageGray, XmtImageColorKey
 } XmtImageColor;
 
 enum { XmtImageMono = 0, XmtImageGray4 = 1, XmtImageGray = 2, XmtImageColorKey = 3 };
@@ -21,7 +22,7 @@ typedef struct {
     unsigned short width, height;
     unsigned short hot_x, hot_y;
     Boolean has_hotspot;
-    unsigned short ncolors;        // at most 256
+    unsigned short ncolors;  // at most 256
     XmtImageColor *color_table;
     unsigned char *data;
 } XmtImage;
@@ -54,8 +55,8 @@ XmtImage *XmtParseXpmFile(const char *path);
 void XmtFreeXmtImage(XmtImage *image);
 
 // XBM parsing; the bits are allocated with XtMalloc.
-Boolean XmtParseXbmFile(const char *path, char **bits_return, int *width_return,
-                        int *height_return, int *hot_x_return, int *hot_y_return);
+Boolean XmtParseXbmFile(const char *path, char **bits_return, int *width_return, int *height_return,
+                        int *hot_x_return, int *hot_y_return);
 Boolean XmtParseXbmString(const char *text, char **bits_return, int *width_return,
                           int *height_return, int *hot_x_return, int *hot_y_return);
 

@@ -106,7 +106,12 @@ typedef enum {
     XmtLayoutCentered = 3
 } XmtLayoutJustification;
 
-typedef enum { XmtLayoutTop = 0, XmtLayoutBottom = 1, XmtLayoutLeft = 2, XmtLayoutRight = 3 } XmtLayoutEdge;
+typedef enum {
+    XmtLayoutTop = 0,
+    XmtLayoutBottom = 1,
+    XmtLayoutLeft = 2,
+    XmtLayoutRight = 3
+} XmtLayoutEdge;
 
 typedef enum {
     XmtLayoutFrameShadowIn = 0,

@@ -19,15 +19,15 @@
 
 typedef struct {
     // resources
-    Dimension width;            // layoutWidth: fixed natural width, 0 = ask the child
-    Dimension height;           // layoutHeight
+    Dimension width;   // layoutWidth: fixed natural width, 0 = ask the child
+    Dimension height;  // layoutHeight
     Dimension stretchability;
     Dimension shrinkability;
-    XmString caption;           // the layout's own copy
-    Widget in;                  // at creation: the box asked for; then the holding box
-    Position position;          // index in the box
-    Widget after;               // at creation: the sibling asked for; then the previous item
-    Widget before;              // at creation: the sibling asked for; then the next item
+    XmString caption;   // the layout's own copy
+    Widget in;          // at creation: the box asked for; then the holding box
+    Position position;  // index in the box
+    Widget after;       // at creation: the sibling asked for; then the previous item
+    Widget before;      // at creation: the sibling asked for; then the next item
     Boolean allow_resize;
     Boolean sensitive;
     unsigned char justification;
@@ -49,7 +49,7 @@ typedef struct {
     Dimension natural_height;
     Dimension caption_width;
     Dimension caption_height;
-    Widget first;               // for a box: its first item
+    Widget first;  // for a box: its first item
 } XmtLayoutConstraintsPart;
 
 typedef struct _XmtLayoutConstraintsRec {
@@ -68,10 +68,9 @@ typedef struct _XmtLayoutInfo {
     XmtLayoutConstraintsPart constraints;
     // set flags, one per constraint resource, in the order of the constraint list
     Boolean width_set, height_set, stretchability_set, shrinkability_set, allow_resize_set,
-        justification_set, margin_width_set, margin_height_set, frame_type_set,
-        frame_line_type_set, frame_position_set, frame_margin_set, frame_thickness_set,
-        caption_set, caption_position_set, caption_justification_set, caption_alignment_set,
-        caption_margin_set;
+        justification_set, margin_width_set, margin_height_set, frame_type_set, frame_line_type_set,
+        frame_position_set, frame_margin_set, frame_thickness_set, caption_set,
+        caption_position_set, caption_justification_set, caption_alignment_set, caption_margin_set;
     XrmQuark name;
     Widget placeholder;
     Boolean dont_copy_caption;
@@ -116,13 +115,13 @@ typedef struct {
     double em;
     Boolean layout_pending;
     int disable_count;
-    Widget toplevel;            // the top box
-    XmtLayoutInfo *pending;     // constraints of children to be created later
+    Widget toplevel;         // the top box
+    XmtLayoutInfo *pending;  // constraints of children to be created later
     Boolean in_parser;
-    Widget grant_child;         // the child whose next geometry request is granted
-    XtWidgetGeometry grant;     // the geometry that request must ask for
+    Widget grant_child;      // the child whose next geometry request is granted
+    XtWidgetGeometry grant;  // the geometry that request must ask for
     Boolean in_layout;
-    Boolean changed;            // a child moved during the current layout pass
+    Boolean changed;  // a child moved during the current layout pass
 } XmtLayoutPart;
 
 typedef struct _XmtLayoutRec {
@@ -172,11 +171,13 @@ typedef struct {
     int total_shrink;
     int equal_size;
     int num_items;
-    GC gc;                      // background, only when one is set
+    GC gc;  // background, only when one is set
     Boolean background_set;
 } XmtLayoutBoxPart;
 
-typedef struct { XtPointer extension; } XmtLayoutBoxClassPart;
+typedef struct {
+    XtPointer extension;
+} XmtLayoutBoxClassPart;
 typedef struct _XmtLayoutBoxClassRec {
     RectObjClassPart rect_class;
     XmtLayoutGadgetClassPart layout_gadget_class;
@@ -199,7 +200,9 @@ typedef struct {
     GC background_gc;
     Dimension string_width, string_height;
 } XmtLayoutStringPart;
-typedef struct { XtPointer extension; } XmtLayoutStringClassPart;
+typedef struct {
+    XtPointer extension;
+} XmtLayoutStringClassPart;
 typedef struct _XmtLayoutStringClassRec {
     RectObjClassPart rect_class;
     XmtLayoutGadgetClassPart layout_gadget_class;
@@ -223,7 +226,9 @@ typedef struct {
     Dimension image_width, image_height;
     unsigned int image_depth;
 } XmtLayoutPixmapPart;
-typedef struct { XtPointer extension; } XmtLayoutPixmapClassPart;
+typedef struct {
+    XtPointer extension;
+} XmtLayoutPixmapClassPart;
 typedef struct _XmtLayoutPixmapClassRec {
     RectObjClassPart rect_class;
     XmtLayoutGadgetClassPart layout_gadget_class;
@@ -241,7 +246,9 @@ typedef struct {
     unsigned char orientation;
     Dimension thickness;  // the natural thickness across the separator
 } XmtLayoutSeparatorPart;
-typedef struct { XtPointer extension; } XmtLayoutSeparatorClassPart;
+typedef struct {
+    XtPointer extension;
+} XmtLayoutSeparatorClassPart;
 typedef struct _XmtLayoutSeparatorClassRec {
     RectObjClassPart rect_class;
     XmtLayoutGadgetClassPart layout_gadget_class;
@@ -255,7 +262,9 @@ typedef struct _XmtLayoutSeparatorRec {
 } XmtLayoutSeparatorRec, *XmtLayoutSeparatorGadget;
 
 // Spaces.
-typedef struct { XtPointer extension; } XmtLayoutSpaceClassPart;
+typedef struct {
+    XtPointer extension;
+} XmtLayoutSpaceClassPart;
 typedef struct _XmtLayoutSpaceClassRec {
     RectObjClassPart rect_class;
     XmtLayoutGadgetClassPart layout_gadget_class;
@@ -279,7 +288,7 @@ typedef struct _XmtLayoutSpaceRec {
 
 // Space around a child inside its cell.
 typedef struct {
-    int h_total, h_before;      // horizontally: all extras, extras before (left of) the child
+    int h_total, h_before;  // horizontally: all extras, extras before (left of) the child
     int v_total, v_before;
 } XmtLayoutExtras;
 
@@ -287,11 +296,11 @@ void _XmtLayoutItemExtras(const XmtLayoutConstraintsPart *c, Boolean debug, XmtL
 
 // One item of a box as the arithmetic sees it.
 typedef struct {
-    XmtLayoutConstraintsPart *c; // the item's constraints (natural size is written there)
+    XmtLayoutConstraintsPart *c;  // the item's constraints (natural size is written there)
     Boolean managed;
     Boolean is_box;
-    int pref_width, pref_height; // the item's preferred size (used when layoutWidth or
-                                 // layoutHeight is 0, or for a box)
+    int pref_width, pref_height;  // the item's preferred size (used when layoutWidth or
+                                  // layoutHeight is 0, or for a box)
     // results of the arrangement: the child's own rectangle
     int x, y, width, height;
 } XmtLayoutCell;
@@ -299,9 +308,8 @@ typedef struct {
 // Natural-size pass of a box: fills the natural size of every managed item and the box's
 // totals; returns the preferred size. *lcr_demoted is set when an LCR box with more than three
 // items became LREven (the caller warns).
-void _XmtLayoutBoxNaturalSize(XmtLayoutBoxPart *box, XmtLayoutCell *cells, int count,
-                              Boolean debug, int *pref_width, int *pref_height,
-                              Boolean *lcr_demoted);
+void _XmtLayoutBoxNaturalSize(XmtLayoutBoxPart *box, XmtLayoutCell *cells, int count, Boolean debug,
+                              int *pref_width, int *pref_height, Boolean *lcr_demoted);
 
 // Arrangement of a box's managed items in the rectangle (x, y, width, height); natural_main is
 // the box's natural size along its axis.
@@ -317,8 +325,8 @@ typedef struct {
 void _XmtLayoutFrameSpec(const XmtLayoutConstraintsPart *c, Boolean debug, XmtLayoutFrameSpec *f);
 Boolean _XmtLayoutFrameRect(const XmtLayoutConstraintsPart *c, Boolean debug, XRectangle child,
                             XRectangle *frame);
-Boolean _XmtLayoutCaptionRect(const XmtLayoutConstraintsPart *c, Boolean debug,
-                              XRectangle child, XRectangle *caption);
+Boolean _XmtLayoutCaptionRect(const XmtLayoutConstraintsPart *c, Boolean debug, XRectangle child,
+                              XRectangle *caption);
 
 // Pixels per millimetre of a screen's size in pixels and millimetres (integer arithmetic; a
 // dimension of 0 mm counts as 100 dpi).

@@ -38,12 +38,12 @@ typedef enum {
 } XmtLexerToken;
 
 typedef struct _XmtLexerRec {
-    const char *c;          // current position in the text
-    XmtLexerToken token;    // current token, XmtLexerNone once consumed
-    int intval;             // integer value, or keyword index
-    char *strval;           // identifier, keyword or string text (owned by the lexer)
-    int strlen;             // its length
-    String *keywords;       // sorted keyword table (not owned)
+    const char *c;        // current position in the text
+    XmtLexerToken token;  // current token, XmtLexerNone once consumed
+    int intval;           // integer value, or keyword index
+    char *strval;         // identifier, keyword or string text (owned by the lexer)
+    int strlen;           // its length
+    String *keywords;     // sorted keyword table (not owned)
     int num_keywords;
 } XmtLexerRec, *XmtLexer;
 

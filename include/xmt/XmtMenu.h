@@ -33,27 +33,27 @@ enum {
 #define XmtMenuItemCallbackList 0x80
 
 typedef struct _XmtMenuItem {
-    unsigned type;                      // kind in the low 3 bits, flags above
+    unsigned type;  // kind in the low 3 bits, flags above
     String label;
     char mnemonic;
-    String accelerator;                 // translation, e.g. "Ctrl <Key>q"
-    String accelerator_label;           // e.g. "Ctrl+Q"
-    XtPointer callback;                 // XtCallbackList with XmtMenuItemCallbackList, else an
-                                        // XtCallbackProc
+    String accelerator;        // translation, e.g. "Ctrl <Key>q"
+    String accelerator_label;  // e.g. "Ctrl+Q"
+    XtPointer callback;        // XtCallbackList with XmtMenuItemCallbackList, else an
+                               // XtCallbackProc
     XtPointer client_data;
-    struct _XmtMenuItem *subitems;      // static sub-item array of a cascade
+    struct _XmtMenuItem *subitems;  // static sub-item array of a cascade
     String symbol_name;
     String alt_label;
     char alt_mnemonic;
-    String name;                        // widget name
+    String name;  // widget name
     // set when the menu creates the item
     Widget w;
     Widget submenu;
     String submenu_name;
-    unsigned short insensitive;         // counted insensitivity
-    XtPointer symbol;                   // the bound XmtSymbol
-    XtPointer label0;                   // XmString or Pixmap of label
-    XtPointer label1;                   // XmString or Pixmap of alt_label
+    unsigned short insensitive;  // counted insensitivity
+    XtPointer symbol;            // the bound XmtSymbol
+    XtPointer label0;            // XmString or Pixmap of label
+    XtPointer label1;            // XmString or Pixmap of alt_label
 } XmtMenuItem;
 
 // Creation functions (also registered as widget types).

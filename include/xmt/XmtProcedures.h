@@ -66,5 +66,5 @@ void XmtRegisterXtProcedures(void);
 void XmtRegisterXmtProcedures(void);
 
 // Scalar type quarks used by the value procedures of dialogs.
-extern XrmQuark XmtQBoolean, XmtQBool, XmtQCardinal, XmtQEnum, XmtQInt, XmtQShort,
-    XmtQUnsignedChar, XmtQString, XmtQBuffer, XmtQPosition, XmtQDimension;
+extern XrmQuark XmtQBoolean, XmtQBool, XmtQCardinal, XmtQEnum, XmtQInt, XmtQShort, XmtQUnsignedChar,
+    XmtQString, XmtQBuffer, XmtQPosition, XmtQDimension;

@@ -27,19 +27,19 @@ typedef struct _XmtSymbolCallbackRec {
 // A symbol record. The first seven fields are what an application fills in for
 // XmtRegisterSymbols; the rest is set by registration.
 typedef struct _XmtSymbolRec {
-    String name;                  // registry key
-    String type;                  // type name ("Int", "Boolean", "String", "Buffer", ...)
-    Cardinal size;                // value size in bytes; buffer capacity for "Buffer"
-    XtPointer address;            // value address / immediate value / the widget
-    String resource;              // widget mode: the widget resource's name
-    unsigned short numValues;     // number of enumerated values (0: not enumerated)
-    XtArgVal *values;             // the enumerated values
+    String name;               // registry key
+    String type;               // type name ("Int", "Boolean", "String", "Buffer", ...)
+    Cardinal size;             // value size in bytes; buffer capacity for "Buffer"
+    XtPointer address;         // value address / immediate value / the widget
+    String resource;           // widget mode: the widget resource's name
+    unsigned short numValues;  // number of enumerated values (0: not enumerated)
+    XtArgVal *values;          // the enumerated values
     // set by registration
     XrmQuark typeQuark;
     unsigned char mode;
     XmtSymbolCallbackRec *callbacks;
-    int index;                    // enumerated index last set
-    int calling;                  // depth of running callback walks
+    int index;    // enumerated index last set
+    int calling;  // depth of running callback walks
 } XmtSymbolRec;
 
 void XmtRegisterSymbols(XmtSymbolRec *symbols, Cardinal num_symbols);

@@ -26,7 +26,7 @@ const bool zoneSet = [] {
 const std::string kWarning = "Warning: This is a non-CORBA version of xzav.";
 
 // Number of warning lines of the client in the text; every line of it must be one.
-int warnings(const std::string& text)
+int warnings(const std::string &text)
 {
     int n = 0;
     size_t at = 0;
@@ -34,8 +34,9 @@ int warnings(const std::string& text)
         size_t end = text.find('\n', at);
         std::string line = text.substr(at, end - at);
         EXPECT_TRUE(::testing::internal::RE::FullMatch(
-            line, ::testing::internal::RE("CzavTime:[0-9]+ Base Warning, Warning: This is a non-CORBA "
-                                          "version of xzav\\.")))
+            line,
+            ::testing::internal::RE("CzavTime:[0-9]+ Base Warning, Warning: This is a non-CORBA "
+                                    "version of xzav\\.")))
             << line;
         ++n;
         at = end == std::string::npos ? text.size() : end + 1;
@@ -45,10 +46,10 @@ int warnings(const std::string& text)
 
 class Recorder : public KrnObserver {
 public:
-    void update(int kind, void* argument) override
+    void update(int kind, void *argument) override
     {
         kinds.push_back(kind);
-        const BaseString* text = static_cast<const BaseString*>(argument);
+        const BaseString *text = static_cast<const BaseString *>(argument);
         texts.push_back(text ? text->c_str() : "(null)");
     }
     std::vector<int> kinds;
@@ -58,7 +59,7 @@ public:
 TEST(CzavTime, EveryQueryWarnsAndAnswersNeutrally)
 {
     ASSERT_TRUE(zoneSet);
-    CzavTime* c = CzavTime::the();
+    CzavTime *c = CzavTime::the();
     ASSERT_EQ(c, CzavTime::the());
     EXPECT_STREQ(c->status().c_str(), "");
 
@@ -68,12 +69,11 @@ TEST(CzavTime, EveryQueryWarnsAndAnswersNeutrally)
     EXPECT_TRUE(c->estimInterval() == ClkTimeInterval(0, 0));
     EXPECT_TRUE(c->predictInterval() == ClkTimeInterval(0, 0));
     int (CzavTime::*counts[])() = {
-        &CzavTime::isEstimRunning, &CzavTime::isPredictRunning, &CzavTime::estimIterCurrent,
-        &CzavTime::estimIterTotal, &CzavTime::predictIterCurrent, &CzavTime::predictIterTotal,
-        &CzavTime::estimStepLength, &CzavTime::predictStepLength, &CzavTime::estimHorizon,
-        &CzavTime::predictHorizon, &CzavTime::estimCycle, &CzavTime::predictCycle};
-    for (auto query : counts)
-        EXPECT_EQ((c->*query)(), 0);
+        &CzavTime::isEstimRunning,  &CzavTime::isPredictRunning,   &CzavTime::estimIterCurrent,
+        &CzavTime::estimIterTotal,  &CzavTime::predictIterCurrent, &CzavTime::predictIterTotal,
+        &CzavTime::estimStepLength, &CzavTime::predictStepLength,  &CzavTime::estimHorizon,
+        &CzavTime::predictHorizon,  &CzavTime::estimCycle,         &CzavTime::predictCycle};
+    for (auto query : counts) EXPECT_EQ((c->*query)(), 0);
     EXPECT_STREQ(c->estimStatus().c_str(), "");
     EXPECT_STREQ(c->predictStatus().c_str(), "");
     EXPECT_STREQ(c->managerName().c_str(), "");
@@ -82,7 +82,7 @@ TEST(CzavTime, EveryQueryWarnsAndAnswersNeutrally)
 
 TEST(CzavTime, InitializeNotifiesTheStatusText)
 {
-    KrnObservee<CzavTime>* oe = CzavObservees::the()->czavTimeObservee();
+    KrnObservee<CzavTime> *oe = CzavObservees::the()->czavTimeObservee();
     ASSERT_NE(oe, nullptr);
     EXPECT_EQ(oe->subject(), CzavTime::the());
     Recorder r;
@@ -99,7 +99,7 @@ TEST(CzavTime, InitializeNotifiesTheStatusText)
 TEST(CzavInitCorbaCmd, DispatchWritesTheFramedDump)
 {
     int mainWindow = 0;
-    XzavMainWindow* window = reinterpret_cast<XzavMainWindow*>(&mainWindow);
+    XzavMainWindow *window = reinterpret_cast<XzavMainWindow *>(&mainWindow);
     CzavInitCorbaCmd cmd("initCorbaCmd", window, 1);
     EXPECT_STREQ(cmd.name(), "initCorbaCmd");
     EXPECT_STREQ(cmd.description(), "Init ZAV Status Manager (CORBA)");
@@ -107,7 +107,7 @@ TEST(CzavInitCorbaCmd, DispatchWritesTheFramedDump)
     EXPECT_EQ(cmd.isPublish(), 1);
     EXPECT_EQ(cmd.mainWindow(), window);
 
-    KrnDispatcher* d = KrnDispatcher::the();
+    KrnDispatcher *d = KrnDispatcher::the();
     Recorder r;
     CzavObservees::the()->czavTimeObservee()->attach(&r);
     xzavtest::Capture out(1);
@@ -117,18 +117,19 @@ TEST(CzavInitCorbaCmd, DispatchWritesTheFramedDump)
     std::string outText = out.text();
     CzavObservees::the()->czavTimeObservee()->detach(&r);
     const std::string rule(40, '-');
-    EXPECT_EQ(outText, rule + "\n"
-                              "Real Time: 01:00:00\n"
-                              "Simul Time: 01:00:00\n"
-                              "Estim Int: [01:00:00,01:00:00]\n"
-                              "Predict Int: [01:00:00,01:00:00]\n"
-                              "Estim is running: 0\n"
-                              "Predict is running: 0\n" +
-                          rule + "\n");
+    EXPECT_EQ(outText, rule +
+                           "\n"
+                           "Real Time: 01:00:00\n"
+                           "Simul Time: 01:00:00\n"
+                           "Estim Int: [01:00:00,01:00:00]\n"
+                           "Predict Int: [01:00:00,01:00:00]\n"
+                           "Estim is running: 0\n"
+                           "Predict is running: 0\n" +
+                           rule + "\n");
     EXPECT_EQ(warnings(errText), 7);
     EXPECT_EQ(r.kinds, std::vector<int>({2}));
 
-    KrnProcessor* p = d->processor();
+    KrnProcessor *p = d->processor();
     ASSERT_EQ(p->globalCmdStatesCount(), 1);
     EXPECT_EQ(p->globalCmdStatesAt(0)->cmd(), &cmd);
     EXPECT_EQ(p->undoCmdStatesCount(), 0);
@@ -137,7 +138,7 @@ TEST(CzavInitCorbaCmd, DispatchWritesTheFramedDump)
 TEST(CzavInitCorbaCmd, InactiveCommandDoesNothing)
 {
     int mainWindow = 0;
-    CzavInitCorbaCmd cmd("initCorbaCmd", reinterpret_cast<XzavMainWindow*>(&mainWindow), 0);
+    CzavInitCorbaCmd cmd("initCorbaCmd", reinterpret_cast<XzavMainWindow *>(&mainWindow), 0);
     EXPECT_EQ(cmd.isActive(), 0);
     xzavtest::Capture out(1);
     xzavtest::Capture err(2);

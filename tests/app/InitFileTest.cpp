@@ -22,32 +22,31 @@ const bool zoneSet = [] {
 }();
 
 // The init-file template of the usage text, between its two hyphen lines.
-const char* const kTemplate =
-    "   [network]  /* Network filename */\n"
-    "   /my/directory/network.dat\n"
-    "   [state3d]  /* Curve Nr. and state3d filename w/o ext. */\n"
-    "   1 /my/directory/i3d-one\n"
-    "   2 /my/directory/i3d-two\n"
-    "   3 /my/directory/i3d-three\n"
-    "   [parameters]\n"
-    "   [start]       = 07:02:00 /* Start Time as DD:DD:DD    */\n"
-    "   [predict]     = 7200     /* Prediction length in sec. */\n"
-    "   [predictIter] = 100      /* Number of demo iterations */\n"
-    "   [predictExec] = 5000     /* Demo iteration exec time  */\n"
-    "   [estim]       = 0        /* Estimation length in sec. */\n"
-    "   [estim1]      = 0        /* 1st Estimation length     */\n"
-    "   [estimIter]   = 0        /* Number of demo iterations */\n"
-    "   [estimExec]   = 0        /* Demo iteration exec time  */\n";
+const char *const kTemplate = "   [network]  /* Network filename */\n"
+                              "   /my/directory/network.dat\n"
+                              "   [state3d]  /* Curve Nr. and state3d filename w/o ext. */\n"
+                              "   1 /my/directory/i3d-one\n"
+                              "   2 /my/directory/i3d-two\n"
+                              "   3 /my/directory/i3d-three\n"
+                              "   [parameters]\n"
+                              "   [start]       = 07:02:00 /* Start Time as DD:DD:DD    */\n"
+                              "   [predict]     = 7200     /* Prediction length in sec. */\n"
+                              "   [predictIter] = 100      /* Number of demo iterations */\n"
+                              "   [predictExec] = 5000     /* Demo iteration exec time  */\n"
+                              "   [estim]       = 0        /* Estimation length in sec. */\n"
+                              "   [estim1]      = 0        /* 1st Estimation length     */\n"
+                              "   [estimIter]   = 0        /* Number of demo iterations */\n"
+                              "   [estimExec]   = 0        /* Demo iteration exec time  */\n";
 
-const char* const kRule = "  -----------------------------------------------------------\n";
+const char *const kRule = "  -----------------------------------------------------------\n";
 
 // A well-formed file with the given parameter lines.
-std::string withParameters(const std::string& parameters)
+std::string withParameters(const std::string &parameters)
 {
     return "[network] net.dat\n[state3d]\n1 a\n[parameters]\n" + parameters;
 }
 
-const char* const kDefaultParameters =
+const char *const kDefaultParameters =
     "[start] = 08:15:30\n[predict] = 1800\n[predictIter] = 2\n[predictExec] = 240\n"
     "[estim] = 120\n[estim1] = 120\n[estimIter] = 1\n[estimExec] = 60\n";
 
@@ -58,7 +57,7 @@ struct Result {
 };
 
 // Parses the file in this process, capturing both streams.
-Result parseFile(const std::string& path)
+Result parseFile(const std::string &path)
 {
     xzavtest::Capture out(1);
     xzavtest::Capture err(2);
@@ -73,7 +72,7 @@ Result parseFile(const std::string& path)
 
 // Runs the parse in a child whose standard output goes to the error stream, so that a death
 // test sees both streams in the order they were written.
-void parseMerged(const std::string& path)
+void parseMerged(const std::string &path)
 {
     dup2(2, 1);
     XzavParser parser(path.c_str());
@@ -82,12 +81,11 @@ void parseMerged(const std::string& path)
 }
 
 // Regex-escapes a text.
-std::string quote(const std::string& text)
+std::string quote(const std::string &text)
 {
     std::string r;
     for (char c : text) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-            r += '\\';
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
         r += c;
     }
     return r;
@@ -112,15 +110,17 @@ TEST(InitFile, TemplateParses)
     Result r = parseFile(path);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, "Parsing xzav init file <" + path + ">\n"
-                     "Parsing network filename...\n"
-                     "Parsing state3d entries...\n"
-                     "1 2 3 \n"
-                     "Parsing parameters...\n"
-                     "07:02:00 7200 100 5000 0 0 0 0 \n"
-                     "Finished parsing xzav init file <" + path + ">\n");
+    EXPECT_EQ(r.out, "Parsing xzav init file <" + path +
+                         ">\n"
+                         "Parsing network filename...\n"
+                         "Parsing state3d entries...\n"
+                         "1 2 3 \n"
+                         "Parsing parameters...\n"
+                         "07:02:00 7200 100 5000 0 0 0 0 \n"
+                         "Finished parsing xzav init file <" +
+                         path + ">\n");
 
-    XzavParams* p = XzavParams::the();
+    XzavParams *p = XzavParams::the();
     EXPECT_STREQ(p->networkFileName(), "/my/directory/network.dat");
     ASSERT_EQ(p->state3dEntriesNum(), 3);
     ASSERT_EQ(p->curveNumbersNum(), 3);
@@ -128,7 +128,7 @@ TEST(InitFile, TemplateParses)
     EXPECT_STREQ(p->state3dEntry(2).c_str(), "/my/directory/i3d-three");
     EXPECT_EQ(p->curveNumber(1), 2);
 
-    XzavDemoParam* d = XzavDemoParam::the();
+    XzavDemoParam *d = XzavDemoParam::the();
     EXPECT_EQ(d->start().seconds(), today(7, 2, 0));
     EXPECT_EQ(d->predict(), 7200u);
     EXPECT_EQ(d->predictIter(), 100);
@@ -144,7 +144,7 @@ TEST(InitFile, TemplateParses)
 
 TEST(InitFile, DefaultsAndHourlyTables)
 {
-    XzavDemoParam* d = XzavDemoParam::the();
+    XzavDemoParam *d = XzavDemoParam::the();
     EXPECT_EQ(d->start().seconds(), today(7, 2, 0));
     EXPECT_EQ(d->cycleTime().seconds(), today(0, 0, 0));
     EXPECT_EQ(d->updatePeriod(), 120u);
@@ -160,8 +160,8 @@ TEST(InitFile, DefaultsAndHourlyTables)
     EXPECT_EQ(d->speed(), 50);
     ASSERT_EQ(d->hourlyTable1().count(), 24);
     ASSERT_EQ(d->hourlyTable2().count(), 24);
-    const unsigned first[24] = {60, 60, 60, 60, 60, 60, 60, 180, 120, 60, 60, 60,
-                                60, 60, 60, 60, 180, 120, 120, 60, 60, 60, 60, 60};
+    const unsigned first[24] = {60, 60, 60, 60, 60,  60,  60,  180, 120, 60, 60, 60,
+                                60, 60, 60, 60, 180, 120, 120, 60,  60,  60, 60, 60};
     const unsigned second[24] = {120, 120, 120, 120, 120, 120, 120, 420, 300, 120, 120, 120,
                                  120, 120, 120, 120, 420, 300, 300, 120, 120, 120, 120, 120};
     for (int h = 0; h < 24; ++h) {
@@ -169,7 +169,7 @@ TEST(InitFile, DefaultsAndHourlyTables)
         EXPECT_EQ(d->hourlyTable2()[h], second[h]) << h;
     }
 
-    XzavParams* p = XzavParams::the();
+    XzavParams *p = XzavParams::the();
     EXPECT_EQ(p->isPlanning(), 0);
     EXPECT_STREQ(p->networkFileName(), "");
     EXPECT_EQ(p->state3dEntriesNum(), 0);
@@ -200,16 +200,19 @@ TEST(InitFile, DefaultsAndHourlyTables)
     EXPECT_EQ(d->updatePeriod(), 60u);
     std::string text = err.text();
     EXPECT_NE(text.find("XzavDemoParam:"), std::string::npos);
-    EXPECT_NE(text.find(" Base Warning, speed (0) is out of range [1,2147483647].\nCurrent value (50) used.\n"),
-              std::string::npos);
-    EXPECT_NE(text.find(" Base Warning, estim (-5) is out of range [0,2147483647].\nCurrent value (120) used.\n"),
+    EXPECT_NE(
+        text.find(
+            " Base Warning, speed (0) is out of range [1,2147483647].\nCurrent value (50) used.\n"),
+        std::string::npos);
+    EXPECT_NE(text.find(" Base Warning, estim (-5) is out of range [0,2147483647].\nCurrent value "
+                        "(120) used.\n"),
               std::string::npos);
     EXPECT_NE(text.find(" Base Warning, predict (3000000000) is out of range"), std::string::npos);
 }
 
 TEST(InitFile, ListOperations)
 {
-    XzavParams* p = XzavParams::the();
+    XzavParams *p = XzavParams::the();
     p->state3dEntriesAppend("b");
     p->state3dEntriesInsert(0, "a");
     p->state3dEntriesInsert(2, "c");
@@ -246,33 +249,36 @@ TEST(InitFile, ValueFormsAndKeywordForms)
     Result r = parseFile(path);
     (void)hourBefore;
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "Parsing xzav init file <" + path + ">\n"
-                     "Parsing network filename...\n"
-                     "Parsing state3d entries...\n"
-                     "8 -2 3 \n"
-                     "Parsing parameters...\n"
-                     "25:00:00 8 3 0 -5 0 2 30 @\n"
-                     "Finished parsing xzav init file <" + path + ">\n");
+    EXPECT_EQ(r.out, "Parsing xzav init file <" + path +
+                         ">\n"
+                         "Parsing network filename...\n"
+                         "Parsing state3d entries...\n"
+                         "8 -2 3 \n"
+                         "Parsing parameters...\n"
+                         "25:00:00 8 3 0 -5 0 2 30 @\n"
+                         "Finished parsing xzav init file <" +
+                         path + ">\n");
     // The hour of 25:00:00 keeps the current value; 08 reads as 0 (octal) and is refused as an
     // execution time; a negative length is refused.
     EXPECT_TRUE(::testing::internal::RE::FullMatch(
-        r.err,
-        ::testing::internal::RE(
-            "ClkAbsTime:[0-9]+ Base Warning, hour \\(25\\) is out of range \\[0,23\\]\\.\n"
-            "Current value \\([0-9]+\\) used\\.\n"
-            "XzavParser:[0-9]+ Base Warning, \\[predictExec\\] \\(0\\) is out of range \\[1,2147483647\\]\\.\n"
-            "Default value \\(240\\) used\\.\n"
-            "XzavParser:[0-9]+ Base Warning, \\[estim\\] \\(-5\\) is out of range \\[0,2147483647\\]\\.\n"
-            "Default value \\(120\\) used\\.\n")))
+        r.err, ::testing::internal::RE(
+                   "ClkAbsTime:[0-9]+ Base Warning, hour \\(25\\) is out of range \\[0,23\\]\\.\n"
+                   "Current value \\([0-9]+\\) used\\.\n"
+                   "XzavParser:[0-9]+ Base Warning, \\[predictExec\\] \\(0\\) is out of range "
+                   "\\[1,2147483647\\]\\.\n"
+                   "Default value \\(240\\) used\\.\n"
+                   "XzavParser:[0-9]+ Base Warning, \\[estim\\] \\(-5\\) is out of range "
+                   "\\[0,2147483647\\]\\.\n"
+                   "Default value \\(120\\) used\\.\n")))
         << r.err;
 
-    XzavParams* p = XzavParams::the();
+    XzavParams *p = XzavParams::the();
     EXPECT_STREQ(p->networkFileName(), "dir/net-1_a.dat");
     ASSERT_EQ(p->state3dEntriesNum(), 3);
     EXPECT_STREQ(p->state3dEntry(1).c_str(), "../base_two");
     EXPECT_EQ(p->curveNumber(0), 8);
     EXPECT_EQ(p->curveNumber(1), -2);
-    XzavDemoParam* d = XzavDemoParam::the();
+    XzavDemoParam *d = XzavDemoParam::the();
     EXPECT_EQ(d->start().minute(), 0);
     EXPECT_EQ(d->start().second(), 0);
     EXPECT_EQ(d->predict(), 8u);
@@ -293,10 +299,11 @@ TEST(InitFile, ValuesTheDemoWouldDivideByAreRefused)
                                     "[estimExec] = 60\n"));
     Result r = parseFile(path);
     EXPECT_EQ(r.status, 0);
-    for (const char* keyword : {"[predict] (99999999999)", "[predictIter] (0)", "[predictExec] (0)",
-                                "[estimIter] (0) is out of range [1,2147483647] with [estimExec] (60)"})
+    for (const char *keyword :
+         {"[predict] (99999999999)", "[predictIter] (0)", "[predictExec] (0)",
+          "[estimIter] (0) is out of range [1,2147483647] with [estimExec] (60)"})
         EXPECT_NE(r.err.find(keyword), std::string::npos) << keyword << "\n" << r.err;
-    XzavDemoParam* d = XzavDemoParam::the();
+    XzavDemoParam *d = XzavDemoParam::the();
     EXPECT_EQ(d->predict(), 1800u);
     EXPECT_EQ(d->predictIter(), 2);
     EXPECT_EQ(d->predictExec(), 240u);
@@ -308,11 +315,12 @@ TEST(InitFile, ValuesTheDemoWouldDivideByAreRefused)
 TEST(InitFile, UnterminatedCommentEndsTheInput)
 {
     xzavtest::TempDir dir;
-    std::string path = dir.write("comment.init", withParameters(kDefaultParameters) + "/* no end\n[network]\n");
+    std::string path =
+        dir.write("comment.init", withParameters(kDefaultParameters) + "/* no end\n[network]\n");
     Result r = parseFile(path);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    XzavDemoParam* d = XzavDemoParam::the();
+    XzavDemoParam *d = XzavDemoParam::the();
     EXPECT_EQ(d->start().seconds(), today(8, 15, 30));
 }
 
@@ -322,17 +330,19 @@ TEST(InitFileDeathTest, SyntaxErrors)
 {
     xzavtest::TempDir dir;
     struct Case {
-        const char* name;
+        const char *name;
         std::string text;
         std::string output;  // after the "Parsing xzav init file" line, both streams in order
     } cases[] = {
         {"rules.init", std::string(kRule) + kTemplate + kRule,
-         "parse error \\(F:1\\) token: -----------------------------------------------------------\n"},
+         "parse error \\(F:1\\) token: "
+         "-----------------------------------------------------------\n"},
         {"empty3d.init", "[network] n.dat\n[state3d]\n[parameters]\n",
-         "Parsing network filename...\nParsing state3d entries...\nparse error \\(F:3\\) token: \\[parameters\\]\n"},
-        {"order.init",
-         withParameters("[start] = 07:02:00\n[estim] = 0\n[predict] = 7200\n"),
-         "Parsing network filename...\nParsing state3d entries...\n1 \nParsing parameters...\n07:02:00 "
+         "Parsing network filename...\nParsing state3d entries...\nparse error \\(F:3\\) token: "
+         "\\[parameters\\]\n"},
+        {"order.init", withParameters("[start] = 07:02:00\n[estim] = 0\n[predict] = 7200\n"),
+         "Parsing network filename...\nParsing state3d entries...\n1 \nParsing "
+         "parameters...\n07:02:00 "
          "parse error \\(F:6\\) token: \\[estim\\]\n"},
         {"hour.init", withParameters("[start] = 7:02:00\n"),
          "Parsing network filename...\nParsing state3d entries...\n1 \nParsing parameters...\n"
@@ -344,21 +354,24 @@ TEST(InitFileDeathTest, SyntaxErrors)
         {"cr.init", "[network]\r\n n.dat\r\n",
          "Parsing network filename...\n\rparse error \\(F:1\\) token: \r\n"},
         {"case.init", withParameters("[start] = 07:02:00 [predict] = 1 [Predictiter] = 2\n"),
-         "Parsing network filename...\nParsing state3d entries...\n1 \nParsing parameters...\n07:02:00 1 "
+         "Parsing network filename...\nParsing state3d entries...\n1 \nParsing "
+         "parameters...\n07:02:00 1 "
          "\\[parse error \\(F:5\\) token: \\[\n"},
         {"float.init", withParameters("[start] = 07:02:00 [predict] = 1.5\n"),
-         "Parsing network filename...\nParsing state3d entries...\n1 \nParsing parameters...\n07:02:00 "
+         "Parsing network filename...\nParsing state3d entries...\n1 \nParsing "
+         "parameters...\n07:02:00 "
          "parse error \\(F:5\\) token: 1\\.5\n"},
         {"qstring.init", "[network] \"my net.dat\"\n",
          "Parsing network filename...\nparse error \\(F:1\\) token: \"my net\\.dat\"\n"},
         {"short.init", withParameters("[start] = 07:02:00 [predict] = 1\n"),
-         "Parsing network filename...\nParsing state3d entries...\n1 \nParsing parameters...\n07:02:00 1 "
+         "Parsing network filename...\nParsing state3d entries...\n1 \nParsing "
+         "parameters...\n07:02:00 1 "
          "parse error \\(F:6\\) token: \n"},
         {"extra.init", withParameters(kDefaultParameters) + "more.dat\n",
          "Parsing network filename...\nParsing state3d entries...\n1 \nParsing parameters...\n"
          "08:15:30 1800 2 240 120 120 1 60 parse error \\(F:13\\) token: more\\.dat\n"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         std::string path = dir.write(c.name, c.text);
         std::string output = c.output;
         for (size_t at = output.find("F:"); at != std::string::npos; at = output.find("F:", at + 1))
@@ -385,8 +398,7 @@ TEST(InitFileDeathTest, FilesThatCannotBeRead)
     std::string locked = dir.write("locked.init", kTemplate);
     ASSERT_EQ(chmod(locked.c_str(), 0), 0);
     auto parseAsOther = [&] {
-        if (geteuid() == 0 && setuid(65534) != 0)
-            exit(9);
+        if (geteuid() == 0 && setuid(65534) != 0) exit(9);
         parseMerged(locked);
     };
     EXPECT_EXIT(parseAsOther(), ::testing::ExitedWithCode(255),
@@ -407,7 +419,8 @@ TEST(InitFileDeathTest, SecondParseIsRefused)
         parser.parse(XzavParams::the(), XzavDemoParam::the());
         exit(0);
     };
-    EXPECT_EXIT(twice(), ::testing::ExitedWithCode(255), "^\nError:: cannot parsing <" + quote(path) + "> twice\n$");
+    EXPECT_EXIT(twice(), ::testing::ExitedWithCode(255),
+                "^\nError:: cannot parsing <" + quote(path) + "> twice\n$");
 }
 
 }  // namespace

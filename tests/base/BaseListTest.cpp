@@ -16,8 +16,7 @@ struct Thing {
 namespace {
 
 // Exposes the count so that the slots beyond it can be read back.
-template <class T>
-class OpenList : public BaseList<T> {
+template <class T> class OpenList : public BaseList<T> {
 public:
     using BaseList<T>::BaseList;
     using BaseList<T>::setCount;
@@ -33,8 +32,7 @@ TEST(BaseList, CapacityDoublesFromTwo)
         EXPECT_EQ(i + 1, list.count());
         EXPECT_EQ(expected[i], list.capacity()) << "after element " << i + 1;
     }
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(i * 10, list[i]);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(i * 10, list[i]);
 }
 
 TEST(BaseList, ConstructorCapacity)
@@ -45,8 +43,7 @@ TEST(BaseList, ConstructorCapacity)
     BaseList<int> negative(-3);
     EXPECT_EQ(0, negative.capacity());
     // Preallocated slots are taken before the list grows.
-    for (int i = 0; i < 4; ++i)
-        four.append(i);
+    for (int i = 0; i < 4; ++i) four.append(i);
     EXPECT_EQ(4, four.capacity());
     four.append(4);
     EXPECT_EQ(8, four.capacity());
@@ -65,7 +62,7 @@ TEST(BaseList, RemovalShrinksByHalf)
         int capacity;
     };
     const Step steps[] = {{0, 2, 2}, {1, 1, 1}, {0, 0, 0}};
-    for (const Step& s : steps) {
+    for (const Step &s : steps) {
         EXPECT_TRUE(list.removeAt(s.index));
         EXPECT_EQ(s.count, list.count());
         EXPECT_EQ(s.capacity, list.capacity());
@@ -79,8 +76,7 @@ TEST(BaseList, RemovalShrinksByHalf)
 TEST(BaseList, RemovalKeepsCapacityWhileMoreThanHalfUsed)
 {
     BaseList<int> list;
-    for (int i = 0; i < 8; ++i)
-        list.append(i);
+    for (int i = 0; i < 8; ++i) list.append(i);
     ASSERT_EQ(8, list.capacity());
     // 8 -> 7 -> 6 -> 5 keep 8 slots; the removal that leaves 4 halves them.
     const int capacities[] = {8, 8, 8, 4, 4, 2, 1, 0};
@@ -105,8 +101,7 @@ TEST(BaseList, BadRemovalsChangeNothing)
     }
 
     BaseList<int> three;
-    for (int v : {1, 2, 3})
-        three.append(v);
+    for (int v : {1, 2, 3}) three.append(v);
     EXPECT_FALSE(three.removeAt(3));
     EXPECT_FALSE(three.remove(9));
     EXPECT_EQ(3, three.count());
@@ -116,8 +111,7 @@ TEST(BaseList, BadRemovalsChangeNothing)
 TEST(BaseList, RemoveTakesTheFirstEqualElement)
 {
     BaseList<int> list;
-    for (int v : {5, 7, 5, 9})
-        list.append(v);
+    for (int v : {5, 7, 5, 9}) list.append(v);
     EXPECT_EQ(0, list.find(5));
     EXPECT_EQ(-1, list.find(6));
     EXPECT_TRUE(list.remove(5));
@@ -132,7 +126,7 @@ TEST(BaseList, PointersAreNotDeleted)
     Thing a, b;
     a.value = 1;
     b.value = 2;
-    BaseList<Thing*> list;
+    BaseList<Thing *> list;
     list.append(&a);
     list.append(&b);
     EXPECT_TRUE(list.remove(&a));
@@ -147,8 +141,7 @@ TEST(BaseList, SlotsBeyondTheCount)
 {
     // Integers keep the stale value that a removal leaves behind.
     OpenList<int> ints;
-    for (int v : {1, 2, 3, 4, 5, 6})
-        ints.append(v);
+    for (int v : {1, 2, 3, 4, 5, 6}) ints.append(v);
     ASSERT_TRUE(ints.removeAt(1));
     ASSERT_EQ(8, ints.capacity());
     ints.setCount(7);
@@ -158,8 +151,7 @@ TEST(BaseList, SlotsBeyondTheCount)
 
     // Strings get a fresh empty string in the vacated slot.
     OpenList<BaseString> strings;
-    for (const char* t : {"a", "b", "c", "d", "e", "f"})
-        strings.append(BaseString(t));
+    for (const char *t : {"a", "b", "c", "d", "e", "f"}) strings.append(BaseString(t));
     ASSERT_TRUE(strings.removeAt(0));
     ASSERT_EQ(8, strings.capacity());
     strings.setCount(7);
@@ -172,8 +164,7 @@ TEST(BaseList, SlotsBeyondTheCount)
 TEST(BaseList, ResizeKeepsThePrefix)
 {
     BaseList<int> list;
-    for (int v : {1, 2, 3, 4, 5})
-        list.append(v);
+    for (int v : {1, 2, 3, 4, 5}) list.append(v);
     EXPECT_TRUE(list.resize(2));
     EXPECT_EQ(2, list.count());
     EXPECT_EQ(2, list.capacity());
@@ -189,11 +180,10 @@ TEST(BaseList, ResizeKeepsThePrefix)
 TEST(BaseList, CopyAndAssignment)
 {
     BaseList<int> list;
-    for (int v : {1, 2, 3})
-        list.append(v);
+    for (int v : {1, 2, 3}) list.append(v);
     ASSERT_EQ(4, list.capacity());
 
-    BaseList<int>& same = list;
+    BaseList<int> &same = list;
     list = same;
     EXPECT_EQ(3, list.count());
     EXPECT_EQ(4, list.capacity());
@@ -219,8 +209,7 @@ TEST(BaseList, StringElementsAreSound)
 {
     // Run under the sanitizers: growth, shrinking, gap closing and copies of string elements.
     BaseList<BaseString> list;
-    for (int i = 0; i < 20; ++i)
-        list.append(BaseString("name") + BaseString(i));
+    for (int i = 0; i < 20; ++i) list.append(BaseString("name") + BaseString(i));
     // Appending one of the list's own elements while the storage grows.
     BaseList<BaseString> own;
     own.append(BaseString("first"));
@@ -230,15 +219,13 @@ TEST(BaseList, StringElementsAreSound)
     own.append(own[2]);
     own.append(own[3]);
     EXPECT_EQ(8, own.capacity());
-    for (int i : {0, 2, 3, 4})
-        EXPECT_EQ(BaseString("first"), own[i]);
+    for (int i : {0, 2, 3, 4}) EXPECT_EQ(BaseString("first"), own[i]);
     EXPECT_EQ(BaseString("second"), own[1]);
 
     EXPECT_EQ(7, list.find(BaseString("name7")));
     EXPECT_TRUE(list.remove(BaseString("name7")));
     EXPECT_EQ(BaseString("name8"), list[7]);
-    while (list.count() > 3)
-        list.removeAt(0);
+    while (list.count() > 3) list.removeAt(0);
     EXPECT_EQ(BaseString("name17"), list[0]);
     BaseList<BaseString> copy;
     copy = list;
@@ -265,7 +252,7 @@ TEST(BaseList, ClassNames)
     EXPECT_STREQ("BaseList<double >", BaseList<double>().className());
     EXPECT_STREQ("BaseList<float >", BaseList<float>().className());
     EXPECT_STREQ("BaseList<BaseString >", BaseList<BaseString>().className());
-    EXPECT_STREQ("BaseList<Thing * >", BaseList<Thing*>().className());
+    EXPECT_STREQ("BaseList<Thing * >", BaseList<Thing *>().className());
 }
 
 TEST(BaseList, BrokenStatusIsReportedAndIgnored)
@@ -287,12 +274,13 @@ TEST(BaseList, BrokenStatusIsReportedAndIgnored)
 TEST(BaseListDeathTest, IndexOutsideTheListAborts)
 {
     BaseList<int> list;
-    EXPECT_DEATH(list[0], "BaseList<T>::operator\\[\\]\\(int\\) \\[with T = int\\]: Assertion `checkIndex\\( index_ \\)' failed");
+    EXPECT_DEATH(list[0], "BaseList<T>::operator\\[\\]\\(int\\) \\[with T = int\\]: Assertion "
+                          "`checkIndex\\( index_ \\)' failed");
     list.append(1);
     EXPECT_DEATH(list[1], "checkIndex\\( index_ \\)");
     EXPECT_DEATH(list[-1], "checkIndex\\( index_ \\)");
     EXPECT_DEATH(list.setItem(1, 5), "setItem.*checkIndex\\( index_ \\)");
-    const BaseList<int>& c = list;
+    const BaseList<int> &c = list;
     EXPECT_DEATH(c[3], "checkIndex\\( index_ \\)");
 }
 

@@ -11,26 +11,26 @@
 
 namespace {
 
-std::string text(const BaseString& s)
+std::string text(const BaseString &s)
 {
     return std::string(s.c_str(), static_cast<size_t>(s.length()));
 }
 
 TEST(BaseString, NullAndEmptyTexts)
 {
-    BaseString fromNull(static_cast<const char*>(nullptr));
+    BaseString fromNull(static_cast<const char *>(nullptr));
     BaseString fromEmpty("");
     BaseString byDefault;
-    for (const BaseString* s : {&fromNull, &fromEmpty, &byDefault}) {
+    for (const BaseString *s : {&fromNull, &fromEmpty, &byDefault}) {
         EXPECT_EQ(0, s->length());
         EXPECT_EQ(BaseString::VALID_STATUS, s->status());
         ASSERT_NE(nullptr, s->c_str());
         EXPECT_STREQ("", s->c_str());
-        EXPECT_TRUE(*s == static_cast<const char*>(nullptr));
-        EXPECT_TRUE(static_cast<const char*>(nullptr) == *s);
+        EXPECT_TRUE(*s == static_cast<const char *>(nullptr));
+        EXPECT_TRUE(static_cast<const char *>(nullptr) == *s);
     }
     EXPECT_TRUE(fromNull == fromEmpty);
-    EXPECT_FALSE(BaseString("a") == static_cast<const char*>(nullptr));
+    EXPECT_FALSE(BaseString("a") == static_cast<const char *>(nullptr));
     EXPECT_TRUE(BaseString("ab") != "abc");
     EXPECT_TRUE("ab" == BaseString("ab"));
 }
@@ -38,29 +38,22 @@ TEST(BaseString, NullAndEmptyTexts)
 TEST(BaseString, ConstructorsWithCountsStayInsideTheText)
 {
     struct Case {
-        const char* text;
+        const char *text;
         int from;  // -100: the (text, n) constructor
         int n;
-        const char* expected;
+        const char *expected;
     };
     const Case cases[] = {
-        {"abcdef", -100, 3, "abc"},
-        {"abcdef", -100, 0, ""},
-        {"abcdef", -100, -2, ""},
+        {"abcdef", -100, 3, "abc"}, {"abcdef", -100, 0, ""}, {"abcdef", -100, -2, ""},
         {"abc", -100, 50, "abc"},  // clamped to the text
-        {nullptr, -100, 3, ""},
-        {"abcdef", 2, 3, "cde"},
-        {"abcdef", -4, 2, "ab"},
-        {"abcdef", 6, 2, "f"},    // from at the end: the last position
-        {"abcdef", 99, 1, "f"},
-        {"abcdef", 4, 10, "ef"},  // clamped to the text
-        {"abcdef", 1, 0, ""},
-        {"", 0, 3, ""},
-        {nullptr, 0, 3, ""},
+        {nullptr, -100, 3, ""},     {"abcdef", 2, 3, "cde"}, {"abcdef", -4, 2, "ab"},
+        {"abcdef", 6, 2, "f"},                                // from at the end: the last position
+        {"abcdef", 99, 1, "f"},     {"abcdef", 4, 10, "ef"},  // clamped to the text
+        {"abcdef", 1, 0, ""},       {"", 0, 3, ""},          {nullptr, 0, 3, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         // Heap copies of exactly the text's size let the address checker see any over-read.
-        char* copy = c.text ? duplicateString(c.text) : nullptr;
+        char *copy = c.text ? duplicateString(c.text) : nullptr;
         BaseString s = c.from == -100 ? BaseString(copy, c.n) : BaseString(copy, c.from, c.n);
         EXPECT_EQ(std::string(c.expected), text(s))
             << (c.text ? c.text : "(null)") << " " << c.from << " " << c.n;
@@ -72,7 +65,7 @@ TEST(BaseString, NumberFormats)
 {
     struct Case {
         BaseString value;
-        const char* expected;
+        const char *expected;
     };
     const Case cases[] = {
         {BaseString(0.1), "0.1"},
@@ -95,8 +88,7 @@ TEST(BaseString, NumberFormats)
         {BaseString(-0.0025, BaseString::Scientific), "-2.5e-03"},
         {BaseString(1.0 / 3.0, BaseString::Scientific), "3.33333333333333e-01"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(std::string(c.expected), text(c.value));
+    for (const Case &c : cases) EXPECT_EQ(std::string(c.expected), text(c.value));
 
     BaseString s;
     s = 2.5;
@@ -144,16 +136,16 @@ TEST(BaseString, AppendingAndAssigning)
 TEST(BaseString, Substrings)
 {
     struct Case {
-        const char* source;
+        const char *source;
         int from;
         int to;
-        const char* expected;
+        const char *expected;
     };
     const Case cases[] = {
         {"abcdef", 2, 10, "cdef"}, {"abcdef", 4, 2, ""},  {"abcdef", -3, 1, "ab"},
         {"abc", 5, 10, ""},        {"abcdef", 0, 0, "a"}, {"", 0, 3, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         EXPECT_EQ(std::string(c.expected), text(BaseString(c.source).substring(c.from, c.to)));
         BaseString target("previous");
         target.assignSubstring(BaseString(c.source), c.from, c.to);
@@ -164,19 +156,20 @@ TEST(BaseString, Substrings)
 TEST(BaseString, Searches)
 {
     struct Case {
-        const char* text;
-        const char* pattern;
+        const char *text;
+        const char *pattern;
         int index;
         int rindex;
     };
     const Case cases[] = {
-        {"abc", "x", -1, -1},    {"abc", "bc", 1, 1},     {"abc", "", 0, 3},
-        {"a/b/c", "/", 1, 3},    {"aaab", "aab", 1, 1},   {"abab", "ab", 0, 2},
-        {"ab", "abc", -1, -1},   {"", "", 0, 0},
+        {"abc", "x", -1, -1},  {"abc", "bc", 1, 1},  {"abc", "", 0, 3},     {"a/b/c", "/", 1, 3},
+        {"aaab", "aab", 1, 1}, {"abab", "ab", 0, 2}, {"ab", "abc", -1, -1}, {"", "", 0, 0},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.index, BaseString(c.text).index(BaseString(c.pattern))) << c.text << " " << c.pattern;
-        EXPECT_EQ(c.rindex, BaseString(c.text).rindex(BaseString(c.pattern))) << c.text << " " << c.pattern;
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.index, BaseString(c.text).index(BaseString(c.pattern)))
+            << c.text << " " << c.pattern;
+        EXPECT_EQ(c.rindex, BaseString(c.text).rindex(BaseString(c.pattern)))
+            << c.text << " " << c.pattern;
     }
 }
 
@@ -255,13 +248,13 @@ TEST(BaseString, PlainTextUtilities)
     EXPECT_FALSE(isIdentifier("a b"));
 
     char path[] = "dir/sub/file";
-    char* cut = cutAtLast(path, '/');
+    char *cut = cutAtLast(path, '/');
     ASSERT_EQ(path + 7, cut);
     EXPECT_STREQ("dir/sub", path);
     EXPECT_EQ(nullptr, cutAtLast(path, '#'));
 
     EXPECT_EQ(nullptr, duplicateString(nullptr));
-    char* v = duplicateString("abc");
+    char *v = duplicateString("abc");
     EXPECT_STREQ("abc", v);
     appendString(v, "def");
     EXPECT_STREQ("abcdef", v);
@@ -272,12 +265,12 @@ TEST(BaseString, PlainTextUtilities)
     stripPrefix(v, "x");
     EXPECT_STREQ("def", v);
     delete[] v;
-    char* n = nullptr;
+    char *n = nullptr;
     appendString(n, "x");
     EXPECT_STREQ("x", n);
     delete[] n;
 
-    const char* t = "prefix-rest";
+    const char *t = "prefix-rest";
     EXPECT_EQ(t + 7, skipPrefix(t, "prefix-"));
     EXPECT_EQ(t, skipPrefix(t, "other"));
     EXPECT_EQ(2, countChar("a.b.", '.'));
@@ -288,7 +281,7 @@ TEST(BaseString, ReadingAndPrinting)
 {
     xzavtest::TempDir dir;
     std::string path = dir.write("in.txt", "first line\n  word2 word3\nlast");
-    FILE* f = fopen(path.c_str(), "r");
+    FILE *f = fopen(path.c_str(), "r");
     ASSERT_NE(nullptr, f);
     BaseString s;
     EXPECT_TRUE(s.readLine(f));
@@ -329,7 +322,7 @@ TEST(BaseString, ReadingAndPrinting)
 TEST(BaseString, CopiesAndBuffers)
 {
     BaseString s("abc");
-    char* c = s.copy();
+    char *c = s.copy();
     EXPECT_STREQ("abc", c);
     delete[] c;
     char buffer[8];
@@ -388,9 +381,10 @@ TEST(BaseString, BrokenStringsAreReported)
 TEST(BaseStringDeathTest, IndexOutsideTheTextAborts)
 {
     BaseString s("ab");
-    EXPECT_DEATH(s[2], "BaseStringA::operator\\[\\]\\(int\\): Assertion `index_ >= 0 && index_ < length\\(\\)' failed");
+    EXPECT_DEATH(s[2], "BaseStringA::operator\\[\\]\\(int\\): Assertion `index_ >= 0 && index_ < "
+                       "length\\(\\)' failed");
     EXPECT_DEATH(s[-1], "index_ >= 0 && index_ < length\\(\\)");
-    const BaseString& c = s;
+    const BaseString &c = s;
     EXPECT_DEATH(c[5], "index_ >= 0 && index_ < length\\(\\)");
 }
 

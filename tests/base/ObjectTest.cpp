@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string printed(const GenericObject& o)
+std::string printed(const GenericObject &o)
 {
     std::ostringstream out;
     o.print(out);
@@ -44,7 +44,7 @@ TEST(Objects, Comparisons)
         int expected;
     };
     const Case cases[] = {{3, 7, -1}, {7, 3, 1}, {4, 4, 0}, {-2, 0, -1}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         CodedObject a(c.a), b(c.b);
         EXPECT_EQ(c.expected, a.compare(&b));
         EXPECT_EQ(c.expected, a.compareCode(c.b));
@@ -94,18 +94,18 @@ TEST(Objects, Names)
 }
 
 // Codes of the elements from head to tail, and the same walked back from the tail.
-std::vector<int> forward(const List<CodedObject>& list)
+std::vector<int> forward(const List<CodedObject> &list)
 {
     std::vector<int> codes;
-    for (ListItem<CodedObject>* i = list.head(); i; i = i->next())
+    for (ListItem<CodedObject> *i = list.head(); i; i = i->next())
         codes.push_back(i->data()->code());
     return codes;
 }
 
-std::vector<int> backward(const List<CodedObject>& list)
+std::vector<int> backward(const List<CodedObject> &list)
 {
     std::vector<int> codes;
-    for (ListItem<CodedObject>* i = list.tail(); i; i = i->prev())
+    for (ListItem<CodedObject> *i = list.tail(); i; i = i->prev())
         codes.insert(codes.begin(), i->data()->code());
     return codes;
 }
@@ -118,17 +118,15 @@ TEST(OrderedList, KeepsOrderAndInsertionOrderOfEqualElements)
         std::vector<int> codes;
     };
     const Case cases[] = {{1, {2, 5, 5, 9}}, {-1, {9, 5, 5, 2}}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         List<CodedObject> list(c.order);
-        for (CodedObject* o : {&five, &two, &nine, &otherFive})
-            list.insert(o);
+        for (CodedObject *o : {&five, &two, &nine, &otherFive}) list.insert(o);
         EXPECT_EQ(4, list.count());
         EXPECT_EQ(c.codes, forward(list));
         EXPECT_EQ(c.codes, backward(list));
         // The first 5 inserted comes before the second.
-        ListItem<CodedObject>* i = list.head();
-        while (i->data()->code() != 5)
-            i = i->next();
+        ListItem<CodedObject> *i = list.head();
+        while (i->data()->code() != 5) i = i->next();
         EXPECT_EQ(&five, i->data());
         EXPECT_EQ(&otherFive, i->next()->data());
     }
@@ -139,7 +137,7 @@ TEST(OrderedList, FirstInsertAndClear)
     CodedObject a(1);
     List<CodedObject> list(1);
     EXPECT_EQ(nullptr, list.head());
-    ListItem<CodedObject>* item = list.insert(&a);
+    ListItem<CodedObject> *item = list.insert(&a);
     EXPECT_EQ(item, list.head());
     EXPECT_EQ(item, list.tail());
     EXPECT_EQ(1, list.count());
@@ -165,7 +163,9 @@ TEST(OrderedList, NamedElementsOrderByCode)
 TEST(OrderedList, BadOrderIsReported)
 {
     xzavtest::Capture err(2);
-    { List<CodedObject> list(0); }
+    {
+        List<CodedObject> list(0);
+    }
     EXPECT_EQ("Error::List has to be in ascending (1) or decending (-1) order. \n", err.text());
 }
 

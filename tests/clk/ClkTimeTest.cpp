@@ -24,7 +24,7 @@ const bool zoneSet = [] {
     return true;
 }();
 
-std::string str(const BaseString& s)
+std::string str(const BaseString &s)
 {
     return s.c_str() ? s.c_str() : "";
 }
@@ -64,7 +64,7 @@ TEST(ClkAbsTime, TextFormats)
     struct Case {
         time_t seconds;
         int format;
-        const char* text;
+        const char *text;
     } cases[] = {
         {1700000000, 0, "Tue Nov 14 23:13:20 2023\n"},
         {1700000000, 1, "23:13:20"},
@@ -74,8 +74,9 @@ TEST(ClkAbsTime, TextFormats)
         {0, 1, "01:00:00"},
         {1690000000, 1, "06:26:40"},  // summer time
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(str(ClkAbsTime(c.seconds).asString(c.format)), c.text) << c.seconds << " " << c.format;
+    for (const Case &c : cases)
+        EXPECT_EQ(str(ClkAbsTime(c.seconds).asString(c.format)), c.text)
+            << c.seconds << " " << c.format;
 
     ClkAbsTime t(static_cast<time_t>(1700000000));
     EXPECT_EQ(t.hour(), 23);
@@ -126,15 +127,15 @@ TEST(ClkAbsTime, ConstructorsAndArithmetic)
 TEST(ClkAbsTime, ParsingByPosition)
 {
     struct Case {
-        const char* text;
+        const char *text;
         int format;
         int h, m, s;
     } cases[] = {
-        {"08:30:15", 1, 8, 30, 15},   {"07:02:00", 1, 7, 2, 0},  {" 9: 5: 7", 1, 9, 5, 7},
-        {"23:59:59xyz", 1, 23, 59, 59}, {"8", 1, 8, 0, 0},        {"", 1, 0, 0, 0},
-        {"07:02", 2, 7, 2, 0},        {"17:45:30", 2, 17, 45, 0}, {"1a:2b", 2, 1, 2, 0},
+        {"08:30:15", 1, 8, 30, 15},     {"07:02:00", 1, 7, 2, 0},   {" 9: 5: 7", 1, 9, 5, 7},
+        {"23:59:59xyz", 1, 23, 59, 59}, {"8", 1, 8, 0, 0},          {"", 1, 0, 0, 0},
+        {"07:02", 2, 7, 2, 0},          {"17:45:30", 2, 17, 45, 0}, {"1a:2b", 2, 1, 2, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         xzavtest::Capture err(2);
         ClkAbsTime t(BaseString(c.text), c.format);
         EXPECT_EQ(t.seconds(), today(c.h, c.m, c.s)) << c.text;
@@ -145,22 +146,27 @@ TEST(ClkAbsTime, ParsingByPosition)
 TEST(ClkAbsTime, RangeWarningsKeepTheCurrentValue)
 {
     struct Case {
-        const char* text;
-        const char* warning;
+        const char *text;
+        const char *warning;
     } cases[] = {
-        {"25:10:00", "hour \\(25\\) is out of range \\[0,23\\]\\.\nCurrent value \\([0-9]+\\) used\\."},
-        {"-1:10:00", "hour \\(-1\\) is out of range \\[0,23\\]\\.\nCurrent value \\([0-9]+\\) used\\."},
-        {"10:60:00", "minute \\(60\\) is out of range \\[0,59\\]\\.\nCurrent value \\([0-9]+\\) used\\."},
-        {"10:00:62", "second \\(62\\) is out of range \\[0,61\\]\\.\nCurrent value \\([0-9]+\\) used\\."},
+        {"25:10:00",
+         "hour \\(25\\) is out of range \\[0,23\\]\\.\nCurrent value \\([0-9]+\\) used\\."},
+        {"-1:10:00",
+         "hour \\(-1\\) is out of range \\[0,23\\]\\.\nCurrent value \\([0-9]+\\) used\\."},
+        {"10:60:00",
+         "minute \\(60\\) is out of range \\[0,59\\]\\.\nCurrent value \\([0-9]+\\) used\\."},
+        {"10:00:62",
+         "second \\(62\\) is out of range \\[0,61\\]\\.\nCurrent value \\([0-9]+\\) used\\."},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         xzavtest::Capture err(2);
         int before = currentHour();
         ClkAbsTime t(BaseString(c.text), 1);
         int after = currentHour();
         std::string text = err.text();
         EXPECT_TRUE(::testing::internal::RE::FullMatch(
-            text, ::testing::internal::RE(std::string("ClkAbsTime:[0-9]+ Base Warning, ") + c.warning + "\n")))
+            text, ::testing::internal::RE(std::string("ClkAbsTime:[0-9]+ Base Warning, ") +
+                                          c.warning + "\n")))
             << text;
         if (c.text[0] == '2' || c.text[0] == '-') {
             EXPECT_TRUE(t.hour() == before || t.hour() == after);
@@ -172,15 +178,17 @@ TEST(ClkAbsTime, RangeWarningsKeepTheCurrentValue)
     // Formats without a reader take the current time.
     struct Other {
         int format;
-        const char* warning;
-    } others[] = {{0, "Not yet implemented. Sorry. Using setTimeOfDay()"}, {3, "Time string not recognized"}};
-    for (const Other& o : others) {
+        const char *warning;
+    } others[] = {{0, "Not yet implemented. Sorry. Using setTimeOfDay()"},
+                  {3, "Time string not recognized"}};
+    for (const Other &o : others) {
         xzavtest::Capture err(2);
         time_t before = wallSeconds();
         ClkAbsTime t(BaseString("08:00:00"), o.format);
         time_t after = wallSeconds();
         std::string text = err.text();
-        EXPECT_NE(text.find(std::string(" Base Warning, ") + o.warning + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string(" Base Warning, ") + o.warning + "\n"), std::string::npos)
+            << text;
         EXPECT_GE(t.seconds(), before);
         EXPECT_LE(t.seconds(), after);
     }
@@ -207,17 +215,21 @@ TEST(ClkTimeInterval, TextAndLookups)
         time_t t;
         bool in;
     } cases[] = {
-        {r, 100, true}, {r, 159, true}, {r, 160, false}, {r, 99, false},
-        {ClkTimeInterval(160, 100), 120, false}, {ClkTimeInterval(100, 100), 100, false},
+        {r, 100, true},
+        {r, 159, true},
+        {r, 160, false},
+        {r, 99, false},
+        {ClkTimeInterval(160, 100), 120, false},
+        {ClkTimeInterval(100, 100), 100, false},
         {ClkTimeInterval(-50, 10), -1, true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.interval.contains(ClkAbsTime(c.t)), c.in) << c.t;
+    for (const Case &c : cases) EXPECT_EQ(c.interval.contains(ClkAbsTime(c.t)), c.in) << c.t;
 
     EXPECT_TRUE(r.previous() == ClkTimeInterval(40, 100));
     EXPECT_TRUE(r.next() == ClkTimeInterval(160, 220));
     EXPECT_TRUE(ClkTimeInterval(ClkAbsTime(static_cast<time_t>(130)), 30) == r);
-    EXPECT_TRUE(ClkTimeInterval(ClkAbsTime(static_cast<time_t>(100)), ClkAbsTime(static_cast<time_t>(160))) == r);
+    EXPECT_TRUE(ClkTimeInterval(ClkAbsTime(static_cast<time_t>(100)),
+                                ClkAbsTime(static_cast<time_t>(160))) == r);
     EXPECT_TRUE(ClkTimeInterval(100, 150) < r);
     EXPECT_TRUE(r < ClkTimeInterval(101, 102));
     EXPECT_FALSE(r < r);
@@ -240,16 +252,18 @@ TEST(ClkTimeInterval, UnreadFormatsGiveAnEmptyInterval)
 {
     struct Case {
         int format;
-        const char* warning;
-    } cases[] = {{0, "Not yet implemented. Sorry. Using [00:00:00,00:00:00]"}, {2, "Time string not recognized"}};
-    for (const Case& c : cases) {
+        const char *warning;
+    } cases[] = {{0, "Not yet implemented. Sorry. Using [00:00:00,00:00:00]"},
+                 {2, "Time string not recognized"}};
+    for (const Case &c : cases) {
         xzavtest::Capture err(2);
         ClkTimeInterval i(BaseString("[08:00:00,09:30:00]"), c.format);
         std::string text = err.text();
         EXPECT_TRUE(::testing::internal::RE::FullMatch(
-            text, ::testing::internal::RE(std::string("ClkTimeInterval:[0-9]+ Base Warning, ") +
-                                          "(Not yet implemented\\. Sorry\\. Using \\[00:00:00,00:00:00\\]|"
-                                          "Time string not recognized)\n")))
+            text, ::testing::internal::RE(
+                      std::string("ClkTimeInterval:[0-9]+ Base Warning, ") +
+                      "(Not yet implemented\\. Sorry\\. Using \\[00:00:00,00:00:00\\]|"
+                      "Time string not recognized)\n")))
             << text;
         EXPECT_NE(text.find(c.warning), std::string::npos);
         EXPECT_EQ(i.start(), 0u);
@@ -259,18 +273,18 @@ TEST(ClkTimeInterval, UnreadFormatsGiveAnEmptyInterval)
 
 class Recorder : public KrnObserver {
 public:
-    void update(int kind, void* argument) override
+    void update(int kind, void *argument) override
     {
         kinds.push_back(kind);
         arguments.push_back(argument);
     }
     std::vector<int> kinds;
-    std::vector<void*> arguments;
+    std::vector<void *> arguments;
 };
 
 TEST(ClkTimeLine, IntervalsFollowTheCurrentTime)
 {
-    ClkTimeLine* tl = ClkTimeLine::the();
+    ClkTimeLine *tl = ClkTimeLine::the();
     ASSERT_EQ(tl, ClkTimeLine::the());
     time_t created = tl->currentTime().seconds();
     EXPECT_LE(created, wallSeconds());
@@ -304,9 +318,9 @@ TEST(ClkTimeLine, IntervalsFollowTheCurrentTime)
 
 TEST(ClkObservees, NotifiesTheTimeLineObservers)
 {
-    ClkObservees* o = ClkObservees::the();
+    ClkObservees *o = ClkObservees::the();
     ASSERT_EQ(o, ClkObservees::the());
-    KrnObservee<ClkTimeLine>* oe = o->timeLineObservee();
+    KrnObservee<ClkTimeLine> *oe = o->timeLineObservee();
     ASSERT_NE(oe, nullptr);
     EXPECT_EQ(oe->subject(), ClkTimeLine::the());
     Recorder first, second;

@@ -15,9 +15,9 @@
 
 namespace {
 
-grnio::RecordingNetwork* madeNetwork = nullptr;
+grnio::RecordingNetwork *madeNetwork = nullptr;
 
-GrnNetwork* makeRecordingNetwork()
+GrnNetwork *makeRecordingNetwork()
 {
     madeNetwork = new grnio::RecordingNetwork;
     return madeNetwork;
@@ -45,9 +45,9 @@ TEST(GrnOpenNetworkCmd, DispatchReadsIntoTheHookedNetworkAndPublishes)
     EXPECT_EQ(madeNetwork->lines.back(), "Finished parsing network database <" + file + ">");
     EXPECT_EQ(madeNetwork->nLinks(), 40);
 
-    KrnProcessor* processor = KrnDispatcher::the()->processor();
+    KrnProcessor *processor = KrnDispatcher::the()->processor();
     ASSERT_EQ(processor->globalCmdStatesCount(), 1);
-    KrnCmdState* record = processor->globalCmdStatesAt(0);
+    KrnCmdState *record = processor->globalCmdStatesAt(0);
     EXPECT_EQ(record->cmd(), &cmd);
     EXPECT_STREQ(cmd.description(), "Opened Network");
     EXPECT_EQ(cmd.stateDescription(record->state()), file);
@@ -68,7 +68,8 @@ TEST(GrnOpenNetworkCmd, PlainNetworkPrintsTheProgressLines)
     EXPECT_EQ(out.text(), "Parsing network database <" + file +
                               ">\n  Title\n  Link Labels\n  Nodes\n  Links\n  Lane Connectors\n"
                               "  Turn Prohibitors\n  Sensors\n  Signals\n  Toll Plazas\n"
-                              "Finished parsing network database <" + file + ">\n");
+                              "Finished parsing network database <" +
+                              file + ">\n");
     EXPECT_EQ(GrnNetwork::instance()->nNodes(), 19);
 }
 
@@ -76,11 +77,11 @@ TEST(GrnOpenNetworkCmd, States)
 {
     GrnOpenNetworkCmd cmd("openNetworkCmd", 1);
     cmd.setFileName("a.dat");
-    void* state = cmd.newState();
+    void *state = cmd.newState();
     EXPECT_STREQ(cmd.stateDescription(state), "a.dat");
     cmd.setFileName("b.dat");
     EXPECT_STREQ(cmd.stateDescription(state), "a.dat");
-    void* copy = cmd.copyState(state);
+    void *copy = cmd.copyState(state);
     EXPECT_NE(copy, state);
     EXPECT_STREQ(cmd.stateDescription(copy), "a.dat");
     EXPECT_EQ(cmd.copyState(nullptr), nullptr);

@@ -24,89 +24,88 @@ using grnio::writeNetwork;
 
 namespace {
 
-const char* const MiniWritten =
-    "[Title] : \"Mini\"\n"
-    "\n"
-    "[Link Labels] : 1\n"
-    "{\n"
-    "  # {LabelID StreetName}\n"
-    "{1\"Main Street\"}\n"
-    "}\n"
-    "\n"
-    "[Nodes] : 3\n"
-    "{\n"
-    "  # {NodeID Type Name}\n"
-    "  {1 32 \"West\"}\n"
-    "  {2 0 \"Middle\"}\n"
-    "  {3 32 \"East\"}\n"
-    "}\n"
-    "\n"
-    "[Links] : 2 : 2 : 4\n"
-    "{\n"
-    "  # Link: // listed in arbitrary order\n"
-    "  # {LinkID LinkType UpNodeID DnNodeID LinkLabelID\n"
-    "  #\n"
-    "  # Segment: // listed upstrm to dnstrm within link\n"
-    "  #   {SegmentID SpeedLimit FreeSpeed Grad\n"
-    "  #     {StartingPntX StartingPntY Bulge EndPntX EndPntY}\n"
-    "  #\n"
-    "  # Lane: // listed from left to right\n"
-    "  #       {LaneID Rules}\n"
-    "  #   }\n"
-    "  # }\n"
-    "\n"
-    "  {10 1 1 2 1 # Main Street\n"
-    "    {101 30 35 0\n"
-    "{0 0,0,1000 0}\n"
-    "      {1011 3} {1012 3} \n"
-    "    }\n"
-    "  }\n"
-    "  {20 1 2 3 0\n"
-    "    {201 30 35 1.5\n"
-    "{1000 0,0.25,2000 500}\n"
-    "      {2011 0} {2012 0} \n"
-    "    }\n"
-    "  }\n"
-    "}\n"
-    "\n"
-    "[Lane Connectors] : 2\n"
-    "{\n"
-    "  # {UpLane DnLane}\n"
-    "  {1011 2011}\n"
-    "  {1012 2012}\n"
-    "}\n"
-    "\n"
-    "[Turn Prohibitors] : \n"
-    "{\n"
-    "  # {FromLink ToLink}\n"
-    "}\n"
-    "\n"
-    "[Sensors] : 0\n"
-    "{\n"
-    "  # {TypeCode TaskCode ZoneLength SegmentID PosInSegment\n"
-    "  #   {SensorID WorkProbability LaneID} // lane specific\n"
-    "  #   or\n"
-    "  #   {SensorID WorkProbability} // link specific\n"
-    "  # }\n"
-    "}\n"
-    "\n"
-    "[Signals] : 0\n"
-    "{\n"
-    "  # {Type Visibility SegmentID PosInSegment\n"
-    "  #   {SignalID InitialState} // link specific\n"
-    "  #   or\n"
-    "  #   {SignalID InitialState LaneID} // lane specific\n"
-    "  # }\n"
-    "}\n"
-    "\n"
-    "[Toll Plazas] : 0\n"
-    "{\n"
-    "  # {Visibility SegmentID PosInSegment\n"
-    "  #   {BoothID InitialState LaneID Rules MaxSpeed StopTime}\n"
-    "  # }\n"
-    "}\n"
-    "\n"
-    "// The End\n";
+const char *const MiniWritten = "[Title] : \"Mini\"\n"
+                                "\n"
+                                "[Link Labels] : 1\n"
+                                "{\n"
+                                "  # {LabelID StreetName}\n"
+                                "{1\"Main Street\"}\n"
+                                "}\n"
+                                "\n"
+                                "[Nodes] : 3\n"
+                                "{\n"
+                                "  # {NodeID Type Name}\n"
+                                "  {1 32 \"West\"}\n"
+                                "  {2 0 \"Middle\"}\n"
+                                "  {3 32 \"East\"}\n"
+                                "}\n"
+                                "\n"
+                                "[Links] : 2 : 2 : 4\n"
+                                "{\n"
+                                "  # Link: // listed in arbitrary order\n"
+                                "  # {LinkID LinkType UpNodeID DnNodeID LinkLabelID\n"
+                                "  #\n"
+                                "  # Segment: // listed upstrm to dnstrm within link\n"
+                                "  #   {SegmentID SpeedLimit FreeSpeed Grad\n"
+                                "  #     {StartingPntX StartingPntY Bulge EndPntX EndPntY}\n"
+                                "  #\n"
+                                "  # Lane: // listed from left to right\n"
+                                "  #       {LaneID Rules}\n"
+                                "  #   }\n"
+                                "  # }\n"
+                                "\n"
+                                "  {10 1 1 2 1 # Main Street\n"
+                                "    {101 30 35 0\n"
+                                "{0 0,0,1000 0}\n"
+                                "      {1011 3} {1012 3} \n"
+                                "    }\n"
+                                "  }\n"
+                                "  {20 1 2 3 0\n"
+                                "    {201 30 35 1.5\n"
+                                "{1000 0,0.25,2000 500}\n"
+                                "      {2011 0} {2012 0} \n"
+                                "    }\n"
+                                "  }\n"
+                                "}\n"
+                                "\n"
+                                "[Lane Connectors] : 2\n"
+                                "{\n"
+                                "  # {UpLane DnLane}\n"
+                                "  {1011 2011}\n"
+                                "  {1012 2012}\n"
+                                "}\n"
+                                "\n"
+                                "[Turn Prohibitors] : \n"
+                                "{\n"
+                                "  # {FromLink ToLink}\n"
+                                "}\n"
+                                "\n"
+                                "[Sensors] : 0\n"
+                                "{\n"
+                                "  # {TypeCode TaskCode ZoneLength SegmentID PosInSegment\n"
+                                "  #   {SensorID WorkProbability LaneID} // lane specific\n"
+                                "  #   or\n"
+                                "  #   {SensorID WorkProbability} // link specific\n"
+                                "  # }\n"
+                                "}\n"
+                                "\n"
+                                "[Signals] : 0\n"
+                                "{\n"
+                                "  # {Type Visibility SegmentID PosInSegment\n"
+                                "  #   {SignalID InitialState} // link specific\n"
+                                "  #   or\n"
+                                "  #   {SignalID InitialState LaneID} // lane specific\n"
+                                "  # }\n"
+                                "}\n"
+                                "\n"
+                                "[Toll Plazas] : 0\n"
+                                "{\n"
+                                "  # {Visibility SegmentID PosInSegment\n"
+                                "  #   {BoothID InitialState LaneID Rules MaxSpeed StopTime}\n"
+                                "  # }\n"
+                                "}\n"
+                                "\n"
+                                "// The End\n";
 
 // The mini network with every kind of station and device, a performance-function index, a
 // three-lane segment and a street name spanning two lines.
@@ -136,7 +135,7 @@ std::string richNetwork()
 
 // Whether two networks hold the same elements (station codes aside, which are assigned
 // anew); coordinates within a millimetre.
-void expectSameNetwork(GrnNetwork* a, GrnNetwork* b)
+void expectSameNetwork(GrnNetwork *a, GrnNetwork *b)
 {
     EXPECT_STREQ(a->title().c_str(), b->title().c_str());
     ASSERT_EQ(a->nLabels(), b->nLabels());
@@ -197,8 +196,8 @@ void expectSameNetwork(GrnNetwork* a, GrnNetwork* b)
             EXPECT_EQ(x->dnLane(k)->code(), y->dnLane(k)->code());
     }
     for (int i = 0; i < a->nSensors(); i++) {
-        GrnSensor* x = a->sensor(i);
-        GrnSensor* y = b->findSensor(x->code());
+        GrnSensor *x = a->sensor(i);
+        GrnSensor *y = b->findSensor(x->code());
         ASSERT_NE(y, nullptr) << "sensor " << x->code();
         EXPECT_FLOAT_EQ(x->workProbability(), y->workProbability());
         EXPECT_EQ(x->lane()->code(), y->lane()->code());
@@ -211,8 +210,8 @@ void expectSameNetwork(GrnNetwork* a, GrnNetwork* b)
         EXPECT_NEAR(s->linkPosition(), t->linkPosition(), 0.001);
     }
     for (int i = 0; i < a->nSignals(); i++) {
-        GrnSignal* x = a->signal(i);
-        GrnSignal* y = b->findSignal(x->code());
+        GrnSignal *x = a->signal(i);
+        GrnSignal *y = b->findSignal(x->code());
         ASSERT_NE(y, nullptr) << "signal " << x->code();
         SCOPED_TRACE("signal " + std::to_string(x->code()));
         EXPECT_EQ(x->fileState(), y->fileState());
@@ -223,8 +222,8 @@ void expectSameNetwork(GrnNetwork* a, GrnNetwork* b)
         EXPECT_NEAR(s->visibility(), t->visibility(), 0.001);
         EXPECT_EQ(s->segment()->CodedObject::code(), t->segment()->CodedObject::code());
         EXPECT_NEAR(s->fraction(), t->fraction(), 1e-6);
-        GrnTollBooth* p = dynamic_cast<GrnTollBooth*>(x);
-        GrnTollBooth* q = dynamic_cast<GrnTollBooth*>(y);
+        GrnTollBooth *p = dynamic_cast<GrnTollBooth *>(x);
+        GrnTollBooth *q = dynamic_cast<GrnTollBooth *>(y);
         ASSERT_EQ(p == nullptr, q == nullptr);
         if (p) {
             EXPECT_EQ(p->rules(), q->rules());
@@ -235,7 +234,7 @@ void expectSameNetwork(GrnNetwork* a, GrnNetwork* b)
 }
 
 // Reads a file, writes it, reads what was written; returns the written text.
-std::string roundTrip(const std::string& file, GrnNetwork** first, GrnNetwork** second)
+std::string roundTrip(const std::string &file, GrnNetwork **first, GrnNetwork **second)
 {
     xzavtest::TempDir dir;
     *first = readNetwork(file);
@@ -252,16 +251,18 @@ std::string roundTrip(const std::string& file, GrnNetwork** first, GrnNetwork** 
 TEST(GrnWriter, WritesTheFileLayout)
 {
     xzavtest::TempDir dir;
-    GrnNetwork* network = readNetwork(dir.write("mini.dat", miniNetwork()));
+    GrnNetwork *network = readNetwork(dir.write("mini.dat", miniNetwork()));
     EXPECT_EQ(writeNetwork(network), MiniWritten);
 }
 
 TEST(GrnWriter, RecordsOfEveryStationAndDevice)
 {
     xzavtest::TempDir dir;
-    GrnNetwork* network = readNetwork(dir.write("rich.dat", richNetwork()));
+    GrnNetwork *network = readNetwork(dir.write("rich.dat", richNetwork()));
     std::string text = writeNetwork(network);
-    auto has = [&](const std::string& part) { EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text; };
+    auto has = [&](const std::string &part) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    };
     // Street name comments stay on one line; the five-field header keeps the function index.
     has("  {10 1 1 2 1 # Main Street\n    {101 30 35 0.5 2\n{0 0,0,1000 0}\n");
     has("{1\"Main\nStreet\"}\n");
@@ -306,11 +307,13 @@ TEST(GrnWriter, SampleNetworkRoundTrips)
 TEST(GrnWriter, NumbersKeepTheirSinglePrecisionValue)
 {
     xzavtest::TempDir dir;
-    std::string text = replaced(miniNetwork(), "{1000 0 0.25 2000 500}", "{1000 0 0.123456789 2000.0625 512.347}");
+    std::string text =
+        replaced(miniNetwork(), "{1000 0 0.25 2000 500}", "{1000 0 0.123456789 2000.0625 512.347}");
     text = replaced(text, "{201 30 35 1.5", "{201 30 33.3333 1.23456789");
     GrnNetwork *first, *second;
     std::string written = roundTrip(dir.write("n.dat", text), &first, &second);
-    EXPECT_NE(written.find("{201 30 33.3333 1.2345679\n{1000 0,0.12345679,2000.0625 512.347}"), std::string::npos)
+    EXPECT_NE(written.find("{201 30 33.3333 1.2345679\n{1000 0,0.12345679,2000.0625 512.347}"),
+              std::string::npos)
         << written;
     expectSameNetwork(first, second);
 }

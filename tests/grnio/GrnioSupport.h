@@ -12,7 +12,7 @@ namespace grnio {
 // them.
 class RecordingNetwork : public GrnNetwork {
 public:
-    void message(const char* text) override { lines.push_back(text ? text : ""); }
+    void message(const char *text) override { lines.push_back(text ? text : ""); }
     void organize() override
     {
         lines.push_back("<organize>");
@@ -23,10 +23,10 @@ public:
 
 // Reads a file into a new recording network (with an empty world space). Networks stay alive
 // for the life of the test program, as the program's one network does.
-RecordingNetwork* readNetwork(const std::string& path);
+RecordingNetwork *readNetwork(const std::string &path);
 
 // The network written as a file (in the current world space).
-std::string writeNetwork(GrnNetwork* network);
+std::string writeNetwork(GrnNetwork *network);
 
 // A small complete network file, one record per line:
 //   line 1     [Title]
@@ -39,6 +39,6 @@ std::string writeNetwork(GrnNetwork* network);
 std::string miniNetwork();
 
 // The text with the first occurrence of `from` replaced by `to` (which must be there).
-std::string replaced(const std::string& text, const std::string& from, const std::string& to);
+std::string replaced(const std::string &text, const std::string &from, const std::string &to);
 
 }  // namespace grnio

@@ -12,9 +12,9 @@ namespace {
 // A command that counts its bodies and undos.
 class Cmd : public KrnCmd {
 public:
-    Cmd(const char* name, int active) : KrnCmd(name, active) {}
-    void doit(void*) override { ++doits; }
-    void undo(void*) override { ++undos; }
+    Cmd(const char *name, int active) : KrnCmd(name, active) {}
+    void doit(void *) override { ++doits; }
+    void undo(void *) override { ++undos; }
     int doits = 0;
     int undos = 0;
 };
@@ -22,14 +22,12 @@ public:
 // A trigger that counts how often it is switched.
 class CountingTrigger : public KrnTrigger {
 public:
-    explicit CountingTrigger(KrnCmd* cmd = nullptr, int* destroyed = nullptr)
+    explicit CountingTrigger(KrnCmd *cmd = nullptr, int *destroyed = nullptr)
         : KrnTrigger(cmd), _destroyed(destroyed)
-    {
-    }
+    {}
     ~CountingTrigger() override
     {
-        if (_destroyed)
-            ++*_destroyed;
+        if (_destroyed) ++*_destroyed;
     }
     void activate() override
     {
@@ -45,7 +43,7 @@ public:
     int deactivations = 0;
 
 private:
-    int* _destroyed;
+    int *_destroyed;
 };
 
 TEST(KrnCmd, Defaults)
@@ -63,7 +61,8 @@ TEST(KrnCmd, Defaults)
     EXPECT_EQ(nullptr, c.copyState(nullptr));
     EXPECT_STREQ("No command description", c.description());
     EXPECT_STREQ("No state description", c.stateDescription(nullptr));
-    for (int n : {c.triggersCount(), c.sameActivationsCount(), c.activationsCount(), c.deactivationsCount()})
+    for (int n : {c.triggersCount(), c.sameActivationsCount(), c.activationsCount(),
+                  c.deactivationsCount()})
         EXPECT_EQ(0, n);
     EXPECT_EQ(0, c.triggers().capacity());
     EXPECT_STREQ("BaseList<KrnTrigger * >", c.triggers().className());
@@ -86,7 +85,7 @@ TEST(KrnCmd, ActivationFlags)
         {0, true, 0, 1},
         {0, false, 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         Cmd cmd("c", c.initial);
         if (c.activate)
             cmd.activate();
@@ -219,13 +218,13 @@ TEST(KrnCmd, CommandAsTriggerOfAnother)
 TEST(KrnCmd, ExecuteAndUnexecute)
 {
     struct Case {
-        int bActive;        // B is in the activations
-        int cActive;        // C is in the deactivations
+        int bActive;  // B is in the activations
+        int cActive;  // C is in the deactivations
         int bAfterExecute;
         int cAfterExecute;
     };
     const Case cases[] = {{0, 1, 1, 0}, {1, 0, 1, 0}, {0, 0, 1, 0}, {1, 1, 1, 0}};
-    for (const Case& k : cases) {
+    for (const Case &k : cases) {
         Cmd a("a", 1), b("b", k.bActive), c("c", k.cActive);
         a.activationsRegister(&b);
         a.deactivationsRegister(&c);
@@ -263,7 +262,7 @@ TEST(KrnCmd, ListFamilies)
     cmd.activationsRegister(&y);
     cmd.activationsSetItem(1, &z);
     EXPECT_EQ(&z, cmd.activationsAt(1));
-    BaseList<KrnCmd*> other;
+    BaseList<KrnCmd *> other;
     other.append(&y);
     cmd.deactivationsAssign(cmd.activations());
     EXPECT_EQ(2, cmd.deactivationsCount());
@@ -305,14 +304,18 @@ TEST(KrnCmdState, HoldsBothPointers)
 TEST(KrnCmdDeathTest, NullArgumentsAbort)
 {
     Cmd cmd("c", 1);
-    EXPECT_DEATH(cmd.registerTrigger(nullptr),
-                 "void KrnCmd::registerTrigger\\(KrnTrigger\\*\\): Assertion `trigger_ != __null' failed");
+    EXPECT_DEATH(
+        cmd.registerTrigger(nullptr),
+        "void KrnCmd::registerTrigger\\(KrnTrigger\\*\\): Assertion `trigger_ != __null' failed");
     EXPECT_DEATH(cmd.unregisterTrigger(nullptr), "unregisterTrigger.*`trigger_ != __null' failed");
-    EXPECT_DEATH(cmd.triggersRegister(nullptr),
-                 "bool KrnCmd::triggersRegister\\(KrnTrigger\\*\\): Assertion `elem != __null' failed");
-    EXPECT_DEATH(cmd.sameActivationsUnregister(nullptr), "sameActivationsUnregister.*`elem != __null' failed");
-    EXPECT_DEATH(KrnCmdState(nullptr, nullptr),
-                 "KrnCmdState::KrnCmdState\\(KrnCmd\\*, void\\*\\): Assertion `cmd_ != __null' failed");
+    EXPECT_DEATH(
+        cmd.triggersRegister(nullptr),
+        "bool KrnCmd::triggersRegister\\(KrnTrigger\\*\\): Assertion `elem != __null' failed");
+    EXPECT_DEATH(cmd.sameActivationsUnregister(nullptr),
+                 "sameActivationsUnregister.*`elem != __null' failed");
+    EXPECT_DEATH(
+        KrnCmdState(nullptr, nullptr),
+        "KrnCmdState::KrnCmdState\\(KrnCmd\\*, void\\*\\): Assertion `cmd_ != __null' failed");
     EXPECT_DEATH(cmd.activationsAt(0), "checkIndex\\( index_ \\)");
 }
 

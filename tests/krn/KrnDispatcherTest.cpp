@@ -23,7 +23,7 @@ std::vector<std::string> events;
 // A command whose states are heap integers numbered by execution.
 class StateCmd : public KrnCmd {
 public:
-    StateCmd(const char* name, int undoable, int publish) : KrnCmd(name, 1)
+    StateCmd(const char *name, int undoable, int publish) : KrnCmd(name, 1)
     {
         setUndoable(undoable);
         setPublish(publish);
@@ -33,67 +33,64 @@ public:
     // States that are not on the undo stack stay with the command (as in the program).
     ~StateCmd() override
     {
-        for (int* s : _owned)
-            delete s;
+        for (int *s : _owned) delete s;
     }
-    void* newState() override
+    void *newState() override
     {
         events.push_back(std::string(name()) + ".newState");
-        int* s = new int(0);
+        int *s = new int(0);
         _owned.insert(s);
         return s;
     }
-    void* state() override { return _state; }
-    void* copyState(void* s) override
+    void *state() override { return _state; }
+    void *copyState(void *s) override
     {
         events.push_back(std::string(name()) + ".copyState");
-        return s ? new int(*static_cast<int*>(s)) : nullptr;
+        return s ? new int(*static_cast<int *>(s)) : nullptr;
     }
-    void deleteState(void* s) override
+    void deleteState(void *s) override
     {
         events.push_back(std::string(name()) + ".deleteState");
-        if (s == _state)
-            _state = nullptr;
-        _owned.erase(static_cast<int*>(s));
-        delete static_cast<int*>(s);
+        if (s == _state) _state = nullptr;
+        _owned.erase(static_cast<int *>(s));
+        delete static_cast<int *>(s);
     }
-    const char* description() override { return _description.c_str(); }
-    const char* stateDescription(void* s) override
+    const char *description() override { return _description.c_str(); }
+    const char *stateDescription(void *s) override
     {
         _stateText = "state ";
-        _stateText += s ? *static_cast<int*>(s) : -1;
+        _stateText += s ? *static_cast<int *>(s) : -1;
         return _stateText.c_str();
     }
-    void doit(void* s) override
+    void doit(void *s) override
     {
         events.push_back(std::string(name()) + ".doit");
-        _state = static_cast<int*>(s);
+        _state = static_cast<int *>(s);
         *_state = ++executions;
-        if (body)
-            body();
+        if (body) body();
     }
-    void undo(void* s) override { events.push_back(std::string(name()) + ".undo"); }
+    void undo(void *s) override { events.push_back(std::string(name()) + ".undo"); }
 
     std::function<void()> body;
     int executions = 0;
 
 private:
-    int* _state = nullptr;
-    std::set<int*> _owned;
+    int *_state = nullptr;
+    std::set<int *> _owned;
     BaseString _description;
     BaseString _stateText;
 };
 
 class Recorder : public KrnObserver {
 public:
-    explicit Recorder(const char* tag) : _tag(tag) {}
-    void update(int kind, void* argument) override
+    explicit Recorder(const char *tag) : _tag(tag) {}
+    void update(int kind, void *argument) override
     {
-        KrnCmdState* record = static_cast<KrnCmdState*>(argument);
+        KrnCmdState *record = static_cast<KrnCmdState *>(argument);
         events.push_back(_tag + ":" + std::to_string(kind) + ":" + record->cmd()->name());
         records.push_back(record);
     }
-    std::vector<KrnCmdState*> records;
+    std::vector<KrnCmdState *> records;
 
 private:
     std::string _tag;
@@ -116,17 +113,19 @@ protected:
         KrnObservees::the()->undoCmdStatesObservee()->detach(&undoRecorder);
         KrnObservees::the()->globalCmdStatesObservee()->detach(&publishRecorder);
         // Leave an empty stack behind, so that no record outlives its command.
-        while (processor->undoCmdStatesCount() > 0)
-            dispatcher->undoLastCmd();
+        while (processor->undoCmdStatesCount() > 0) dispatcher->undoLastCmd();
         EXPECT_EQ(0, dispatcher->undoCommand()->isActive());
     }
-    StateCmd* make(const char* name, int undoable = 1, int publish = 1)
+    StateCmd *make(const char *name, int undoable = 1, int publish = 1)
     {
         commands.push_back(std::make_unique<StateCmd>(name, undoable, publish));
         return commands.back().get();
     }
-    KrnCmdState* top() { return processor->undoCmdStatesAt(processor->undoCmdStatesCount() - 1); }
-    KrnCmdState* lastPublished() { return processor->globalCmdStatesAt(processor->globalCmdStatesCount() - 1); }
+    KrnCmdState *top() { return processor->undoCmdStatesAt(processor->undoCmdStatesCount() - 1); }
+    KrnCmdState *lastPublished()
+    {
+        return processor->globalCmdStatesAt(processor->globalCmdStatesCount() - 1);
+    }
     std::vector<std::string> undoStack()
     {
         std::vector<std::string> names;
@@ -135,8 +134,8 @@ protected:
         return names;
     }
 
-    KrnDispatcher* dispatcher = nullptr;
-    KrnProcessor* processor = nullptr;
+    KrnDispatcher *dispatcher = nullptr;
+    KrnProcessor *processor = nullptr;
     int published = 0;
     Recorder undoRecorder{"undo"};
     Recorder publishRecorder{"published"};
@@ -145,7 +144,7 @@ protected:
 
 TEST_F(Dispatch, UndoCommandExists)
 {
-    KrnUndoCmd* undo = dispatcher->undoCommand();
+    KrnUndoCmd *undo = dispatcher->undoCommand();
     ASSERT_NE(nullptr, undo);
     EXPECT_STREQ("undoCmd", undo->name());
     EXPECT_EQ(0, undo->isActive());
@@ -155,14 +154,16 @@ TEST_F(Dispatch, UndoCommandExists)
     EXPECT_EQ(dispatcher, KrnDispatcher::the());
     EXPECT_STREQ("BaseList<KrnCmdState * >", processor->undoCmdStates().className());
     EXPECT_EQ(&processor->undoCmdStates(), KrnObservees::the()->undoCmdStatesObservee()->subject());
-    EXPECT_EQ(&processor->globalCmdStates(), KrnObservees::the()->globalCmdStatesObservee()->subject());
+    EXPECT_EQ(&processor->globalCmdStates(),
+              KrnObservees::the()->globalCmdStatesObservee()->subject());
 }
 
 TEST_F(Dispatch, OrderOfOneDispatch)
 {
-    StateCmd* a = make("a");
+    StateCmd *a = make("a");
     dispatcher->dispatchCmd(a);
-    const std::vector<std::string> expected = {"a.newState", "a.doit", "undo:2:a", "a.copyState", "published:2:a"};
+    const std::vector<std::string> expected = {"a.newState", "a.doit", "undo:2:a", "a.copyState",
+                                               "published:2:a"};
     EXPECT_EQ(expected, events);
 
     ASSERT_EQ(1, processor->undoCmdStatesCount());
@@ -171,7 +172,7 @@ TEST_F(Dispatch, OrderOfOneDispatch)
     ASSERT_EQ(published + 1, processor->globalCmdStatesCount());
     EXPECT_EQ(a, lastPublished()->cmd());
     EXPECT_NE(a->state(), lastPublished()->state());
-    EXPECT_EQ(1, *static_cast<int*>(lastPublished()->state()));
+    EXPECT_EQ(1, *static_cast<int *>(lastPublished()->state()));
     EXPECT_EQ(top(), undoRecorder.records.at(0));
     EXPECT_EQ(lastPublished(), publishRecorder.records.at(0));
     EXPECT_EQ(1, dispatcher->undoCommand()->isActive());
@@ -186,22 +187,21 @@ TEST_F(Dispatch, RecordingFlags)
         int publishedRecords;
     };
     const Case cases[] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}, {1, 1, 1, 1}};
-    for (const Case& c : cases) {
-        StateCmd* cmd = make("c", c.undoable, c.publish);
+    for (const Case &c : cases) {
+        StateCmd *cmd = make("c", c.undoable, c.publish);
         int before = processor->globalCmdStatesCount();
         dispatcher->dispatchCmd(cmd);
         EXPECT_EQ(1, cmd->executions);
         EXPECT_EQ(c.undoRecords, processor->undoCmdStatesCount());
         EXPECT_EQ(c.publishedRecords, processor->globalCmdStatesCount() - before);
         EXPECT_EQ(c.undoRecords, dispatcher->undoCommand()->isActive());
-        while (processor->undoCmdStatesCount() > 0)
-            dispatcher->undoLastCmd();
+        while (processor->undoCmdStatesCount() > 0) dispatcher->undoLastCmd();
     }
 }
 
 TEST_F(Dispatch, InactiveCommandLeavesNoTrace)
 {
-    StateCmd* a = make("a");
+    StateCmd *a = make("a");
     a->deactivate();
     dispatcher->dispatchCmd(a);
     EXPECT_TRUE(events.empty());
@@ -226,8 +226,8 @@ TEST_F(Dispatch, NullCommandWarns)
 
 TEST_F(Dispatch, UndoLastRecord)
 {
-    StateCmd* a = make("a");
-    StateCmd* b = make("b");
+    StateCmd *a = make("a");
+    StateCmd *b = make("b");
     dispatcher->dispatchCmd(a);
     dispatcher->dispatchCmd(b);
     events.clear();
@@ -243,11 +243,10 @@ TEST_F(Dispatch, UndoLastRecord)
 
 TEST_F(Dispatch, UndoByCommandWhereverItStands)
 {
-    StateCmd* a = make("a");
-    StateCmd* b = make("b");
-    StateCmd* c = make("c");
-    for (StateCmd* cmd : {a, b, c})
-        dispatcher->dispatchCmd(cmd);
+    StateCmd *a = make("a");
+    StateCmd *b = make("b");
+    StateCmd *c = make("c");
+    for (StateCmd *cmd : {a, b, c}) dispatcher->dispatchCmd(cmd);
     events.clear();
     dispatcher->undoCmd(b);
     const std::vector<std::string> expected = {"b.undo", "undo:2:b", "b.deleteState"};
@@ -256,7 +255,7 @@ TEST_F(Dispatch, UndoByCommandWhereverItStands)
     EXPECT_EQ(1, dispatcher->undoCommand()->isActive());
 
     // A command that is not undoable, or none at all: nothing happens.
-    StateCmd* d = make("d", 0, 1);
+    StateCmd *d = make("d", 0, 1);
     dispatcher->dispatchCmd(d);
     events.clear();
     dispatcher->undoCmd(d);
@@ -272,12 +271,12 @@ TEST_F(Dispatch, UndoByCommandWhereverItStands)
 
 TEST_F(Dispatch, UndoCommandInUse)
 {
-    StateCmd* a = make("a");
+    StateCmd *a = make("a");
     dispatcher->dispatchCmd(a);
     dispatcher->dispatchCmd(a);
     ASSERT_EQ(2, processor->undoCmdStatesCount());
     int before = processor->globalCmdStatesCount();
-    KrnUndoCmd* undo = dispatcher->undoCommand();
+    KrnUndoCmd *undo = dispatcher->undoCommand();
     events.clear();
     dispatcher->dispatchCmd(undo);
     EXPECT_EQ(1, processor->undoCmdStatesCount());
@@ -288,7 +287,7 @@ TEST_F(Dispatch, UndoCommandInUse)
     EXPECT_EQ(expected, events);
 
     // The published record names the undone command; the state part describes it.
-    KrnUndoState* record = static_cast<KrnUndoState*>(lastPublished()->state());
+    KrnUndoState *record = static_cast<KrnUndoState *>(lastPublished()->state());
     ASSERT_NE(nullptr, record);
     EXPECT_EQ(a, record->cmd);
     EXPECT_NE(undo->state(), record);
@@ -304,14 +303,14 @@ TEST_F(Dispatch, UndoCommandInUse)
 
 TEST_F(Dispatch, UndoStateRecords)
 {
-    KrnUndoCmd* undo = dispatcher->undoCommand();
-    KrnUndoState* s = static_cast<KrnUndoState*>(undo->newState());
+    KrnUndoCmd *undo = dispatcher->undoCommand();
+    KrnUndoState *s = static_cast<KrnUndoState *>(undo->newState());
     EXPECT_EQ(nullptr, s->cmd);
     EXPECT_EQ(nullptr, s->state);
     EXPECT_EQ(nullptr, undo->copyState(nullptr));
     int inner = 5;
     s->state = &inner;
-    KrnUndoState* copy = static_cast<KrnUndoState*>(undo->copyState(s));
+    KrnUndoState *copy = static_cast<KrnUndoState *>(undo->copyState(s));
     EXPECT_EQ(&inner, copy->state);
     undo->deleteState(copy);
     undo->deleteState(s);
@@ -319,12 +318,12 @@ TEST_F(Dispatch, UndoStateRecords)
 
 TEST_F(Dispatch, NestedDispatchIsRecordedFirst)
 {
-    StateCmd* inner = make("inner");
-    StateCmd* outer = make("outer");
+    StateCmd *inner = make("inner");
+    StateCmd *outer = make("outer");
     outer->body = [&]() { dispatcher->dispatchCmd(inner); };
     dispatcher->dispatchCmd(outer);
     const std::vector<std::string> expected = {
-        "outer.newState",  "outer.doit",        "inner.newState", "inner.doit",
+        "outer.newState",  "outer.doit",        "inner.newState",    "inner.doit",
         "undo:2:inner",    "inner.copyState",   "published:2:inner", "undo:2:outer",
         "outer.copyState", "published:2:outer",
     };
@@ -338,14 +337,14 @@ TEST_F(Dispatch, ObserverUndoesDuringNotification)
     // An observer of the published list that undoes what was just recorded.
     class Undoer : public KrnObserver {
     public:
-        void update(int, void*) override
+        void update(int, void *) override
         {
             if (KrnDispatcher::the()->processor()->undoCmdStatesCount() > 0)
                 KrnDispatcher::the()->undoLastCmd();
         }
     } undoer;
     KrnObservees::the()->globalCmdStatesObservee()->attach(&undoer);
-    StateCmd* a = make("a");
+    StateCmd *a = make("a");
     dispatcher->dispatchCmd(a);
     KrnObservees::the()->globalCmdStatesObservee()->detach(&undoer);
     EXPECT_EQ(0, processor->undoCmdStatesCount());
@@ -371,22 +370,28 @@ TEST(KrnObservees, CopiesAreRefused)
 
 TEST(KrnDispatcherDeathTest, CopiesAreFatal)
 {
-    const char* message = "^KrnDispatcher:[0-9]+ Base Exception, This is a singleton class\\. Cannot be duplicated\\.\n$";
-    EXPECT_EXIT({ KrnDispatcher copy(*KrnDispatcher::the()); }, ::testing::ExitedWithCode(255), message);
-    EXPECT_EXIT(*KrnDispatcher::the() = *KrnDispatcher::the(), ::testing::ExitedWithCode(255), message);
+    const char *message = "^KrnDispatcher:[0-9]+ Base Exception, This is a singleton class\\. "
+                          "Cannot be duplicated\\.\n$";
+    EXPECT_EXIT({ KrnDispatcher copy(*KrnDispatcher::the()); }, ::testing::ExitedWithCode(255),
+                message);
+    EXPECT_EXIT(*KrnDispatcher::the() = *KrnDispatcher::the(), ::testing::ExitedWithCode(255),
+                message);
 }
 
 TEST(KrnDispatcherDeathTest, AssertionsOfUndo)
 {
-    KrnDispatcher* dispatcher = KrnDispatcher::the();
+    KrnDispatcher *dispatcher = KrnDispatcher::the();
     ASSERT_EQ(0, dispatcher->processor()->undoCmdStatesCount());
     EXPECT_DEATH(dispatcher->undoLastCmd(), "checkIndex\\( index_ \\)");
     StateCmd a("a", 1, 1);
-    EXPECT_DEATH(dispatcher->undoCmd(&a), "void KrnProcessor::undoCmd\\(KrnCmd\\*\\): Assertion `kcs != __null' failed");
+    EXPECT_DEATH(dispatcher->undoCmd(&a),
+                 "void KrnProcessor::undoCmd\\(KrnCmd\\*\\): Assertion `kcs != __null' failed");
     EXPECT_DEATH(dispatcher->undoCommand()->doit(nullptr),
                  "virtual void KrnUndoCmd::doit\\(void\\*\\): Assertion `p != __null' failed");
-    EXPECT_DEATH(dispatcher->processor()->doCmd(nullptr), "doCmd\\(KrnCmd\\*\\): Assertion `cmd_ != __null' failed");
-    EXPECT_DEATH(dispatcher->processor()->undoCmdStatesRegister(nullptr), "`elem != __null' failed");
+    EXPECT_DEATH(dispatcher->processor()->doCmd(nullptr),
+                 "doCmd\\(KrnCmd\\*\\): Assertion `cmd_ != __null' failed");
+    EXPECT_DEATH(dispatcher->processor()->undoCmdStatesRegister(nullptr),
+                 "`elem != __null' failed");
 }
 
 TEST(KrnObserveesDeathTest, NullProcessorIsFatal)

@@ -17,16 +17,15 @@ std::vector<std::string> calls;
 
 class Observer : public KrnObserver {
 public:
-    explicit Observer(const char* name) : _name(name) {}
-    void update(int kind, void* argument) override
+    explicit Observer(const char *name) : _name(name) {}
+    void update(int kind, void *argument) override
     {
         calls.push_back(_name + ":" + std::to_string(kind));
         lastArgument = argument;
-        if (action)
-            action();
+        if (action) action();
     }
     std::function<void()> action;
-    void* lastArgument = nullptr;
+    void *lastArgument = nullptr;
 
 private:
     std::string _name;
@@ -35,14 +34,14 @@ private:
 // An observer that detaches itself when it goes away, as the program's windows do.
 class Window : public Observer {
 public:
-    Window(const char* name, KrnObservee<Subject>& observee) : Observer(name), _observee(observee)
+    Window(const char *name, KrnObservee<Subject> &observee) : Observer(name), _observee(observee)
     {
         _observee.attach(this);
     }
     ~Window() override { _observee.detach(this); }
 
 private:
-    KrnObservee<Subject>& _observee;
+    KrnObservee<Subject> &_observee;
 };
 
 class Observers : public ::testing::Test {
@@ -115,8 +114,7 @@ TEST_F(Observers, AttachDuringNotification)
 {
     observee.attach(&first);
     first.action = [&]() {
-        if (observee.observersCount() < 2)
-            observee.attach(&second);
+        if (observee.observersCount() < 2) observee.attach(&second);
     };
     observee.notify(2, nullptr);
     EXPECT_EQ((std::vector<std::string>{"first:2"}), calls);
@@ -127,9 +125,9 @@ TEST_F(Observers, AttachDuringNotification)
 
 TEST_F(Observers, ObserverDeletedDuringNotification)
 {
-    Window* doomed = new Window("doomed", observee);
+    Window *doomed = new Window("doomed", observee);
     observee.attach(&first);
-    Window* later = new Window("later", observee);
+    Window *later = new Window("later", observee);
     first.action = [&]() {
         delete later;
         later = nullptr;
@@ -163,7 +161,9 @@ TEST(ObserversDeathTest, NullArgumentsAbort)
 {
     Subject subject;
     KrnObservee<Subject> observee(&subject);
-    EXPECT_DEATH(observee.attach(nullptr), "attach\\(KrnObserver\\*\\) \\[with T = .*Subject\\]: Assertion `observer_' failed");
+    EXPECT_DEATH(
+        observee.attach(nullptr),
+        "attach\\(KrnObserver\\*\\) \\[with T = .*Subject\\]: Assertion `observer_' failed");
     EXPECT_DEATH(observee.detach(nullptr), "Assertion `observer_' failed");
     EXPECT_DEATH(observee.observersRegister(nullptr), "Assertion `elem != __null' failed");
     EXPECT_DEATH(KrnObservee<Subject>(nullptr), "Assertion `subject_' failed");

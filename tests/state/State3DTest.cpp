@@ -21,24 +21,20 @@ namespace {
 class StateBytes {
 public:
     StateBytes() = default;
-    template <class T>
-    StateBytes(T missing, int32_t columns, int32_t magic = 97227)
+    template <class T> StateBytes(T missing, int32_t columns, int32_t magic = 97227)
     {
         put(missing);
         put(columns);
         put(magic);
     }
-    template <class T>
-    StateBytes& record(int32_t time, int32_t id, const std::vector<T>& values)
+    template <class T> StateBytes &record(int32_t time, int32_t id, const std::vector<T> &values)
     {
         put(time);
         put(id);
-        for (T v : values)
-            put(v);
+        for (T v : values) put(v);
         return *this;
     }
-    template <class T>
-    void put(T v)
+    template <class T> void put(T v)
     {
         char b[sizeof v];
         memcpy(b, &v, sizeof v);
@@ -47,7 +43,7 @@ public:
     std::string bytes;
 };
 
-void appendTo(const std::string& path, const std::string& bytes)
+void appendTo(const std::string &path, const std::string &bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::app);
     out << bytes;
@@ -56,19 +52,18 @@ void appendTo(const std::string& path, const std::string& bytes)
 int openDescriptors()
 {
     int n = 0;
-    DIR* d = opendir("/proc/self/fd");
-    while (readdir(d))
-        ++n;
+    DIR *d = opendir("/proc/self/fd");
+    while (readdir(d)) ++n;
     closedir(d);
     return n;
 }
 
 // Times 0 (ids 0 1 2), 2 (ids 3 4) and 5 (id 1); three columns; value = 100 time + 10 id + column.
-std::string sampleFile(const xzavtest::TempDir& dir)
+std::string sampleFile(const xzavtest::TempDir &dir)
 {
     StateBytes f(-1.0f, 3);
     const int rows[][2] = {{0, 0}, {0, 1}, {0, 2}, {2, 3}, {2, 4}, {5, 1}};
-    for (auto& r : rows) {
+    for (auto &r : rows) {
         float base = 100.0f * r[0] + 10.0f * r[1];
         f.record<float>(r[0], r[1], {base, base + 1, base + 2});
     }
@@ -88,17 +83,16 @@ TEST(State3D, LookupsOverTheSampleFile)
         int column;
         float value;
     } cases[] = {
-        {0, 0, 0, 0.0f},     {0, 2, 2, 22.0f},   {2, 3, 1, 231.0f},  {2, 4, 2, 242.0f},
-        {5, 1, 0, 510.0f},
-        {1, 0, 0, -1.0f},    // a time between two recorded times
-        {0, 3, 0, -1.0f},    // id missing at time 0, though time 2 starts with it
-        {6, 1, 0, -1.0f},    // beyond the last time
-        {-1, 0, 0, -1.0f},   // before the first time
-        {0, 1, -1, -1.0f},   // column outside the row
-        {0, 1, 3, -1.0f},    // column outside the row (not the next record's data)
+        {0, 0, 0, 0.0f},     {0, 2, 2, 22.0f}, {2, 3, 1, 231.0f}, {2, 4, 2, 242.0f},
+        {5, 1, 0, 510.0f},   {1, 0, 0, -1.0f},  // a time between two recorded times
+        {0, 3, 0, -1.0f},   // id missing at time 0, though time 2 starts with it
+        {6, 1, 0, -1.0f},   // beyond the last time
+        {-1, 0, 0, -1.0f},  // before the first time
+        {0, 1, -1, -1.0f},  // column outside the row
+        {0, 1, 3, -1.0f},   // column outside the row (not the next record's data)
         {0, 1, 1000, -1.0f},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_FLOAT_EQ(s.value(c.time, c.id, c.column), c.value)
             << "time " << c.time << " id " << c.id << " column " << c.column;
 
@@ -107,8 +101,9 @@ TEST(State3D, LookupsOverTheSampleFile)
         int records;
         int lastId;
         int index;
-    } counts[] = {{0, 3, 2, 0}, {2, 2, 4, 1}, {5, 1, 1, 2}, {1, 0, -1, -1}, {7, 0, -1, -1}, {-3, 0, -1, -1}};
-    for (const Count& c : counts) {
+    } counts[] = {{0, 3, 2, 0},   {2, 2, 4, 1},   {5, 1, 1, 2},
+                  {1, 0, -1, -1}, {7, 0, -1, -1}, {-3, 0, -1, -1}};
+    for (const Count &c : counts) {
         EXPECT_EQ(s.nRecords(c.time), c.records) << c.time;
         EXPECT_EQ(s.lastId(c.time), c.lastId) << c.time;
         EXPECT_EQ(s.timeIndex(c.time), c.index) << c.time;
@@ -236,8 +231,7 @@ TEST(State3D, DestructorClosesTheFile)
     xzavtest::TempDir dir;
     std::string path = sampleFile(dir);
     int before = openDescriptors();
-    for (int i = 0; i < 50; ++i)
-        State3D<float> s(path.c_str());
+    for (int i = 0; i < 50; ++i) State3D<float> s(path.c_str());
     EXPECT_EQ(openDescriptors(), before);
 }
 
@@ -271,11 +265,13 @@ using StateDeathTest = ::testing::Test;
 TEST(StateDeathTest, BadFilesEndWithStatusOne)
 {
     xzavtest::TempDir dir;
-    auto swapped = [](int32_t v) { return static_cast<int32_t>(__builtin_bswap32(static_cast<uint32_t>(v))); };
+    auto swapped = [](int32_t v) {
+        return static_cast<int32_t>(__builtin_bswap32(static_cast<uint32_t>(v)));
+    };
     struct Case {
         std::string name;
         std::string bytes;
-        const char* message;
+        const char *message;
     } cases[] = {
         {"short.spd", StateBytes(0.0f, 3).bytes.substr(0, 10), "failed reading heading data"},
         {"empty.spd", "", "failed reading heading data"},
@@ -288,10 +284,11 @@ TEST(StateDeathTest, BadFilesEndWithStatusOne)
         {"huge.spd", StateBytes(0.0f, 0x7fffffff).bytes + std::string(8, '\0'),
          "data format error or wrong architecture"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         std::string path = dir.write(c.name, c.bytes);
         std::string expected = "^State3D: " + std::string(c.message) + " \\(" + path + "\\)\\.\n$";
-        EXPECT_EXIT(State3D<float> s(path.c_str()), ::testing::ExitedWithCode(1), expected) << c.name;
+        EXPECT_EXIT(State3D<float> s(path.c_str()), ::testing::ExitedWithCode(1), expected)
+            << c.name;
     }
     std::string missing = dir.path() + "/missing.flw";
     EXPECT_EXIT(State3D<int32_t> s(missing.c_str()), ::testing::ExitedWithCode(1),

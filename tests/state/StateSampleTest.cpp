@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string built(const std::string& name)
+std::string built(const std::string &name)
 {
     return std::string(XZAV_BINARY_DIR) + "/" + name;
 }
@@ -42,8 +42,8 @@ TEST(StateWriter, FilesReadBackThroughTheReader)
 
     std::vector<float> speed(7), density(7);
     std::vector<int32_t> flow(7);
-    statewriter::values(cols, statewriter::rowTimeOfDay(day, 2, 3), 2 * 131 + 3, speed.data(), density.data(),
-                        flow.data());
+    statewriter::values(cols, statewriter::rowTimeOfDay(day, 2, 3), 2 * 131 + 3, speed.data(),
+                        density.data(), flow.data());
     for (int c = 0; c < 7; ++c) {
         EXPECT_EQ(spd.value(2, 3, c), speed[c]);
         EXPECT_EQ(dsy.value(2, 3, c), density[c]);
@@ -62,8 +62,7 @@ TEST(StateWriter, NightFreeFlowAndMorningQueueGrowingUpstream)
     std::vector<int32_t> flow(n);
 
     statewriter::values(cols, 3 * 3600, 1, speed.data(), density.data(), flow.data());
-    for (int c = 0; c < n; ++c)
-        EXPECT_NEAR(speed[c], 65.0f, 0.01f) << c;
+    for (int c = 0; c < n; ++c) EXPECT_NEAR(speed[c], 65.0f, 0.01f) << c;
 
     // Eastbound columns run downstream: the queue stands at the east end and reaches further
     // upstream as the morning peak builds.
@@ -71,8 +70,7 @@ TEST(StateWriter, NightFreeFlowAndMorningQueueGrowingUpstream)
         statewriter::values(cols, timeOfDay, 1, speed.data(), density.data(), flow.data());
         int k = 0;
         for (int c = 0; c < n; ++c)
-            if (speed[c] < 40.0f)
-                ++k;
+            if (speed[c] < 40.0f) ++k;
         return k;
     };
     int early = congested(7 * 3600);
@@ -120,11 +118,11 @@ TEST(StateSample, SampleInitFileNamesTheSampleFiles)
     XzavParser parser(built("corridor.init").c_str());
     EXPECT_EQ(parser.parse(XzavParams::the(), XzavDemoParam::the()), 0);
     EXPECT_EQ(err.text(), "");
-    XzavParams* p = XzavParams::the();
+    XzavParams *p = XzavParams::the();
     EXPECT_STREQ(p->networkFileName(), "corridor.dat");
     ASSERT_EQ(p->state3dEntriesNum(), 1);
     EXPECT_STREQ(p->state3dEntry(0).c_str(), "corridor");
-    XzavDemoParam* d = XzavDemoParam::the();
+    XzavDemoParam *d = XzavDemoParam::the();
     EXPECT_EQ(d->start().hour(), 7);
     EXPECT_EQ(d->start().minute(), 2);
     EXPECT_EQ(d->predict(), 1800u);

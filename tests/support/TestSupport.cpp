@@ -14,7 +14,8 @@
 
 namespace xzavtest {
 
-Capture::Capture(int fd) : _fd(fd) {
+Capture::Capture(int fd) : _fd(fd)
+{
     std::cout.flush();
     std::cerr.flush();
     fflush(nullptr);
@@ -26,12 +27,14 @@ Capture::Capture(int fd) : _fd(fd) {
     close(tmp);
 }
 
-Capture::~Capture() {
+Capture::~Capture()
+{
     stop();
     unlink(_path.c_str());
 }
 
-void Capture::stop() {
+void Capture::stop()
+{
     if (_stopped) return;
     std::cout.flush();
     std::cerr.flush();
@@ -41,51 +44,57 @@ void Capture::stop() {
     _stopped = true;
 }
 
-std::string Capture::text() {
+std::string Capture::text()
+{
     stop();
     return readFile(_path);
 }
 
-TempDir::TempDir() {
+TempDir::TempDir()
+{
     char tmpl[] = "/tmp/xzav-test-XXXXXX";
-    const char* dir = mkdtemp(tmpl);
+    const char *dir = mkdtemp(tmpl);
     _path = dir ? dir : "/tmp";
 }
 
-TempDir::~TempDir() {
+TempDir::~TempDir()
+{
     if (_path.rfind("/tmp/xzav-test-", 0) == 0) {
         std::string cmd = "rm -rf '" + _path + "'";
-        if (std::system(cmd.c_str()) != 0) {
-        }
+        if (std::system(cmd.c_str()) != 0) {}
     }
 }
 
-std::string TempDir::write(const std::string& name, const std::string& contents) const {
+std::string TempDir::write(const std::string &name, const std::string &contents) const
+{
     std::string full = _path + "/" + name;
     std::ofstream out(full, std::ios::binary);
     out << contents;
     return full;
 }
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string &path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-Display* openTestDisplay() {
-    const char* name = std::getenv("DISPLAY");
+Display *openTestDisplay()
+{
+    const char *name = std::getenv("DISPLAY");
     if (!name || !*name) {
         ADD_FAILURE() << "DISPLAY is not set: run the tests through scripts/test";
         return nullptr;
     }
-    Display* dpy = XOpenDisplay(name);
+    Display *dpy = XOpenDisplay(name);
     if (!dpy) ADD_FAILURE() << "cannot open display " << name;
     return dpy;
 }
 
-std::string sourcePath(const std::string& relative) {
+std::string sourcePath(const std::string &relative)
+{
     return std::string(XZAV_SOURCE_DIR) + "/" + relative;
 }
 

@@ -15,8 +15,8 @@ class Capture {
 public:
     explicit Capture(int fd);
     ~Capture();
-    Capture(const Capture&) = delete;
-    Capture& operator=(const Capture&) = delete;
+    Capture(const Capture &) = delete;
+    Capture &operator=(const Capture &) = delete;
     std::string text();
 
 private:
@@ -32,21 +32,21 @@ class TempDir {
 public:
     TempDir();
     ~TempDir();
-    const std::string& path() const { return _path; }
+    const std::string &path() const { return _path; }
     // Writes a file below the directory and returns its full path.
-    std::string write(const std::string& name, const std::string& contents) const;
+    std::string write(const std::string &name, const std::string &contents) const;
 
 private:
     std::string _path;
 };
 
-std::string readFile(const std::string& path);
+std::string readFile(const std::string &path);
 
 // The test X server. Fails the calling test (ADD_FAILURE) and returns null when $DISPLAY
 // is not set or cannot be opened: the test scripts always start one.
-Display* openTestDisplay();
+Display *openTestDisplay();
 
 // Path of a file in the source tree (data/, tests/...).
-std::string sourcePath(const std::string& relative);
+std::string sourcePath(const std::string &relative);
 
 }  // namespace xzavtest

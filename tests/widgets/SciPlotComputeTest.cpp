@@ -20,14 +20,11 @@ struct TickCase {
 TEST(SciPlotTicks, LinearExamples)
 {
     const TickCase cases[] = {
-        {0, 7.3, 0, 8, 1, 8, 4, 0},
-        {0, 0.37, 0, 0.4, 0.05, 8, 5, 2},
-        {4.5, 5.5, 4.4, 5.6, 0.2, 5, 4, 1},
-        {-3.2, -0.5, -3.5, 0, 0.5, 6, 5, 1},
-        {0, 10, 0, 10, 2, 5, 4, 0},
-        {-0.00001, 5, 0, 5, 1, 5, 4, 0},
+        {0, 7.3, 0, 8, 1, 8, 4, 0},         {0, 0.37, 0, 0.4, 0.05, 8, 5, 2},
+        {4.5, 5.5, 4.4, 5.6, 0.2, 5, 4, 1}, {-3.2, -0.5, -3.5, 0, 0.5, 6, 5, 1},
+        {0, 10, 0, 10, 2, 5, 4, 0},         {-0.00001, 5, 0, 5, 1, 5, 4, 0},
     };
-    for (const TickCase& c : cases) {
+    for (const TickCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.lo << " .. " << c.hi);
         SciPlotAxis a{};
         SciPlotLinearTicks(c.lo, c.hi, &a);
@@ -54,7 +51,7 @@ TEST(SciPlotTicks, LinearStaysSmallForHugeValues)
                                {100000, 100007},
                                {FLT_MAX * (1 - 1e-6), FLT_MAX * (1 + 1e-6)},
                                {0.9, 0.900001}};
-    for (auto& c : cases) {
+    for (auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c[0] << " .. " << c[1]);
         SciPlotAxis a{};
         SciPlotLinearTicks(c[0], c[1], &a);
@@ -114,7 +111,8 @@ TEST(SciPlotFonts, PatternsAndFallbacks)
     EXPECT_EQ(SciPlotFontPattern(0x1000 | 0x12), "-*-times-bold-r-*-*-18-*-*-*-*-*-*-*");
     EXPECT_EQ(SciPlotFontPattern(0x2000 | 0x10c), "-*-courier-medium-o-*-*-12-*-*-*-*-*-*-*");
     EXPECT_EQ(SciPlotFontPattern(0x2000 | 0x00a), "-*-times-medium-i-*-*-10-*-*-*-*-*-*-*");
-    EXPECT_EQ(SciPlotFontPattern(0x500 | 14), "-*-new century schoolbook-medium-r-*-*-14-*-*-*-*-*-*-*");
+    EXPECT_EQ(SciPlotFontPattern(0x500 | 14),
+              "-*-new century schoolbook-medium-r-*-*-14-*-*-*-*-*-*-*");
     EXPECT_EQ(SciPlotFontPattern(0x600 | 14), "-*-fixed-medium-r-*-*-14-*-*-*-*-*-*-*");
     const int code = 0x3000 | 0x200 | 24;
     EXPECT_EQ(SciPlotFontFallback(code, 0), code);
@@ -126,9 +124,11 @@ TEST(SciPlotFonts, PatternsAndFallbacks)
 TEST(SciPlotFonts, PostScriptSelection)
 {
     EXPECT_EQ(SciPlotPSFontSelection(0x1000 | 0x200 | 24), "/Helvetica-Bold findfont 24 scalefont");
-    EXPECT_EQ(SciPlotPSFontSelection(0x3000 | 0x000 | 18), "/Times-BoldItalic findfont 18 scalefont");
+    EXPECT_EQ(SciPlotPSFontSelection(0x3000 | 0x000 | 18),
+              "/Times-BoldItalic findfont 18 scalefont");
     EXPECT_EQ(SciPlotPSFontSelection(0x00a), "/Times-Roman findfont 10 scalefont");
-    EXPECT_EQ(SciPlotPSFontSelection(0x2000 | 0x100 | 12), "/Courier-Oblique findfont 12 scalefont");
+    EXPECT_EQ(SciPlotPSFontSelection(0x2000 | 0x100 | 12),
+              "/Courier-Oblique findfont 12 scalefont");
     EXPECT_EQ(SciPlotPSFontSelection(0x600 | 30), "/Courier findfont 10 scalefont");
     EXPECT_EQ(SciPlotPSFontSelection(0x500 | 12), "/NewCenturySchlbk-Roman findfont 12 scalefont");
     EXPECT_EQ(SciPlotPSFontSelection(0x200 | 12), "/Helvetica findfont 12 scalefont");
@@ -142,7 +142,7 @@ public:
         std::memset(&rec, 0, sizeof rec);
         rec.core.width = (Dimension)width;
         rec.core.height = (Dimension)height;
-        SciPlotPart* sp = &rec.plot;
+        SciPlotPart *sp = &rec.plot;
         sp->ChartType = XtCARTESIAN;
         sp->ShowLegend = sp->ShowTitle = sp->ShowXLabel = sp->ShowYLabel = True;
         sp->XAxisNumbers = sp->YAxisNumbers = sp->YNumHorz = True;
@@ -163,14 +163,14 @@ public:
         sp->axisFont = 2;
     }
 
-    void addList(std::vector<SciPlotPoint> pts, const char* legend, bool draw = true)
+    void addList(std::vector<SciPlotPoint> pts, const char *legend, bool draw = true)
     {
         lists.push_back(SciPlotList{});
-        SciPlotList& l = lists.back();
+        SciPlotList &l = lists.back();
         points.push_back(std::move(pts));
         l.data = points.back().data();
         l.number = l.allocated = (int)points.back().size();
-        l.legend = const_cast<char*>(legend);
+        l.legend = const_cast<char *>(legend);
         l.used = True;
         l.draw = draw;
         // re-point the data after the vectors moved
@@ -180,14 +180,14 @@ public:
     }
 
     SciPlotWidget w() { return &rec; }
-    SciPlotPart* sp() { return &rec.plot; }
+    SciPlotPart *sp() { return &rec.plot; }
 
     SciPlotRec rec;
 
 private:
     void fontAt(int i, int ascent, int descent, int width)
     {
-        XFontStruct& f = fs[i];
+        XFontStruct &f = fs[i];
         std::memset(&f, 0, sizeof f);
         f.ascent = ascent;
         f.descent = descent;
@@ -277,7 +277,7 @@ TEST(SciPlotLayout, CartesianArithmetic)
     p.addList({{0, 0}, {7.3f, 0.37f}}, "series");
     SciPlotComputeBounds(p.w());
     SciPlotComputeLayout(p.w());
-    SciPlotPart* sp = p.sp();
+    SciPlotPart *sp = p.sp();
     const double M = 5, A = 12 + 5, LH = 18;
     // legend: 36 (text) + 5 + 9 + 16 wide, 6 + 12 high
     EXPECT_EQ(sp->LegendSize.x, 66);
@@ -315,7 +315,7 @@ TEST(SciPlotLayout, RightOverhangAndLegendThroughPlot)
     p.addList({{0, 0}, {100000, 1}}, "a");
     SciPlotComputeBounds(p.w());
     SciPlotComputeLayout(p.w());
-    SciPlotPart* sp = p.sp();
+    SciPlotPart *sp = p.sp();
     // rough: X0 5, W 110; last label at the right end 115 + 36 = 151 > 120: ceil(151 - 120 + 5)
     EXPECT_DOUBLE_EQ(sp->x.Origin, 5);
     EXPECT_DOUBLE_EQ(sp->x.Size, 120 - 5 - 5 - 36);
@@ -338,7 +338,7 @@ TEST(SciPlotLayout, PolarIsSquare)
     SciPlotComputeBounds(p.w());
     EXPECT_EQ(p.sp()->MaxX, 3);
     SciPlotComputeLayout(p.w());
-    SciPlotPart* sp = p.sp();
+    SciPlotPart *sp = p.sp();
     EXPECT_EQ(sp->PolarScale, 3);
     // W = 400 - 10 = 390, H = 300 - 10 - 41 = 249
     EXPECT_DOUBLE_EQ(sp->x.Size, 249);

@@ -32,12 +32,16 @@ protected:
     {
         Arg args[8];
         Cardinal k = 0;
-        XtSetArg(args[k], XtNwidth, width); k++;
-        XtSetArg(args[k], XtNheight, height); k++;
-        XtSetArg(args[k], XtNbackground, WhitePixelOfScreen(XtScreen(t.shell))); k++;
-        XtSetArg(args[k], XmNforeground, BlackPixelOfScreen(XtScreen(t.shell))); k++;
-        Widget w = XtCreateManagedWidget("plot", sciplotWidgetClass, parent ? parent : t.shell,
-                                         args, k);
+        XtSetArg(args[k], XtNwidth, width);
+        k++;
+        XtSetArg(args[k], XtNheight, height);
+        k++;
+        XtSetArg(args[k], XtNbackground, WhitePixelOfScreen(XtScreen(t.shell)));
+        k++;
+        XtSetArg(args[k], XmNforeground, BlackPixelOfScreen(XtScreen(t.shell)));
+        k++;
+        Widget w =
+            XtCreateManagedWidget("plot", sciplotWidgetClass, parent ? parent : t.shell, args, k);
         if (n) XtSetValues(w, extra, n);
         return w;
     }
@@ -48,13 +52,13 @@ protected:
         t.flush(w);
     }
 
-    SciPlotPart* sp(Widget w) { return &((SciPlotWidget)w)->plot; }
+    SciPlotPart *sp(Widget w) { return &((SciPlotWidget)w)->plot; }
 
-    std::vector<const SciPlotItem*> items(Widget w, int type, int group = -1)
+    std::vector<const SciPlotItem *> items(Widget w, int type, int group = -1)
     {
-        std::vector<const SciPlotItem*> out;
+        std::vector<const SciPlotItem *> out;
         for (int i = 0; i < sp(w)->num_drawlist; i++) {
-            const SciPlotItem* it = &sp(w)->drawlist[i];
+            const SciPlotItem *it = &sp(w)->drawlist[i];
             if (it->type == type && (group < 0 || it->drawing_class == group)) out.push_back(it);
         }
         return out;
@@ -63,8 +67,8 @@ protected:
     std::vector<std::string> texts(Widget w)
     {
         std::vector<std::string> out;
-        for (auto* it : items(w, SciPlotText)) out.push_back(it->kind.text.text);
-        for (auto* it : items(w, SciPlotVText)) out.push_back(it->kind.text.text);
+        for (auto *it : items(w, SciPlotText)) out.push_back(it->kind.text.text);
+        for (auto *it : items(w, SciPlotVText)) out.push_back(it->kind.text.text);
         return out;
     }
 
@@ -101,13 +105,13 @@ protected:
 TEST_F(SciPlotX, ThreeSeriesDisplayList)
 {
     Widget w = threeSeries();
-    SciPlotPart* p = sp(w);
+    SciPlotPart *p = sp(w);
     // log y axis from 1 to 10000 (data 3 .. 4500), x 0 .. 20
     EXPECT_DOUBLE_EQ(p->y.DrawOrigin, 1);
     EXPECT_DOUBLE_EQ(p->y.DrawMax, 10000);
     EXPECT_EQ(p->y.MajorNum, 5);
     std::vector<std::string> all = texts(w);
-    for (const char* s : {"Three (series)", "Time", "Flow", "quadratic", "linear", "falling", "1",
+    for (const char *s : {"Three (series)", "Time", "Flow", "quadratic", "linear", "falling", "1",
                           "10", "100", "1000", "10000", "0.0", "2.5", "20.0"})
         EXPECT_NE(std::find(all.begin(), all.end(), s), all.end()) << s;
     // data lines: 19 + 19 + (19 - 2 around the missing point); markers 20 + 20 + 19
@@ -129,9 +133,9 @@ TEST_F(SciPlotX, ThreeSeriesAsEncapsulatedPostScript)
     std::string bw = dir.path() + "/plot.eps", color = dir.path() + "/color.eps";
     ASSERT_TRUE(SciPlotPSCreate(w, bw.c_str()));
     ASSERT_TRUE(SciPlotPSCreateColor(w, color.c_str()));
-    for (const std::string& f : {bw, color}) {
+    for (const std::string &f : {bw, color}) {
         std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage " + f + " 2>&1";
-        FILE* p = popen(cmd.c_str(), "r");
+        FILE *p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);
         std::string out;
         char buf[256];
@@ -140,14 +144,19 @@ TEST_F(SciPlotX, ThreeSeriesAsEncapsulatedPostScript)
         EXPECT_EQ(out, "") << f;
     }
     std::string text = xzavtest::readFile(bw);
-    EXPECT_EQ(text.rfind("%!PS-ADOBE-3.0 EPSF-3.0\n%%Creator: SciPlot Widget 1.36  xzav plot output\n"
-                         "%%BoundingBox: 36.000000 144.000000 576.000000 576.000000\n%%EndComments\n",
-                         0),
-              0u);
-    EXPECT_NE(text.find("\n36.000000 144.000000 translate 1.080000 1.080000 scale\n"), std::string::npos);
-    EXPECT_NE(text.find("/font-0 {/Helvetica findfont 24 scalefont setfont} bind def\n"), std::string::npos);
-    EXPECT_NE(text.find("/font-1 {/Times-Roman findfont 18 scalefont setfont} bind def\n"), std::string::npos);
-    EXPECT_NE(text.find("/font-2 {/Times-Roman findfont 10 scalefont setfont} bind def\n"), std::string::npos);
+    EXPECT_EQ(
+        text.rfind("%!PS-ADOBE-3.0 EPSF-3.0\n%%Creator: SciPlot Widget 1.36  xzav plot output\n"
+                   "%%BoundingBox: 36.000000 144.000000 576.000000 576.000000\n%%EndComments\n",
+                   0),
+        0u);
+    EXPECT_NE(text.find("\n36.000000 144.000000 translate 1.080000 1.080000 scale\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("/font-0 {/Helvetica findfont 24 scalefont setfont} bind def\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("/font-1 {/Times-Roman findfont 18 scalefont setfont} bind def\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("/font-2 {/Times-Roman findfont 10 scalefont setfont} bind def\n"),
+              std::string::npos);
     EXPECT_NE(text.find("/font-title {/Times-Roman findfont 10.000000 scalefont setfont} bind def\n"
                         "0.001000 setlinewidth\nnewpath gsave\n"),
               std::string::npos);
@@ -214,8 +223,8 @@ TEST_F(SciPlotX, PostScriptPageGeometry)
 {
     struct Case {
         int w, h;
-        const char* bbox;
-        const char* scale;
+        const char *bbox;
+        const char *scale;
     } cases[] = {
         {500, 400, "%%BoundingBox: 36.000000 144.000000 576.000000 576.000000\n",
          "36.000000 144.000000 translate 1.080000 1.080000 scale\n"},
@@ -223,7 +232,7 @@ TEST_F(SciPlotX, PostScriptPageGeometry)
          "90.000000 36.000000 translate 1.200000 1.200000 scale\n"},
     };
     xzavtest::TempDir dir;
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         Widget shell = XtVaCreatePopupShell("page", topLevelShellWidgetClass, t.shell, nullptr);
         Widget w = makePlot(c.w, c.h, nullptr, 0, shell);
         XtPopup(shell, XtGrabNone);
@@ -270,7 +279,8 @@ TEST_F(SciPlotX, PostScriptTextsFailuresAndMissingPoints)
     // a file that cannot be opened: the warning and False; a failed write: False
     xzavtest::Capture err(2);
     EXPECT_FALSE(SciPlotPSCreate(w, (dir.path() + "/no/such/dir/p.eps").c_str()));
-    EXPECT_NE(err.text().find("SciPlotPSCreate: Unable to open postscript file."), std::string::npos);
+    EXPECT_NE(err.text().find("SciPlotPSCreate: Unable to open postscript file."),
+              std::string::npos);
     EXPECT_FALSE(SciPlotPSCreate(w, "/dev/full"));
 }
 
@@ -286,7 +296,7 @@ TEST_F(SciPlotX, ExportAndDump)
     SciPlotListDelete(w, gone);
     xzavtest::TempDir dir;
     std::string f = dir.path() + "/export.txt";
-    FILE* fd = std::fopen(f.c_str(), "w");
+    FILE *fd = std::fopen(f.c_str(), "w");
     ASSERT_NE(fd, nullptr);
     SciPlotExportData(w, fd);
     std::fclose(fd);
@@ -329,7 +339,7 @@ TEST_F(SciPlotX, ColoursOnTheWindow)
     SciPlotSetYUserScale(w, 0, 10);
     SciPlotUpdate(w);
     t.flush();
-    SciPlotPart* p = sp(w);
+    SciPlotPart *p = sp(w);
     int xm = (int)(p->x.Origin + p->x.Size / 2);
     XColor c;
     Colormap cmap = DefaultColormapOfScreen(XtScreen(w));
@@ -348,13 +358,13 @@ TEST_F(SciPlotX, ColoursOnTheWindow)
 TEST_F(SciPlotX, ExposeReplaysWithoutLayoutAndQuickUpdate)
 {
     Widget w = threeSeries(400, 300);
-    SciPlotPart* p = sp(w);
+    SciPlotPart *p = sp(w);
     int layouts = p->layout_count;
     int before = p->num_drawlist;
-    XImage* a = XGetImage(t.dpy, XtWindow(w), 0, 0, 400, 300, AllPlanes, ZPixmap);
+    XImage *a = XGetImage(t.dpy, XtWindow(w), 0, 0, 400, 300, AllPlanes, ZPixmap);
     XClearArea(t.dpy, XtWindow(w), 0, 0, 0, 0, True);
     t.flush();
-    XImage* b = XGetImage(t.dpy, XtWindow(w), 0, 0, 400, 300, AllPlanes, ZPixmap);
+    XImage *b = XGetImage(t.dpy, XtWindow(w), 0, 0, 400, 300, AllPlanes, ZPixmap);
     ASSERT_TRUE(a && b);
     int differ = 0;
     for (int y = 0; y < 300; y++)
@@ -451,15 +461,15 @@ TEST_F(SciPlotX, ExtremeDataGivesFiniteCharts)
     };
     Widget w = makePlot(400, 300);
     show(w);
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         XtVaSetValues(w, XtNxLog, c.xlog, nullptr);
         int id = SciPlotListCreateFloat(w, (int)c.x.size(), c.x.data(), c.y.data(), "x");
         SciPlotUpdate(w);
         t.flush();
-        SciPlotPart* p = sp(w);
+        SciPlotPart *p = sp(w);
         EXPECT_LT(p->num_drawlist, 2000);
         EXPECT_TRUE(std::isfinite(p->x.DrawSize) && std::isfinite(p->y.DrawSize));
-        for (auto* it : items(w, SciPlotLine))
+        for (auto *it : items(w, SciPlotLine))
             EXPECT_TRUE(std::isfinite(it->kind.line.x1) && std::isfinite(it->kind.line.y1) &&
                         std::isfinite(it->kind.line.x2) && std::isfinite(it->kind.line.y2));
         SciPlotListDelete(w, id);
@@ -471,13 +481,13 @@ TEST_F(SciPlotX, FontsAndResources)
     Arg args[1];
     XtSetArg(args[0], XtNtitleFont, 0x600 | 24);  // a family not in the table
     Widget w = makePlot(300, 200, args, 1);
-    SciPlotPart* p = sp(w);
+    SciPlotPart *p = sp(w);
     ASSERT_NE(p->fonts[p->titleFont].font, nullptr);
     unsigned long name = 0;
     ASSERT_TRUE(XGetFontProperty(p->fonts[p->titleFont].font, XA_FONT, &name));
-    char* full = XGetAtomName(t.dpy, (Atom)name);
+    char *full = XGetAtomName(t.dpy, (Atom)name);
     std::string lower(full);
-    for (char& ch : lower) ch = (char)std::tolower((unsigned char)ch);
+    for (char &ch : lower) ch = (char)std::tolower((unsigned char)ch);
     EXPECT_NE(lower.find("fixed"), std::string::npos) << full;
     EXPECT_NE(lower.find("iso8859-1"), std::string::npos) << full;
     XFree(full);
@@ -508,7 +518,7 @@ TEST_F(SciPlotX, LogAxisNumbersLoseADecimalPerDecade)
     show(w);
     SciPlotUpdate(w);
     std::vector<std::string> all = texts(w);
-    for (const char* s : {"0.01", "0.1", "1", "1", "10", "100", "1000", "10000"})
+    for (const char *s : {"0.01", "0.1", "1", "1", "10", "100", "1000", "10000"})
         EXPECT_NE(std::find(all.begin(), all.end(), s), all.end()) << s;
     EXPECT_EQ(std::find(all.begin(), all.end(), "1.00"), all.end());
     // the point with x = -1 cannot be shown on the logarithmic axis: one line, two markers
@@ -525,7 +535,7 @@ TEST_F(SciPlotX, PolarChart)
     SciPlotListSetStyle(w, id, 1, XtMARKER_CIRCLE, 1, XtLINE_SOLID);
     show(w);
     SciPlotUpdate(w);
-    SciPlotPart* p = sp(w);
+    SciPlotPart *p = sp(w);
     // lines 1-2 and 4-5; markers at both ends of each
     EXPECT_EQ(items(w, SciPlotLine, SciPlotDrawingLine).size(), 2u);
     EXPECT_EQ(items(w, SciPlotCircle, SciPlotDrawingLine).size(), 4u);

@@ -33,9 +33,10 @@ struct Recorder {
 
 void newPageCB(Widget, XtPointer client, XtPointer call)
 {
-    Recorder* r = (Recorder*)client;
-    XfwTabBookCallbackStruct* cbs = (XfwTabBookCallbackStruct*)call;
-    r->calls.push_back({cbs->reason, cbs->old_page, cbs->new_page, cbs->tab, cbs->event != nullptr});
+    Recorder *r = (Recorder *)client;
+    XfwTabBookCallbackStruct *cbs = (XfwTabBookCallbackStruct *)call;
+    r->calls.push_back(
+        {cbs->reason, cbs->old_page, cbs->new_page, cbs->tab, cbs->event != nullptr});
     if (r->refuse) cbs->refuse = True;
 }
 
@@ -75,7 +76,7 @@ protected:
     }
 
     // Position of a child's window inside the book's window, as the server has it.
-    void where(Widget w, int* x, int* y)
+    void where(Widget w, int *x, int *y)
     {
         Window child;
         XTranslateCoordinates(t.dpy, XtWindow(w), XtWindow(book), 0, 0, x, y, &child);
@@ -99,7 +100,7 @@ protected:
 TEST_F(TabBookX, TabsPagesAndFirstManagement)
 {
     build({40, 60}, 2);
-    TabBookPart* tb = &((TabBookWidget)book)->tab_book;
+    TabBookPart *tb = &((TabBookWidget)book)->tab_book;
     XtWidgetGeometry pref;
     XtQueryGeometry(tabs[1], nullptr, &pref);
     ASSERT_EQ(pref.width, 60);
@@ -139,7 +140,8 @@ TEST_F(TabBookX, TabsPagesAndFirstManagement)
     EXPECT_EQ(rec.calls[0].tab, nullptr);
     // the frame's left edge is drawn in the top-shadow colour
     EXPECT_EQ(t.pixel(book, 1, 60), tb->top_shadow);
-    EXPECT_EQ(t.pixel(book, 157, 60) == tb->bottom_shadow || t.pixel(book, 156, 60) == tb->bottom_shadow,
+    EXPECT_EQ(t.pixel(book, 157, 60) == tb->bottom_shadow ||
+                  t.pixel(book, 156, 60) == tb->bottom_shadow,
               true);
 }
 
@@ -239,7 +241,7 @@ TEST_F(TabBookX, AGrowingTabLabelGetsItsSize)
     XtRealizeWidget(t.shell);
     t.flush(book);
     Dimension before = a->core.width;
-    XmString s = XmStringCreateLocalized((char*)"a much longer label");
+    XmString s = XmStringCreateLocalized((char *)"a much longer label");
     XtVaSetValues(a, XmNlabelString, s, nullptr);
     XmStringFree(s);
     t.flush();

@@ -62,7 +62,7 @@ public:
 
     unsigned long pixel(Widget w, int x, int y)
     {
-        XImage* im = XGetImage(dpy, XtWindow(w), x, y, 1, 1, AllPlanes, ZPixmap);
+        XImage *im = XGetImage(dpy, XtWindow(w), x, y, 1, 1, AllPlanes, ZPixmap);
         if (!im) return ~0UL;
         unsigned long p = XGetPixel(im, 0, 0);
         XDestroyImage(im);
@@ -70,6 +70,6 @@ public:
     }
 
     XtAppContext app = nullptr;
-    Display* dpy = nullptr;
+    Display *dpy = nullptr;
     Widget shell = nullptr;
 };

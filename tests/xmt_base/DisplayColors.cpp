@@ -38,8 +38,8 @@ protected:
         return color;
     }
     Widget shell = nullptr;
-    XmtAppResources* app = nullptr;
-    Display* dpy = nullptr;
+    XmtAppResources *app = nullptr;
+    Display *dpy = nullptr;
     Colormap cmap = 0;
 };
 
@@ -50,7 +50,7 @@ TEST_F(XmtColorTest, SpecificationForms)
     XmtVaRegisterColors(parent, "inherited", "#00ff00", "alias", "$inherited", NULL);
     XmtVaRegisterColors(table, "own", "blue", NULL);
     struct Case {
-        const char* spec;
+        const char *spec;
         int result;
         Pixel pixel;  // on the 24-bit TrueColor screen
     } cases[] = {
@@ -59,11 +59,11 @@ TEST_F(XmtColorTest, SpecificationForms)
         {"red", 0, 0xff0000},
         {"%0/100/50", 0, 0xff0000},
         {"% 120 / 100 / 50 ", 0, 0x00ff00},
-        {"%0x78/0144/50", 0, 0x00ff00},       // hexadecimal and octal components
+        {"%0x78/0144/50", 0, 0x00ff00},  // hexadecimal and octal components
         {"$own", 0, 0x0000ff},
-        {"$inherited", 0, 0x00ff00},          // found in the parent table
+        {"$inherited", 0, 0x00ff00},  // found in the parent table
         {"$alias", 0, 0x00ff00},
-        {"-#0000ff", 0, 0x0000ff},            // the sign is dropped on a colour visual
+        {"-#0000ff", 0, 0x0000ff},  // the sign is dropped on a colour visual
         {"nosuchcolour", 1, 0},
         {"#12345", 1, 0},
         {"#zz0000", 1, 0},
@@ -73,7 +73,7 @@ TEST_F(XmtColorTest, SpecificationForms)
         {"$missing", 1, 0},
         {"", 1, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         Pixel p = 12345;
         EXPECT_EQ(XmtAllocColor(shell, 0, nullptr, table, c.spec, &p), c.result) << c.spec;
         if (c.result == 0) {
@@ -93,7 +93,7 @@ TEST_F(XmtColorTest, ApplicationColoursAndTheStandardTable)
     EXPECT_EQ(XmtAllocWidgetColor(shell, "XtDefaultBackground", &p), 0);
     EXPECT_EQ(p, app->background);
     // The standard table of the shell holds its five colours as "#" and 12 hex digits.
-    for (const char* name : {"background", "foreground", "top_shadow", "bottom_shadow", "select"}) {
+    for (const char *name : {"background", "foreground", "top_shadow", "bottom_shadow", "select"}) {
         String spec = XmtLookupColorName(app->colorTable, name);
         ASSERT_NE(spec, nullptr) << name;
         EXPECT_EQ(std::string(spec).size(), 13u) << name;
@@ -121,16 +121,16 @@ TEST_F(XmtColorTest, RelativeHSL)
     app->foregroundSaturation = 20;
     app->foregroundLightness = 50;
     struct Case {
-        const char* spec;
+        const char *spec;
         int h, s, l;
     } cases[] = {
-        {"%-30/+0/+0", 340, 50, 50},          // hue wraps below 0
-        {"%+355/-60/+80", 5, 0, 100},         // wraps above 359; clamped to 0 and 100
-        {"+%+0/+0/-10", 200, 20, 40},         // "+": relative to the foreground
+        {"%-30/+0/+0", 340, 50, 50},   // hue wraps below 0
+        {"%+355/-60/+80", 5, 0, 100},  // wraps above 359; clamped to 0 and 100
+        {"+%+0/+0/-10", 200, 20, 40},  // "+": relative to the foreground
         {"-%+0/+0/-10", 10, 50, 40},
-        {"%400/150/101", 40, 100, 100},       // absolute values out of range stay defined
+        {"%400/150/101", 40, 100, 100},  // absolute values out of range stay defined
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         Pixel p = 0;
         ASSERT_EQ(XmtAllocWidgetColor(shell, c.spec, &p), 0) << c.spec;
         unsigned short r, g, b;
@@ -190,7 +190,7 @@ protected:
         XFreeColormap(dpy, cmap);
         XmtColorTest::TearDown();
     }
-    Visual* visual = nullptr;
+    Visual *visual = nullptr;
 };
 
 TEST_F(XmtPseudoColorTest, FullColormap)
@@ -240,8 +240,8 @@ TEST_F(XmtColorTest, ReverseVideoSwapsBeforeTheStandardTable)
                              "normalRoot.foreground: #000000\nnormalRoot.background: #ffffff\n"
                              "reverseRoot.foreground: #000000\nreverseRoot.background: #ffffff\n");
     Widget reverse = xmttest::makeShell("reverseRoot");
-    XmtAppResources* n = XmtGetAppResources(normal);
-    XmtAppResources* r = XmtGetAppResources(reverse);
+    XmtAppResources *n = XmtGetAppResources(normal);
+    XmtAppResources *r = XmtGetAppResources(reverse);
     EXPECT_EQ(n->foreground, 0x000000UL);
     EXPECT_EQ(r->foreground, 0xffffffUL);
     EXPECT_EQ(r->background, 0x000000UL);
@@ -257,7 +257,7 @@ TEST_F(XmtColorTest, InitializingAShellAgainReplacesItsRecord)
     Arg args[1];
     XtSetArg(args[0], const_cast<String>("configDir"), const_cast<String>("/somewhere/else"));
     XmtInitializeApplicationShell(shell, args, 1);
-    XmtAppResources* again = XmtGetAppResources(shell);
+    XmtAppResources *again = XmtGetAppResources(shell);
     ASSERT_NE(again, nullptr);
     EXPECT_STREQ(again->configDir, "/somewhere/else");
     EXPECT_STREQ(again->applicationName, "colorRoot");

@@ -19,29 +19,29 @@ using xmttest::DisplayTest;
 
 // Runs body in a child process with a fresh display connection and shell; the child exits 0
 // when body returns true. Mismatches are printed on the standard error by body.
-[[noreturn]] void runChild(const std::function<void()>& setup,
-                           const std::function<bool(Widget)>& body)
+[[noreturn]] void runChild(const std::function<void()> &setup,
+                           const std::function<bool(Widget)> &body)
 {
     setup();  // before the display is opened: the toolkit reads XFILESEARCHPATH once
     XtToolkitInitialize();
     XtAppContext app = XtCreateApplicationContext();
     int argc = 1;
     static char name[] = "findTest";
-    static char* argv[] = {name, nullptr};
-    Display* dpy = XtOpenDisplay(app, nullptr, "findTest", "FindTest", nullptr, 0, &argc, argv);
+    static char *argv[] = {name, nullptr};
+    Display *dpy = XtOpenDisplay(app, nullptr, "findTest", "FindTest", nullptr, 0, &argc, argv);
     if (!dpy) exit(3);
     Widget shell =
         XtAppCreateShell("findTest", "FindTest", applicationShellWidgetClass, dpy, nullptr, 0);
     exit(body(shell) ? 0 : 1);
 }
 
-void isolated(const std::function<void()>& setup, const std::function<bool(Widget)>& body)
+void isolated(const std::function<void()> &setup, const std::function<bool(Widget)> &body)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // re-executed: nothing inherited
     EXPECT_EXIT(runChild(setup, body), ::testing::ExitedWithCode(0), "");
 }
 
-bool same(const char* what, const String got, const std::string& expected)
+bool same(const char *what, const String got, const std::string &expected)
 {
     std::string g = got ? got : "<null>";
     if (g == expected) return true;
@@ -64,7 +64,7 @@ protected:
 TEST_F(XmtFindFileTest, PathNamesAreReturnedAsTheyAre)
 {
     Widget shell = xmttest::makeShell("findRoot");
-    for (const char* name : {"./no/such/file", "../none", "/none/at/all"}) {
+    for (const char *name : {"./no/such/file", "../none", "/none/at/all"}) {
         String found = XmtFindFile(shell, "app-defaults", name, ".ad", nullptr, nullptr, 7);
         EXPECT_STREQ(found, name);
         XtFree(found);
@@ -89,7 +89,8 @@ TEST_F(XmtFindFileTest, ScreenSubstitutions)
     // %A the application class, %a the shell's name, %T the type; name NULL is the class.
     xmttest::put(dir, "XmtTest/bigScreen/pixmaps/XmtTest.xpm", "");
     found = XmtFindFile(big, "pixmaps", nullptr, ".xpm", dir.path().c_str(), "%R/%A/%a/%T/%N%S", 0);
-    EXPECT_EQ(std::string(found ? found : ""), dir.path() + "/XmtTest/bigScreen/pixmaps/XmtTest.xpm");
+    EXPECT_EQ(std::string(found ? found : ""),
+              dir.path() + "/XmtTest/bigScreen/pixmaps/XmtTest.xpm");
     XtFree(found);
     XtDestroyWidget(big);
     XtDestroyWidget(small);
@@ -123,21 +124,25 @@ TEST_F(XmtFindFileEnvTest, UserPathIsBelowHomeWithoutXAPPLRESDIR)
     std::string home = dir.path() + "/home";
     xmttest::put(dir, "home/Prefs.ad", "");
     xmttest::put(dir, "appres/Prefs.ad", "");
-    isolated([] {}, [&](Widget w) {
-        setenv("HOME", home.c_str(), 1);
-        unsetenv("XAPPLRESDIR");
-        unsetenv("XUSERFILESEARCHPATH");
-        return same("user path", XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
-                    home + "/Prefs.ad");
-    });
+    isolated([] {},
+             [&](Widget w) {
+                 setenv("HOME", home.c_str(), 1);
+                 unsetenv("XAPPLRESDIR");
+                 unsetenv("XUSERFILESEARCHPATH");
+                 return same("user path",
+                             XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
+                             home + "/Prefs.ad");
+             });
     std::string appres = dir.path() + "/appres";
-    isolated([] {}, [&](Widget w) {
-        setenv("HOME", home.c_str(), 1);
-        setenv("XAPPLRESDIR", appres.c_str(), 1);
-        unsetenv("XUSERFILESEARCHPATH");
-        return same("XAPPLRESDIR", XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
-                    appres + "/Prefs.ad");
-    });
+    isolated([] {},
+             [&](Widget w) {
+                 setenv("HOME", home.c_str(), 1);
+                 setenv("XAPPLRESDIR", appres.c_str(), 1);
+                 unsetenv("XUSERFILESEARCHPATH");
+                 return same("XAPPLRESDIR",
+                             XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
+                             appres + "/Prefs.ad");
+             });
 }
 
 TEST_F(XmtFindFileEnvTest, UserSearchPathReplacesTheUserPath)
@@ -145,13 +150,14 @@ TEST_F(XmtFindFileEnvTest, UserSearchPathReplacesTheUserPath)
     std::string home = dir.path() + "/home";
     xmttest::put(dir, "home/Prefs.ad", "");
     xmttest::put(dir, "mine/Prefs.ad", "");
-    isolated([] {}, [&](Widget w) {
-        setenv("HOME", home.c_str(), 1);
-        setenv("XUSERFILESEARCHPATH", "%H/../mine/%N%S", 1);
-        return same("XUSERFILESEARCHPATH",
-                    XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
-                    home + "/../mine/Prefs.ad");
-    });
+    isolated([] {},
+             [&](Widget w) {
+                 setenv("HOME", home.c_str(), 1);
+                 setenv("XUSERFILESEARCHPATH", "%H/../mine/%N%S", 1);
+                 return same("XUSERFILESEARCHPATH",
+                             XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
+                             home + "/../mine/Prefs.ad");
+             });
 }
 
 TEST_F(XmtFindFileEnvTest, SystemPathRetriesWithoutTheSuffix)
@@ -159,38 +165,55 @@ TEST_F(XmtFindFileEnvTest, SystemPathRetriesWithoutTheSuffix)
     xmttest::put(dir, "help/topic", "");
     xmttest::put(dir, "help/other.txt", "");
     std::string sys = dir.path() + "/%T/%N%S";
-    isolated([&] { setenv("XFILESEARCHPATH", sys.c_str(), 1); }, [&](Widget w) {
-        bool ok = same("with suffix", XmtFindFile(w, "help", "other", ".txt", nullptr, nullptr, 4),
-                       dir.path() + "/help/other.txt");
-        ok = same("without suffix", XmtFindFile(w, "help", "topic", ".txt", nullptr, nullptr, 4),
-                  dir.path() + "/help/topic") && ok;
-        return ok;
-    });
+    isolated([&] { setenv("XFILESEARCHPATH", sys.c_str(), 1); },
+             [&](Widget w) {
+                 bool ok = same("with suffix",
+                                XmtFindFile(w, "help", "other", ".txt", nullptr, nullptr, 4),
+                                dir.path() + "/help/other.txt");
+                 ok = same("without suffix",
+                           XmtFindFile(w, "help", "topic", ".txt", nullptr, nullptr, 4),
+                           dir.path() + "/help/topic") &&
+                      ok;
+                 return ok;
+             });
 }
 
 TEST_F(XmtFindFileEnvTest, DebugOutput)
 {
     xmttest::put(dir, "b/item.ad", "");
     std::string path = dir.path() + "/a/%N%S:" + dir.path() + "/b/%N%S";
-    isolated([] {}, [&](Widget w) {
-        setenv("XMTDEBUGFINDFILE", "", 1);
-        std::string out;
-        String found = nullptr;
-        {
-            xzavtest::Capture capture(1);
-            found = XmtFindFile(w, "app-defaults", "item", ".ad", nullptr, path.c_str(), 0);
-            XmtFindFile(w, "app-defaults", "gone", ".ad", nullptr, (dir.path() + "/a/%N%S").c_str(), 0);
-            out = capture.text();
-        }
-        std::string expected = "XmtFindFile: looking for object 'item' of type 'app-defaults'...\n"
-                               "\t" + dir.path() + "/a/item.ad\n"
-                               "\t" + dir.path() + "/b/item.ad\n"
-                               "XmtFindFile: found '" + dir.path() + "/b/item.ad'.\n"
-                               "XmtFindFile: looking for object 'gone' of type 'app-defaults'...\n"
-                               "\t" + dir.path() + "/a/gone.ad\n"
-                               "XmtFileFile: no file found.\n";
-        return same("found", found, dir.path() + "/b/item.ad") && same("output", const_cast<String>(out.c_str()), expected);
-    });
+    isolated([] {},
+             [&](Widget w) {
+                 setenv("XMTDEBUGFINDFILE", "", 1);
+                 std::string out;
+                 String found = nullptr;
+                 {
+                     xzavtest::Capture capture(1);
+                     found =
+                         XmtFindFile(w, "app-defaults", "item", ".ad", nullptr, path.c_str(), 0);
+                     XmtFindFile(w, "app-defaults", "gone", ".ad", nullptr,
+                                 (dir.path() + "/a/%N%S").c_str(), 0);
+                     out = capture.text();
+                 }
+                 std::string expected =
+                     "XmtFindFile: looking for object 'item' of type 'app-defaults'...\n"
+                     "\t" +
+                     dir.path() +
+                     "/a/item.ad\n"
+                     "\t" +
+                     dir.path() +
+                     "/b/item.ad\n"
+                     "XmtFindFile: found '" +
+                     dir.path() +
+                     "/b/item.ad'.\n"
+                     "XmtFindFile: looking for object 'gone' of type 'app-defaults'...\n"
+                     "\t" +
+                     dir.path() +
+                     "/a/gone.ad\n"
+                     "XmtFileFile: no file found.\n";
+                 return same("found", found, dir.path() + "/b/item.ad") &&
+                        same("output", const_cast<String>(out.c_str()), expected);
+             });
 }
 
 TEST_F(XmtFindFileEnvTest, UserResourceFileIsMergedOverTheApplicationOne)
@@ -199,18 +222,19 @@ TEST_F(XmtFindFileEnvTest, UserResourceFileIsMergedOverTheApplicationOne)
     xmttest::put(dir, "app/Prefs.ad", "*size: app\n*onlyApp: yes\n");
     xmttest::put(dir, "home/Prefs.ad", "*size: user\n");
     std::string appPath = dir.path() + "/app/%N%S";
-    isolated([&] { setenv("HOME", home.c_str(), 1); }, [&](Widget w) {
-        XrmDatabase db = XtScreenDatabase(XtScreen(w));
-        XrmPutStringResource(&db, "findTest.resourceFilePath", appPath.c_str());
-        if (!XmtLoadResourceFile(w, "Prefs", True, True)) return false;
-        char* type = nullptr;
-        XrmValue v;
-        bool ok = XrmGetResource(db, "a.size", "A.Size", &type, &v) &&
-                  same("size", v.addr, "user");
-        ok = XrmGetResource(db, "a.onlyApp", "A.OnlyApp", &type, &v) &&
-             same("onlyApp", v.addr, "yes") && ok;
-        return ok;
-    });
+    isolated([&] { setenv("HOME", home.c_str(), 1); },
+             [&](Widget w) {
+                 XrmDatabase db = XtScreenDatabase(XtScreen(w));
+                 XrmPutStringResource(&db, "findTest.resourceFilePath", appPath.c_str());
+                 if (!XmtLoadResourceFile(w, "Prefs", True, True)) return false;
+                 char *type = nullptr;
+                 XrmValue v;
+                 bool ok = XrmGetResource(db, "a.size", "A.Size", &type, &v) &&
+                           same("size", v.addr, "user");
+                 ok = XrmGetResource(db, "a.onlyApp", "A.OnlyApp", &type, &v) &&
+                      same("onlyApp", v.addr, "yes") && ok;
+                 return ok;
+             });
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ namespace xmttest {
 
 struct TestApp {
     XtAppContext app = nullptr;
-    Display* display = nullptr;
+    Display *display = nullptr;
 };
 
 // One application context and display connection per process, opened on first use.
-inline TestApp& testApp()
+inline TestApp &testApp()
 {
     static TestApp t;
     if (!t.app) {
@@ -30,40 +30,44 @@ inline TestApp& testApp()
         t.app = XtCreateApplicationContext();
         int argc = 1;
         static char name[] = "xmtTest";
-        static char* argv[] = {name, nullptr};
-        const char* where = getenv("DISPLAY");
+        static char *argv[] = {name, nullptr};
+        const char *where = getenv("DISPLAY");
         t.display = XtOpenDisplay(t.app, where, "xmtTest", "XmtTest", nullptr, 0, &argc, argv);
     }
     return t;
 }
 
 // A fresh application shell on the given screen (its default visual, depth and colormap).
-inline Widget makeShell(const char* name, int screen = 0)
+inline Widget makeShell(const char *name, int screen = 0)
 {
-    TestApp& t = testApp();
+    TestApp &t = testApp();
     if (!t.display) return nullptr;
-    Screen* s = ScreenOfDisplay(t.display, screen);
+    Screen *s = ScreenOfDisplay(t.display, screen);
     Arg args[4];
     Cardinal n = 0;
-    XtSetArg(args[n], XtNscreen, s); ++n;
-    XtSetArg(args[n], XtNdepth, DefaultDepthOfScreen(s)); ++n;
-    XtSetArg(args[n], XtNcolormap, DefaultColormapOfScreen(s)); ++n;
-    XtSetArg(args[n], XtNvisual, DefaultVisualOfScreen(s)); ++n;
+    XtSetArg(args[n], XtNscreen, s);
+    ++n;
+    XtSetArg(args[n], XtNdepth, DefaultDepthOfScreen(s));
+    ++n;
+    XtSetArg(args[n], XtNcolormap, DefaultColormapOfScreen(s));
+    ++n;
+    XtSetArg(args[n], XtNvisual, DefaultVisualOfScreen(s));
+    ++n;
     return XtAppCreateShell(name, "XmtTest", applicationShellWidgetClass, t.display, args, n);
 }
 
 // Adds resource lines to a screen's database.
-inline void addResources(int screen, const std::string& lines)
+inline void addResources(int screen, const std::string &lines)
 {
-    TestApp& t = testApp();
+    TestApp &t = testApp();
     XrmDatabase db = XtScreenDatabase(ScreenOfDisplay(t.display, screen));
     XrmDatabase more = XrmGetStringDatabase(lines.c_str());
     XrmCombineDatabase(more, &db, True);
 }
 
 // Writes a file below dir, creating its directories; returns its full path.
-inline std::string put(const xzavtest::TempDir& dir, const std::string& relative,
-                       const std::string& contents)
+inline std::string put(const xzavtest::TempDir &dir, const std::string &relative,
+                       const std::string &contents)
 {
     std::filesystem::path full = std::filesystem::path(dir.path()) / relative;
     std::filesystem::create_directories(full.parent_path());

@@ -27,8 +27,8 @@ TEST_F(XmtLookupTest, QualifiersFollowTheScreen)
     xmttest::addResources(1, "*_ColorTables_.color.8.theme: shallow\n"
                              "*_Pixmaps_.color.8.small*icon: smallIcon\n"
                              "*_Pixmaps_*icon: anyIcon\n");
-    Screen* s0 = ScreenOfDisplay(xmttest::testApp().display, 0);
-    Screen* s1 = ScreenOfDisplay(xmttest::testApp().display, 1);
+    Screen *s0 = ScreenOfDisplay(xmttest::testApp().display, 0);
+    Screen *s1 = ScreenOfDisplay(xmttest::testApp().display, 1);
     // Without a palette the "TVDp" lookup uses the visual kind and depth only.
     EXPECT_STREQ(XmtLookupResource(s0, "TVDp", "theme"), "deep");
     EXPECT_STREQ(XmtLookupResource(s1, "TVDp", "theme"), "shallow");
@@ -41,7 +41,7 @@ TEST_F(XmtLookupTest, QualifiersFollowTheScreen)
 
 TEST_F(XmtLookupTest, DebugOutputNamesTheQuery)
 {
-    Screen* s0 = ScreenOfDisplay(xmttest::testApp().display, 0);
+    Screen *s0 = ScreenOfDisplay(xmttest::testApp().display, 0);
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the switch is read once
     EXPECT_EXIT(
         {
@@ -65,7 +65,8 @@ TEST_F(XmtLookupTest, Localize)
     xmttest::addResources(0, "*_Messages_*Dialogs.greeting: Hello\n"
                              "*_Messages_*bare: Bare tag\n"
                              "*_Messages_*XmLabel.tip: A label\n"
-                             "*_Messages_*" + longCategory + ".tag: Long\n");
+                             "*_Messages_*" +
+                                 longCategory + ".tag: Long\n");
     Widget shell = xmttest::makeShell("localRoot");
     Widget label = XmCreateLabel(shell, const_cast<String>("label"), nullptr, 0);
     EXPECT_STREQ(XmtLocalize(shell, "default", "Dialogs", "greeting"), "Hello");
@@ -87,7 +88,7 @@ TEST_F(XmtLookupTest, ResourceFilesAlongTheResourceFilePath)
     Widget shell = xmttest::makeShell("filesRoot");
     EXPECT_TRUE(XmtLoadResourceFile(shell, "Extra", False, True));
     XrmDatabase db = XtScreenDatabase(XtScreen(shell));
-    char* type = nullptr;
+    char *type = nullptr;
     XrmValue v;
     ASSERT_TRUE(XrmGetResource(db, "x.extraValue", "X.ExtraValue", &type, &v));
     EXPECT_STREQ(v.addr, "extra");
@@ -142,7 +143,7 @@ TEST_F(XmtWidgetSymbolsTest, TypedValuesAreConverted)
     XmtVaRegisterSymbols("typedCount", XtRShort, sizeof(short), &count, "typedBuffer", XmtRBuffer,
                          sizeof buffer, buffer, NULL);
     XmtSymbol s = XmtLookupSymbol("typedCount");
-    const char* text = "42";
+    const char *text = "42";
     EXPECT_TRUE(XmtSymbolSetTypedValue(shell, s, XtRString, reinterpret_cast<XtArgVal>(text), 3));
     EXPECT_EQ(count, 42);
     EXPECT_TRUE(XmtSymbolSetTypedValue(shell, s, XtRInt, 9, sizeof(int)));
@@ -151,11 +152,12 @@ TEST_F(XmtWidgetSymbolsTest, TypedValuesAreConverted)
                                        reinterpret_cast<XtArgVal>("words"), 6));
     EXPECT_STREQ(buffer, "words");
     xmttest::takeWarnings();
-    const char* bad = "many";
+    const char *bad = "many";
     EXPECT_FALSE(XmtSymbolSetTypedValue(shell, s, XtRString, reinterpret_cast<XtArgVal>(bad), 5));
     EXPECT_EQ(count, 9);
     ASSERT_FALSE(xmttest::messages().empty());
-    EXPECT_EQ(xmttest::messages().back().text, "XmtSymbolSetTypedValue: Couldn't set symbol 'typedCount'.");
+    EXPECT_EQ(xmttest::messages().back().text,
+              "XmtSymbolSetTypedValue: Couldn't set symbol 'typedCount'.");
     XtDestroyWidget(shell);
 }
 
@@ -167,8 +169,8 @@ TEST_F(XmtWidgetSymbolsTest, SetValueFromStrings)
     Dimension w = 0;
     XtVaGetValues(label, XmNwidth, &w, nullptr);
     EXPECT_EQ(w, 55);
-    XmtSetTypedValue(label, const_cast<String>(XmNwidth), const_cast<String>(XmRHorizontalDimension),
-                     const_cast<String>("66"));
+    XmtSetTypedValue(label, const_cast<String>(XmNwidth),
+                     const_cast<String>(XmRHorizontalDimension), const_cast<String>("66"));
     XtVaGetValues(label, XmNwidth, &w, nullptr);
     EXPECT_EQ(w, 66);
     XmtSetTypedValue(label, const_cast<String>(XmNbackground), const_cast<String>(XtRPixel),
@@ -177,11 +179,12 @@ TEST_F(XmtWidgetSymbolsTest, SetValueFromStrings)
     XtVaGetValues(label, XmNbackground, &bg, nullptr);
     EXPECT_EQ(bg, 0x0000ffUL);
     xmttest::takeWarnings();
-    XmtSetTypedValue(label, const_cast<String>(XmNwidth), const_cast<String>(XmRHorizontalDimension),
-                     const_cast<String>("wide"));
+    XmtSetTypedValue(label, const_cast<String>(XmNwidth),
+                     const_cast<String>(XmRHorizontalDimension), const_cast<String>("wide"));
     ASSERT_FALSE(xmttest::messages().empty());
-    EXPECT_EQ(xmttest::messages().back().text,
-              "XmtSetTypedValue: Can't set resource 'width' of widget 'lbl':\n\t conversion failed.");
+    EXPECT_EQ(
+        xmttest::messages().back().text,
+        "XmtSetTypedValue: Can't set resource 'width' of widget 'lbl':\n\t conversion failed.");
     XtDestroyWidget(shell);
 }
 

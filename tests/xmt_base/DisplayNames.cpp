@@ -45,20 +45,20 @@ TEST_F(XmtNameToWidgetTest, AbsoluteNames)
 {
     struct Case {
         Widget ref;
-        const char* name;
+        const char *name;
         Widget expected;
     } cases[] = {
-        {lbl, "*openBtn", shallowBtn},            // the shallowest of three
-        {popupBtn, "*openBtn", shallowBtn},       // from the reference's root
+        {lbl, "*openBtn", shallowBtn},       // the shallowest of three
+        {popupBtn, "*openBtn", shallowBtn},  // from the reference's root
         {box, "self.inner.openBtn", deepBtn},
-        {box, "self*openBtn", deepBtn},           // below the reference itself
+        {box, "self*openBtn", deepBtn},  // below the reference itself
         {box, "self", box},
-        {box, "openBtn", shallowBtn},             // a child of the reference's parent
+        {box, "openBtn", shallowBtn},  // a child of the reference's parent
         {lbl, "inner.openBtn", deepBtn},
-        {form, "box", box},                       // a child of the reference
-        {lbl, "namesRoot.form.box", box},         // a root shell's name
+        {form, "box", box},                // a child of the reference
+        {lbl, "namesRoot.form.box", box},  // a root shell's name
         {lbl, "namesRoot.?.box.lbl", lbl},
-        {lbl, "namesRoot.XmForm.box", box},       // a class name
+        {lbl, "namesRoot.XmForm.box", box},  // a class name
         {lbl, "namesRoot*dlgForm.openBtn", popupBtn},
         {lbl, "namesRoot.dlg.dlgForm", dlgForm},
         {lbl, "unknownRoot.form", nullptr},
@@ -66,7 +66,7 @@ TEST_F(XmtNameToWidgetTest, AbsoluteNames)
         {lbl, "*nothing", nullptr},
         {lbl, "", nullptr},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(XmtNameToWidget(c.ref, c.name), c.expected)
             << XtName(c.ref) << " '" << c.name << "'";
 }
@@ -81,14 +81,14 @@ TEST_F(XmtNameToWidgetTest, RelativeNames)
     } cases[] = {
         {lbl, "^", box},
         {lbl, "^^", form},
-        {root, "^", root},                        // no parent: the widget itself
+        {root, "^", root},  // no parent: the widget itself
         {lbl, "~", root},
         {popupBtn, "~", dlg},
-        {popupBtn, "^~", root},                   // the parent of the reference's shell
-        {popupBtn, "~^", dlg},                    // the shell of the reference's parent
+        {popupBtn, "^~", root},  // the parent of the reference's shell
+        {popupBtn, "~^", dlg},   // the shell of the reference's parent
         {lbl, "^{form}", form},
-        {lbl, "^{XmForm}", form},                 // by class
-        {lbl, "^{XmManager}", box},               // by superclass, nearest first
+        {lbl, "^{XmForm}", form},    // by class
+        {lbl, "^{XmManager}", box},  // by superclass, nearest first
         {lbl, "^{form}.openBtn", shallowBtn},
         {lbl, "^^*openBtn", shallowBtn},
         {lbl, "^.inner.openBtn", deepBtn},
@@ -96,15 +96,15 @@ TEST_F(XmtNameToWidgetTest, RelativeNames)
         {lbl, "^{nothing}", nullptr},
         {lbl, "^{form", nullptr},
         {lbl, "^{" + long99 + "}", nullptr},
-        {lbl, "^{" + long100 + "}", nullptr},      // refused, never copied into a buffer
+        {lbl, "^{" + long100 + "}", nullptr},  // refused, never copied into a buffer
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(XmtNameToWidget(c.ref, c.name.c_str()), c.expected)
             << XtName(c.ref) << " '" << c.name << "'";
 }
 
-void printingHandler(String name, String type, String cls, String defaultText, String* params,
-                     Cardinal* numParams)
+void printingHandler(String name, String type, String cls, String defaultText, String *params,
+                     Cardinal *numParams)
 {
     String p[10] = {};
     for (Cardinal i = 0; i < *numParams && i < 10; ++i) p[i] = params[i];

@@ -19,7 +19,7 @@ TEST(XmtHSL, HSLToRGB)
         int h, s, l;
         unsigned r, g, b;
     } cases[] = {
-        {0, 0, 50, 32767, 32767, 32767},   // grey: max = min = 50
+        {0, 0, 50, 32767, 32767, 32767},  // grey: max = min = 50
         {0, 100, 50, 65535, 0, 0},
         {120, 100, 50, 0, 65535, 0},
         {240, 100, 50, 0, 0, 65535},
@@ -33,7 +33,7 @@ TEST(XmtHSL, HSLToRGB)
         {-120, 100, 50, 0, 0, 65535},
         {0, 150, -5, 0, 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         unsigned short r, g, b;
         XmtHSLToRGB(c.h, c.s, c.l, &r, &g, &b);
         EXPECT_EQ(r, c.r) << c.h << "/" << c.s << "/" << c.l;
@@ -49,8 +49,8 @@ TEST(XmtHSL, RGBToHSL)
         int h, s, l;
     } cases[] = {
         {0, 0, 0, 0, 0, 0},
-        {1, 0, 0, 0, 0, 0},                    // sum below 2
-        {65535, 0, 0, 0, 100, 49},             // ties: red is largest, green not below blue
+        {1, 0, 0, 0, 0, 0},         // sum below 2
+        {65535, 0, 0, 0, 100, 49},  // ties: red is largest, green not below blue
         {0, 65535, 0, 120, 100, 49},
         {0, 0, 65535, 240, 100, 49},
         {65535, 65535, 0, 60, 100, 49},
@@ -61,7 +61,7 @@ TEST(XmtHSL, RGBToHSL)
         {65535, 32767, 0, 30, 100, 49},
         {65535, 0, 1, 359, 100, 49},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         int h = -1, s = -1, l = -1;
         XmtRGBToHSL(c.r, c.g, c.b, &h, &s, &l);
         EXPECT_EQ(h, c.h) << c.r << "," << c.g << "," << c.b;
@@ -99,9 +99,9 @@ TEST(XmtColorTable, ChainLookupAndReplacement)
     XmtDestroyColorTable(parent);
 }
 
-std::string value(XrmDatabase db, const char* name)
+std::string value(XrmDatabase db, const char *name)
 {
-    char* type = nullptr;
+    char *type = nullptr;
     XrmValue v;
     if (!db || !XrmGetResource(db, name, name, &type, &v)) return "<none>";
     return v.addr;
@@ -140,7 +140,8 @@ TEST_F(XmtResourceFiles, AugmentKeepsExistingEntries)
     std::string one = dir.write("one.ad", "*color: one\n*onlyOne: 1\n");
     std::string two = dir.write("two.ad", "*color: two\n*onlyTwo: 2\n");
     XrmDatabase db = XrmGetStringDatabase("*color: base\n");
-    _XmtLoadResourceFileList(&db, nullptr, ("#augment <" + one + "> # override \"" + two + "\"").c_str());
+    _XmtLoadResourceFileList(&db, nullptr,
+                             ("#augment <" + one + "> # override \"" + two + "\"").c_str());
     EXPECT_EQ(value(db, "x.onlyOne"), "1");
     EXPECT_EQ(value(db, "x.onlyTwo"), "2");
     EXPECT_EQ(value(db, "x.color"), "two");  // augment kept base over one; override took two

@@ -19,7 +19,7 @@ std::vector<std::string> calls;
 
 void recordA(XmtSymbol s, XtPointer client, XtArgVal value)
 {
-    calls.push_back(std::string("A:") + static_cast<const char*>(client) + ":" +
+    calls.push_back(std::string("A:") + static_cast<const char *>(client) + ":" +
                     std::to_string(value));
 }
 
@@ -41,7 +41,7 @@ TEST_F(XmtSymbolsTest, BufferKeepsWhatFitsAndReportsTheLoss)
     EXPECT_EQ(std::string(buffer, 8), std::string("abcdefg\0", 8));
     EXPECT_EQ(xmttest::takeWarnings(),
               "XmtSymbolSetValue: Symbol 'buf': buffer overflow.\n\t3 characters lost.");
-    char* got = nullptr;
+    char *got = nullptr;
     XmtSymbolGetValue(s, &got);
     EXPECT_EQ(got, buffer);
 }
@@ -58,15 +58,16 @@ TEST_F(XmtSymbolsTest, AddressModeCopiesTheValueSize)
     static Wide wideValue = {0, 0};
     XmtVaRegisterSymbols("i", XtRInt, sizeof(int), &intValue, "sh", XtRShort, sizeof(short),
                          &shortValue, "ch", "Char", 1, &charValue, "p", XtRPointer,
-                         sizeof(XtPointer), &pointerValue, "w", "Wide", sizeof(Wide),
-                         &wideValue, NULL);
+                         sizeof(XtPointer), &pointerValue, "w", "Wide", sizeof(Wide), &wideValue,
+                         NULL);
     XmtSymbolSetValue(XmtLookupSymbol("i"), -17);
     XmtSymbolSetValue(XmtLookupSymbol("sh"), 300);
     XmtSymbolSetValue(XmtLookupSymbol("ch"), 'q');
     XtPointer far = reinterpret_cast<XtPointer>(static_cast<uintptr_t>(0x123456789abcULL));
     XmtSymbolSetValue(XmtLookupSymbol("p"), reinterpret_cast<XtArgVal>(far));
     Wide wide = {3.25, -1.5};
-    XmtSymbolSetValue(XmtLookupSymbol("w"), reinterpret_cast<XtArgVal>(&wide));  // larger: by address
+    XmtSymbolSetValue(XmtLookupSymbol("w"),
+                      reinterpret_cast<XtArgVal>(&wide));  // larger: by address
     EXPECT_EQ(intValue, -17);
     EXPECT_EQ(shortValue, 300);
     EXPECT_EQ(charValue, 'q');
@@ -91,8 +92,8 @@ TEST_F(XmtSymbolsTest, ImmediateModeHoldsAWholeWord)
     static XmtSymbolRec records[] = {
         {const_cast<String>("imm"), const_cast<String>(XtRPointer), sizeof(XtPointer), nullptr,
          nullptr, 0, nullptr, 0, 0, nullptr, 0, 0},
-        {const_cast<String>("imm16"), const_cast<String>(XtRShort), sizeof(short), nullptr,
-         nullptr, 0, nullptr, 0, 0, nullptr, 0, 0},
+        {const_cast<String>("imm16"), const_cast<String>(XtRShort), sizeof(short), nullptr, nullptr,
+         0, nullptr, 0, 0, nullptr, 0, 0},
     };
     XmtRegisterSymbols(records, 2);
     XmtSymbol s = XmtLookupSymbol("imm");
@@ -123,13 +124,23 @@ TEST_F(XmtSymbolsTest, EnumeratedValuesAndCallbacks)
 {
     static int color = 0;
     static XtArgVal values[] = {10, 20, 30};
-    static XmtSymbolRec rec = {const_cast<String>("color"), const_cast<String>(XtRInt),
-                               sizeof(int), &color, nullptr, 3, values, 0, 0, nullptr, 0, 0};
+    static XmtSymbolRec rec = {const_cast<String>("color"),
+                               const_cast<String>(XtRInt),
+                               sizeof(int),
+                               &color,
+                               nullptr,
+                               3,
+                               values,
+                               0,
+                               0,
+                               nullptr,
+                               0,
+                               0};
     XmtRegisterSymbols(&rec, 1);
     XmtSymbol s = XmtLookupSymbol("color");
     ASSERT_TRUE(XmtSymbolIsEnumerated(s));
     calls.clear();
-    XmtSymbolAddCallback(s, recordA, const_cast<char*>("a"));
+    XmtSymbolAddCallback(s, recordA, const_cast<char *>("a"));
     XmtSymbolAddCallback(s, recordB, nullptr);
     XmtSymbolSetValue(s, 2);
     EXPECT_EQ(color, 30);
@@ -145,8 +156,8 @@ TEST_F(XmtSymbolsTest, EnumeratedValuesAndCallbacks)
               "XmtSymbolSetValue: symbol 'color' has no enumerated value for 3.|"
               "XmtSymbolSetValue: symbol 'color' has no enumerated value for -1.");
     // Removing A twice removes it once.
-    XmtSymbolRemoveCallback(s, recordA, const_cast<char*>("a"));
-    XmtSymbolRemoveCallback(s, recordA, const_cast<char*>("a"));
+    XmtSymbolRemoveCallback(s, recordA, const_cast<char *>("a"));
+    XmtSymbolRemoveCallback(s, recordA, const_cast<char *>("a"));
     XmtSymbolSetValue(s, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"B:10"}));
     XmtSymbolRemoveCallback(s, recordB, nullptr);
@@ -160,7 +171,10 @@ TEST_F(XmtSymbolsTest, EnumeratedValuesAndCallbacks)
 
 int removerCalls = 0, laterCalls = 0;
 
-void later(XmtSymbol, XtPointer, XtArgVal) { ++laterCalls; }
+void later(XmtSymbol, XtPointer, XtArgVal)
+{
+    ++laterCalls;
+}
 
 void remover(XmtSymbol s, XtPointer, XtArgVal)
 {

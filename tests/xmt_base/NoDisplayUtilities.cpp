@@ -11,7 +11,10 @@
 
 namespace {
 
-XtPointer key(uintptr_t k) { return reinterpret_cast<XtPointer>(k); }
+XtPointer key(uintptr_t k)
+{
+    return reinterpret_cast<XtPointer>(k);
+}
 
 TEST(XmtHashTable, DoublesWhenTheCountReachesTheBuckets)
 {
@@ -59,14 +62,14 @@ TEST(XmtHashTable, KeysArePointerSized)
 
 std::vector<uintptr_t> visited;
 
-void deleteEverything(XmtHashTable t, XtPointer k, XtPointer* value)
+void deleteEverything(XmtHashTable t, XtPointer k, XtPointer *value)
 {
     visited.push_back(reinterpret_cast<uintptr_t>(k));
     // Deletes the current entry and every other one while the walk runs.
     for (uintptr_t i = 0; i < 64; ++i) XmtHashTableDelete(t, key(i << 2));
 }
 
-void doubleValue(XmtHashTable, XtPointer, XtPointer* value)
+void doubleValue(XmtHashTable, XtPointer, XtPointer *value)
 {
     *value = key(reinterpret_cast<uintptr_t>(*value) * 2);
 }
@@ -98,7 +101,7 @@ protected:
 };
 
 // Collects (kind, text or number) pairs until the end or an error.
-std::vector<std::string> tokens(XmtLexer l, const char* text)
+std::vector<std::string> tokens(XmtLexer l, const char *text)
 {
     std::vector<std::string> out;
     XmtLexerInit(l, text);
@@ -107,7 +110,8 @@ std::vector<std::string> tokens(XmtLexer l, const char* text)
         std::string s = std::to_string(t);
         if (t == XmtLexerString || t == XmtLexerIdent || t == XmtLexerKeyword)
             s += ":" + std::string(XmtLexerStrValue(l));
-        if (t == XmtLexerInteger || t == XmtLexerKeyword) s += "#" + std::to_string(XmtLexerIntValue(l));
+        if (t == XmtLexerInteger || t == XmtLexerKeyword)
+            s += "#" + std::to_string(XmtLexerIntValue(l));
         out.push_back(s);
         XmtLexerConsumeToken(l);
         if (t == XmtLexerEndOfString) break;
@@ -121,7 +125,7 @@ TEST_F(XmtLexerTest, TokenKinds)
     XmtLexer l = XmtLexerCreate(keywords, 2);
     std::vector<std::string> expected = {"3:managed#0", "2:managed1", "4#42", "1:a \\\"b\\\" c",
                                          "2:_x9"};
-    const char* singles = "()[]{}<>+-*/|=#~%$.^:;,";
+    const char *singles = "()[]{}<>+-*/|=#~%$.^:;,";
     std::vector<std::string> got = tokens(l, "managed managed1 42 \"a \\\"b\\\" c\" _x9");
     expected.push_back("28");
     EXPECT_EQ(got, expected);
@@ -186,11 +190,11 @@ TEST_F(XmtLexerTest, ScanTo)
 }
 
 struct ArgCase {
-    const char* text;
+    const char *text;
     bool ok;
     std::vector<std::string> args;
-    const char* warning;
-    const char* next;  // identifier expected after the list, or null for the end
+    const char *warning;
+    const char *next;  // identifier expected after the list, or null for the end
 };
 
 TEST_F(XmtLexerTest, ParseArgList)
@@ -202,13 +206,16 @@ TEST_F(XmtLexerTest, ParseArgList)
         {"( one , f(x, y) ,  two ) rest", true, {"one", "f(x, y)", "two"}, "", "rest"},
         {"(a\\,b, \\)c) rest", true, {"a,b", ")c"}, "", "rest"},
         {"(a,) rest", true, {"a"}, "", "rest"},
-        {"(a, b, c, d) rest", false, {}, "_XmtParseArgList: too many arguments in argument list.",
+        {"(a, b, c, d) rest",
+         false,
+         {},
+         "_XmtParseArgList: too many arguments in argument list.",
          "rest"},
         {"(a, b", false, {}, "_XmtParseArgList: syntax error in argument list", nullptr},
         {"(a\\", false, {}, "_XmtParseArgList: syntax error in argument list", nullptr},
     };
     XmtLexer l = XmtLexerCreate(nullptr, 0);
-    for (const ArgCase& c : cases) {
+    for (const ArgCase &c : cases) {
         XmtLexerInit(l, c.text);
         String args[3] = {};
         int n = -1;
@@ -236,8 +243,8 @@ TEST_F(XmtLexerTest, ParseArgList)
 
 TEST(XmtLookupKeyword, FindsEveryWordOfSortedTables)
 {
-    std::vector<std::string> words = {"alpha", "bravo", "charlie", "delta", "echo", "foxtrot",
-                                      "golf", "hotel", "india", "juliet", "kilo"};
+    std::vector<std::string> words = {"alpha", "bravo", "charlie", "delta",  "echo", "foxtrot",
+                                      "golf",  "hotel", "india",   "juliet", "kilo"};
     for (size_t n = 0; n <= words.size(); ++n) {
         std::vector<String> table;
         for (size_t i = 0; i < n; ++i) table.push_back(const_cast<String>(words[i].c_str()));
@@ -253,8 +260,8 @@ TEST(XmtLookupKeyword, FindsEveryWordOfSortedTables)
 TEST(XmtCheckPrintfFormat, Cases)
 {
     struct Case {
-        const char* expected;
-        const char* given;
+        const char *expected;
+        const char *given;
         bool ok;
     } cases[] = {
         {"%s has %d", "%s has %d", true},
@@ -262,26 +269,26 @@ TEST(XmtCheckPrintfFormat, Cases)
         {"%s has %d", "%d then %s", false},
         {"%s has %d", "%s only", true},
         {"%s has %d", "no conversions", true},
-        {"%s has %d", "%s has %d and %s", false},     // a position expected lacks
-        {"%s has %d", "%1$s and %d", false},          // numbered and plain mixed
-        {"%1$s and %d", "%s", false},                 // mixed in the expected format
-        {"%s has %d", "%s has %ld", false},           // long integer is another class
+        {"%s has %d", "%s has %d and %s", false},  // a position expected lacks
+        {"%s has %d", "%1$s and %d", false},       // numbered and plain mixed
+        {"%1$s and %d", "%s", false},              // mixed in the expected format
+        {"%s has %d", "%s has %ld", false},        // long integer is another class
         {"%ld", "%lx", true},
         {"%f", "%g", true},
         {"%f", "%Lf", false},
         {"%s", "%-20.5s", true},
         {"%c", "%c", true},
         {"%p", "%s", false},
-        {"%d", "%q", false},                          // invalid conversion
+        {"%d", "%q", false},  // invalid conversion
         {"%q", "%d", false},
-        {"%s", "%s%", false},                         // trailing lone percent
+        {"%s", "%s%", false},  // trailing lone percent
         {"%s%", "%s", false},
         {"100%% %s", "%s 100%%", true},
         {"%s", "%101$s", false},
         {"%s", "%*d", false},
         {"", "", true},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(static_cast<bool>(XmtCheckPrintfFormat(c.expected, c.given)), c.ok)
             << "'" << c.expected << "' vs '" << c.given << "'";
     // More than 100 sequential positions are refused, not written past the table.
@@ -297,7 +304,7 @@ TEST(XmtWarningMsg, PassesFunctionNameAndOneWordPerConversion)
     XmtWarningMsg("XmtSomething", "badThing", "value %d of '%s' (%c) is %ld%%.", -3, "abc", 'x',
                   1234567890123L);
     ASSERT_EQ(xmttest::messages().size(), 1u);
-    const xmttest::Message& m = xmttest::messages()[0];
+    const xmttest::Message &m = xmttest::messages()[0];
     EXPECT_EQ(m.name, "XmtSomething");
     EXPECT_EQ(m.type, "badThing");
     EXPECT_EQ(m.cls, "XmtWarning");
@@ -307,7 +314,7 @@ TEST(XmtWarningMsg, PassesFunctionNameAndOneWordPerConversion)
 TEST(XmtWarningMsg, TextCanBeOverriddenThroughTheErrorDatabase)
 {
     xmttest::captureWarnings();
-    XrmDatabase* db = XtAppGetErrorDatabase(xmttest::captureContext());
+    XrmDatabase *db = XtAppGetErrorDatabase(xmttest::captureContext());
     XrmPutStringResource(db, "XmtSomething.badThing", "%s says: it is %s");
     XmtWarningMsg("XmtSomething", "badThing", "it's %s.", "bad");
     EXPECT_EQ(xmttest::takeWarnings(), "XmtSomething says: it is bad");

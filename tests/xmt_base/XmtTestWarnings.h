@@ -17,24 +17,24 @@ struct Message {
     std::string name, type, cls, text;
 };
 
-inline std::vector<Message>& messages()
+inline std::vector<Message> &messages()
 {
     static std::vector<Message> list;
     return list;
 }
 
-inline XtAppContext& captureContext()
+inline XtAppContext &captureContext()
 {
     static XtAppContext app = nullptr;
     return app;
 }
 
-inline void captureHandler(String name, String type, String cls, String defaultText,
-                           String* params, Cardinal* numParams)
+inline void captureHandler(String name, String type, String cls, String defaultText, String *params,
+                           Cardinal *numParams)
 {
     char format[1024];
-    XtAppGetErrorDatabaseText(captureContext(), name, type, cls, defaultText, format,
-                              sizeof format, nullptr);
+    XtAppGetErrorDatabaseText(captureContext(), name, type, cls, defaultText, format, sizeof format,
+                              nullptr);
     String p[10] = {};
     Cardinal n = numParams ? *numParams : 0;
     for (Cardinal i = 0; i < n && i < 10; ++i) p[i] = params[i];
@@ -42,8 +42,7 @@ inline void captureHandler(String name, String type, String cls, String defaultT
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
-    snprintf(text, sizeof text, format, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8],
-             p[9]);
+    snprintf(text, sizeof text, format, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9]);
 #pragma GCC diagnostic pop
     messages().push_back(Message{name ? name : "", type ? type : "", cls ? cls : "", text});
 }

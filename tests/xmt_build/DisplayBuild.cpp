@@ -27,8 +27,8 @@ std::string labelText(Widget w)
 {
     XmString s = NULL;
     XtVaGetValues(w, XmNlabelString, &s, NULL);
-    char *text = (char *)XmStringUnparse(s, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0,
-                                         XmOUTPUT_ALL);
+    char *text =
+        (char *)XmStringUnparse(s, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0, XmOUTPUT_ALL);
     std::string out = text ? text : "";
     XtFree(text);
     XmStringFree(s);
@@ -39,17 +39,15 @@ class Build : public DisplayTest {};
 
 TEST_F(Build, TreeFromResourcesAndTemplates)
 {
-    const char *lines[] = {
-        "xmtbuild.win.xmtChildren: XmForm form;",
-        "xmtbuild.win.form.xmtChildren: unmanaged managed XmPushButton a, b;"
-        " unmanaged XmLabel hidden; Row(r1, Hello) row1; Row(r2, World) row2;"
-        " Right XmLabel styled; XmPushButton a;",
-        "_Templates_.Row: xmtType: XmRowColumn\\n"
-        "xmtChildren: XmLabel lab%0;\\n"
-        "! a comment line\\n"
-        "*lab%0.labelString: %1",
-        "_Styles_.Right: alignment: alignment_end\\nlabelString: Styled",
-        NULL};
+    const char *lines[] = {"xmtbuild.win.xmtChildren: XmForm form;",
+                           "xmtbuild.win.form.xmtChildren: unmanaged managed XmPushButton a, b;"
+                           " unmanaged XmLabel hidden; Row(r1, Hello) row1; Row(r2, World) row2;"
+                           " Right XmLabel styled; XmPushButton a;",
+                           "_Templates_.Row: xmtType: XmRowColumn\\n"
+                           "xmtChildren: XmLabel lab%0;\\n"
+                           "! a comment line\\n"
+                           "*lab%0.labelString: %1",
+                           "_Styles_.Right: alignment: alignment_end\\nlabelString: Styled", NULL};
     resources(lines);
     Widget a = (Widget)1, lab2 = (Widget)1, missing = (Widget)1;
     Widget win = XmtBuildQueryToplevel(root(), (String) "win", "a", &a, "labr2", &lab2, "missing",
@@ -72,13 +70,11 @@ TEST_F(Build, TreeFromResourcesAndTemplates)
         const char *name;
         WidgetClass wclass;
         bool managed;
-    } expected[] = {{"*form.a", xmPushButtonWidgetClass, true},
-                    {"*form.b", xmPushButtonWidgetClass, true},
-                    {"*form.hidden", xmLabelWidgetClass, false},
-                    {"*form.row1", xmRowColumnWidgetClass, true},
-                    {"*row1.labr1", xmLabelWidgetClass, true},
-                    {"*form.row2", xmRowColumnWidgetClass, true},
-                    {"*form.styled", xmLabelWidgetClass, true}};
+    } expected[] = {
+        {"*form.a", xmPushButtonWidgetClass, true},  {"*form.b", xmPushButtonWidgetClass, true},
+        {"*form.hidden", xmLabelWidgetClass, false}, {"*form.row1", xmRowColumnWidgetClass, true},
+        {"*row1.labr1", xmLabelWidgetClass, true},   {"*form.row2", xmRowColumnWidgetClass, true},
+        {"*form.styled", xmLabelWidgetClass, true}};
     for (auto &e : expected) {
         Widget w = XmtNameToWidget(win, e.name);
         ASSERT_NE(w, nullptr) << e.name;
@@ -107,8 +103,7 @@ TEST_F(Build, DeclarationErrors)
         "_Templates_.Loop: xmtType: XmForm\\nxmtChildren: Loop inner;",
         "_Templates_.Row: xmtType: XmRowColumn\\nxmtChildren: XmLabel lab%0;\\n"
         "*lab%0.labelString: %1",
-        "xmtbuild.loops.xmtChildren: Loop outer;",
-        NULL};
+        "xmtbuild.loops.xmtChildren: Loop outer;", NULL};
     resources(lines);
     Widget shell = XtCreatePopupShell("errs", topLevelShellWidgetClass, root(), NULL, 0);
     Widget form = XtCreateWidget("errs", xmFormWidgetClass, shell, NULL, 0);
@@ -144,12 +139,12 @@ TEST_F(Build, DeclarationErrors)
 
     // A popup type under a non-composite parent is created; a plain type is refused.
     Widget ok = XtNameToWidget(shell, "ok");
-    Widget popup = XmtCreateWidgetType((String) "pop", XmtLookupWidgetType((String) "TopLevelShell"),
-                                       ok, NULL, 0);
+    Widget popup = XmtCreateWidgetType((String) "pop",
+                                       XmtLookupWidgetType((String) "TopLevelShell"), ok, NULL, 0);
     EXPECT_NE(popup, nullptr);
-    EXPECT_EQ(XmtCreateWidgetType((String) "kid", XmtLookupWidgetType((String) "XmLabel"), ok,
-                                  NULL, 0),
-              nullptr);
+    EXPECT_EQ(
+        XmtCreateWidgetType((String) "kid", XmtLookupWidgetType((String) "XmLabel"), ok, NULL, 0),
+        nullptr);
     EXPECT_EQ(xmttest::takeWarnings(),
               "XmtCreateWidgetType: Can't create XmLabel widget 'kid'\n\tas a child of "
               "XmPushButton widget 'ok'.\n\tThe parent is not a Composite widget.");
@@ -193,8 +188,7 @@ TEST_F(Build, TemplateWithoutArgumentsIsUnchanged)
     const char *lines[] = {
         "xmtbuild.pct.xmtChildren: Half XmLabel styled; Pct plain; Pct(x) expanded;",
         "_Templates_.Pct: xmtType: XmLabel\\nlabelString: 100%% %0",
-        "_Styles_.Half: labelString: 50%% %0",
-        NULL};
+        "_Styles_.Half: labelString: 50%% %0", NULL};
     resources(lines);
     Widget shell = XtCreatePopupShell("pct", topLevelShellWidgetClass, root(), NULL, 0);
     XmtCreateChildren(shell);
@@ -278,10 +272,14 @@ void noteProc(Widget w, String what)
 TEST_F(Build, CallbackStringsCallProcedures)
 {
     static XmtProcedureInfo procs[] = {
-        {(String) "record", XmtProc(recordProc),
+        {(String) "record",
+         XmtProc(recordProc),
          {(String)XmtRCallbackWidget, (String)XtRInt, (String)XtRBoolean, (String)XtRString,
           (String)XtRWidget},
-         NULL, 0, 0, {0}},
+         NULL,
+         0,
+         0,
+         {0}},
         {(String) "echo", XmtProc(echoProc), {(String)XtRString}, NULL, 0, 0, {0}},
         {(String) "pixel", XmtProc(pixelProc), {(String)XtRPixel}, NULL, 0, 0, {0}},
     };
@@ -291,13 +289,13 @@ TEST_F(Build, CallbackStringsCallProcedures)
     static int number = 5;
     XmtVaRegisterSymbols("xmtTestInt", XtRInt, sizeof number, &number, NULL);
 
-    const char *lines[] = {
-        "xmtbuild.cbs.xmtChildren: XmRowColumn box;",
-        "*cbs.box.xmtChildren: XmPushButton target, go, bad;",
-        "*cbs*go.activateCallback: record(42, True, \"hi, there\", *target);"
-        " echo($xmtTestBuf); later(); pixel(red)",
-        "*cbs*bad.activateCallback: echo(1, 2); echo($nosuch); echo($xmtTestInt); record(x, True, a, *target)",
-        NULL};
+    const char *lines[] = {"xmtbuild.cbs.xmtChildren: XmRowColumn box;",
+                           "*cbs.box.xmtChildren: XmPushButton target, go, bad;",
+                           "*cbs*go.activateCallback: record(42, True, \"hi, there\", *target);"
+                           " echo($xmtTestBuf); later(); pixel(red)",
+                           "*cbs*bad.activateCallback: echo(1, 2); echo($nosuch); "
+                           "echo($xmtTestInt); record(x, True, a, *target)",
+                           NULL};
     resources(lines);
     Widget go = nullptr, bad = nullptr;
     XmtBuildQueryToplevel(root(), (String) "cbs", "go", &go, "bad", &bad, NULL);
@@ -361,9 +359,13 @@ TEST_F(Build, CallbackStringsCallProcedures)
 
 TEST_F(Build, CreationCallbacksAndToolkitProcedures)
 {
-    static XmtProcedureInfo procs[] = {
-        {(String) "note", XmtProc(noteProc), {(String)XmtRCallbackWidget, (String)XtRString},
-         NULL, 0, 0, {0}}};
+    static XmtProcedureInfo procs[] = {{(String) "note",
+                                        XmtProc(noteProc),
+                                        {(String)XmtRCallbackWidget, (String)XtRString},
+                                        NULL,
+                                        0,
+                                        0,
+                                        {0}}};
     XmtRegisterProcedures(procs, 1);
     const char *lines[] = {
         "xmtbuild.cc.xmtChildren: XmRowColumn box;",
@@ -377,9 +379,9 @@ TEST_F(Build, CreationCallbacksAndToolkitProcedures)
     rec = Record();
     Widget shell = XmtBuildToplevel(root(), (String) "cc");
     EXPECT_EQ(xmttest::takeWarnings(), "");
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{"creation box children=0",
-                                                   "children box children=3",
-                                                   "managed box managed children=3"}));
+    EXPECT_EQ(rec.calls,
+              (std::vector<std::string>{"creation box children=0", "children box children=3",
+                                        "managed box managed children=3"}));
     Widget one = XmtNameToWidget(shell, "*one");
     XtCallCallbacks(one, XmNactivateCallback, NULL);
     EXPECT_FALSE(XtIsSensitive(XmtNameToWidget(shell, "*two")));
@@ -389,8 +391,8 @@ TEST_F(Build, CreationCallbacksAndToolkitProcedures)
 
 TEST_F(Build, ApplicationShellFromResources)
 {
-    const char *lines[] = {"xmtapp.xmtChildren: XmForm main;", "xmtapp.main.xmtChildren: XmLabel title;",
-                           NULL};
+    const char *lines[] = {"xmtapp.xmtChildren: XmForm main;",
+                           "xmtapp.main.xmtChildren: XmLabel title;", NULL};
     resources(lines);
     Widget title = nullptr;
     Widget app = XmtBuildQueryApplication((String) "xmtapp", (String) "XmtBuild", dpy(), NULL, 0,
@@ -413,8 +415,7 @@ void clickedProc(Widget cw, String what)
 }
 
 // Processes events until cond() holds or about two seconds pass.
-template <typename F>
-bool processUntil(XtAppContext app, F cond)
+template <typename F> bool processUntil(XtAppContext app, F cond)
 {
     for (int i = 0; i < 200 && !cond(); i++) {
         while (XtAppPending(app)) XtAppProcessEvent(app, XtIMAll);
@@ -425,9 +426,13 @@ bool processUntil(XtAppContext app, F cond)
 
 TEST_F(Build, ClickOnButtonRunsItsCallbackString)
 {
-    static XmtProcedureInfo procs[] = {
-        {(String) "clicked", XmtProc(clickedProc), {(String)XmtRCallbackWidget, (String)XtRString},
-         NULL, 0, 0, {0}}};
+    static XmtProcedureInfo procs[] = {{(String) "clicked",
+                                        XmtProc(clickedProc),
+                                        {(String)XmtRCallbackWidget, (String)XtRString},
+                                        NULL,
+                                        0,
+                                        0,
+                                        {0}}};
     XmtRegisterProcedures(procs, 1);
     const char *lines[] = {"xmtbuild.click.xmtChildren: XmPushButton press;",
                            "*click.press.labelString: Press me",
@@ -448,8 +453,8 @@ TEST_F(Build, ClickOnButtonRunsItsCallbackString)
     XTranslateCoordinates(dpy(), XtWindow(press), DefaultRootWindow(dpy()), press->core.width / 2,
                           press->core.height / 2, &x, &y, &child);
     rec = Record();
-    std::string cmd = "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-                      " click 1";
+    std::string cmd =
+        "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1";
     ASSERT_EQ(system(cmd.c_str()), 0);
     EXPECT_TRUE(processUntil(env().app, [] { return !rec.calls.empty(); }));
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"clicked press from the pointer"}));
@@ -546,9 +551,9 @@ TEST_F(Build, ProcedureDestroyingItsWidgetEndsTheList)
     static XmtProcedureInfo procs[] = {
         {(String) "after", XmtProc(afterProc), {(String)XtRString}, NULL, 0, 0, {0}}};
     XmtRegisterProcedures(procs, 1);
-    const char *lines[] = {"xmtbuild.gone.xmtChildren: XmPushButton bye;",
-                           "*gone.bye.activateCallback: after(one); XtDestroyWidget(self); after(two)",
-                           NULL};
+    const char *lines[] = {
+        "xmtbuild.gone.xmtChildren: XmPushButton bye;",
+        "*gone.bye.activateCallback: after(one); XtDestroyWidget(self); after(two)", NULL};
     resources(lines);
     Widget bye = nullptr;
     Widget shell = XmtBuildQueryToplevel(root(), (String) "gone", "bye", &bye, NULL);

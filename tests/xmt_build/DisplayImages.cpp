@@ -96,11 +96,10 @@ TEST_F(Images, ColourTableNoneMakesTransparent)
 
 TEST_F(Images, FromResourcesAndFiles)
 {
-    const char *lines[] = {
-        "_Pixmaps_*xmtTestRes: 1 1 1 1\\n. c #00FF00\\n.",
-        "_Bitmaps_*xmtTestBits: #define b_width 3\\n#define b_height 1\\n"
-        "static char b_bits[] = { 0x05 };",
-        NULL};
+    const char *lines[] = {"_Pixmaps_*xmtTestRes: 1 1 1 1\\n. c #00FF00\\n.",
+                           "_Bitmaps_*xmtTestBits: #define b_width 3\\n#define b_height 1\\n"
+                           "static char b_bits[] = { 0x05 };",
+                           NULL};
     resources(lines);
     Colormap cmap = DefaultColormapOfScreen(XtScreen(root()));
     Pixmap p = XmtGetPixmap(root(), NULL, "xmtTestRes");
@@ -115,7 +114,8 @@ TEST_F(Images, FromResourcesAndFiles)
     EXPECT_EQ(depthOf(dpy(), bp), (unsigned)DefaultDepthOfScreen(XtScreen(root())));
 
     xzavtest::TempDir dir;
-    dir.write("xmtTestFile.xpm", "/* XPM */\nstatic char *f[] = {\n\"1 1 1 1\",\n\". c blue\",\n\".\"};\n");
+    dir.write("xmtTestFile.xpm",
+              "/* XPM */\nstatic char *f[] = {\n\"1 1 1 1\",\n\". c blue\",\n\".\"};\n");
     dir.write("plain", "#define p_width 1\n#define p_height 1\nstatic char p_bits[] = { 0x01 };\n");
     setenv("XPMLANGPATH", (dir.path() + "/%N%S").c_str(), 1);
     Pixmap f = XmtGetPixmap(root(), NULL, "xmtTestFile");
@@ -229,8 +229,7 @@ TEST_F(Images, RootShellsOwnColourPixmap)
 
 // ---------------------------------------------------------------- converters
 
-template <typename T>
-bool convert(Widget w, const char *type, const char *text, T *result)
+template <typename T> bool convert(Widget w, const char *type, const char *text, T *result)
 {
     XrmValue from, to;
     from.addr = (XPointer)text;
@@ -265,7 +264,8 @@ TEST_F(Converters, ValuesOfEveryKind)
 
     XmString s = NULL;
     ASSERT_TRUE(convert(w, XmRXmString, "@[xmtcat.greeting]Default text", &s));
-    char *text = (char *)XmStringUnparse(s, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0, XmOUTPUT_ALL);
+    char *text =
+        (char *)XmStringUnparse(s, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0, XmOUTPUT_ALL);
     EXPECT_STREQ(text, "Hello from the file");
     XtFree(text);
     ASSERT_TRUE(convert(w, XmRXmString, "@[xmtcat.other]Default text", &s));
@@ -274,9 +274,8 @@ TEST_F(Converters, ValuesOfEveryKind)
     XtFree(text);
     EXPECT_FALSE(convert(w, XmRXmString, "@[xmtcat.open", &s));
     EXPECT_FALSE(convert(w, XmRXmString, "@[.tag]x", &s));
-    EXPECT_EQ(xmttest::takeWarnings(),
-              "Cannot convert string \"@[xmtcat.open\" to type XmString|"
-              "Cannot convert string \"@[.tag]x\" to type XmString");
+    EXPECT_EQ(xmttest::takeWarnings(), "Cannot convert string \"@[xmtcat.open\" to type XmString|"
+                                       "Cannot convert string \"@[.tag]x\" to type XmString");
 
     XmFontList fonts = NULL;
     ASSERT_TRUE(convert(w, XmRFontList, "fixed=tagA, 6x10", &fonts));

@@ -72,7 +72,8 @@ TEST_F(Parsers, XmStringFontEscapes)
         {"a@b", {{"a@b", D, false}}},
         {"one\ntwo", {{"one", D, true}, {"two", D, false}}},
         {"@f[big]x@f(aby", {{"x", "big", false}, {"y", "ab", false}}},
-        {"You @fBmust@fR enter", {{"You ", D, false}, {"must", "B", false}, {" enter", "R", false}}},
+        {"You @fBmust@fR enter",
+         {{"You ", D, false}, {"must", "B", false}, {" enter", "R", false}}},
         // Malformed escapes are ordinary text and never read past the end.
         {"x@f[open", {{"x@f[open", D, false}}},
         {"x@f", {{"x@f", D, false}}},
@@ -121,8 +122,9 @@ TEST_F(Parsers, Enumerations)
         const char *text;
         bool found;
         int value;
-    } cases[] = {{"Top", true, 2},         {"XmtLayoutBottom", true, 3}, {"LayoutLeft", true, 0},
-                 {"XmtRight", true, 1},    {"top", false, 0},            {"LayoutXmtTop", false, 0},
+    } cases[] = {{"Top", true, 2},        {"XmtLayoutBottom", true, 3},
+                 {"LayoutLeft", true, 0}, {"XmtRight", true, 1},
+                 {"top", false, 0},       {"LayoutXmtTop", false, 0},
                  {"", false, 0}};
     for (auto &c : cases) {
         int v = -1;
@@ -158,7 +160,8 @@ TEST_F(Parsers, XpmData)
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(image->has_hotspot);
     XmtFreeXmtImage(image);
-    image = XmtParseXpmString("/* XPM */\nstatic char *x[] = {\n/* c */ \"1 1 1 2\",\n\"ab c red\",\n\"ab\"};");
+    image = XmtParseXpmString(
+        "/* XPM */\nstatic char *x[] = {\n/* c */ \"1 1 1 2\",\n\"ab c red\",\n\"ab\"};");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 1);
     XmtFreeXmtImage(image);
@@ -202,9 +205,9 @@ TEST_F(Parsers, XpmErrors)
 TEST_F(Parsers, XpmFiles)
 {
     xzavtest::TempDir dir;
-    std::string good = dir.write("good.xpm",
-                                 "/* XPM */\nstatic char *good[] = {\n/* width height */\n"
-                                 "\"2 1 2 1\",\n\". c red\", /* red */\n\"# c none\",\n\".#\"\n};\n");
+    std::string good =
+        dir.write("good.xpm", "/* XPM */\nstatic char *good[] = {\n/* width height */\n"
+                              "\"2 1 2 1\",\n\". c red\", /* red */\n\"# c none\",\n\".#\"\n};\n");
     XmtImage *image = XmtParseXpmFile(good.c_str());
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->data[1], 1);
@@ -291,8 +294,8 @@ TEST_F(Parsers, XbmText)
 
 TEST_F(Parsers, CallbackStrings)
 {
-    XmtCallList l = XmtParseCallbackString(
-        "first(1, \"two, (three)\");; second() ; third(a\\,b, $sym);");
+    XmtCallList l =
+        XmtParseCallbackString("first(1, \"two, (three)\");; second() ; third(a\\,b, $sym);");
     ASSERT_NE(l, nullptr);
     ASSERT_EQ(XmtCallListCount(l), 3);
     EXPECT_STREQ(XmtCallListProcedureName(l, 0), "first");
@@ -312,9 +315,8 @@ TEST_F(Parsers, CallbackStrings)
     EXPECT_STREQ(XmtCallListProcedureName(l, 0), "good");
     EXPECT_STREQ(XmtCallListProcedureName(l, 1), "last");
     XmtFreeCallList(l);
-    EXPECT_EQ(xmttest::takeWarnings(),
-              "XmtConvertStringToCallback: procedure name expected.|"
-              "XmtConvertStringToCallback: '(' expected.");
+    EXPECT_EQ(xmttest::takeWarnings(), "XmtConvertStringToCallback: procedure name expected.|"
+                                       "XmtConvertStringToCallback: '(' expected.");
 
     // A name followed directly by ";" loses only its own call.
     l = XmtParseCallbackString("lone; next(1)");
@@ -334,8 +336,12 @@ TEST_F(Parsers, CallbackStrings)
 TEST_F(Parsers, ProcedureRegistration)
 {
     static XmtProcedureInfo info[] = {
-        {(String) "xmtTestProc", XmtProc(puts),
-         {(String)XmtRCallbackWidget, NULL, (String) "Int", (String)XmtRCallbackData}, NULL, 0, 0,
+        {(String) "xmtTestProc",
+         XmtProc(puts),
+         {(String)XmtRCallbackWidget, NULL, (String) "Int", (String)XmtRCallbackData},
+         NULL,
+         0,
+         0,
          {0}},
     };
     XmtRegisterProcedures(info, 1);

@@ -23,7 +23,10 @@ using namespace xmttest;
 
 std::vector<std::string> commands;
 
-void onInput(Widget, XtPointer, XtPointer call) { commands.push_back((const char *)call); }
+void onInput(Widget, XtPointer, XtPointer call)
+{
+    commands.push_back((const char *)call);
+}
 
 int openDescriptors()
 {
@@ -392,9 +395,8 @@ TEST_F(CliTest, BlockingReadCutsLongLines)
     EXPECT_EQ(XmtCliGets(buffer, sizeof buffer, c), buffer);
     EXPECT_STREQ(buffer, "abcdefghi");
     EXPECT_EQ(g.nestedResult, "");
-    EXPECT_EQ(takeWarnings(),
-              "XmtCli widget already waiting for input.\n|"
-              "XmtCliGets: input longer than buffer.\n\t6 characters lost.");
+    EXPECT_EQ(takeWarnings(), "XmtCli widget already waiting for input.\n|"
+                              "XmtCliGets: input longer than buffer.\n\t6 characters lost.");
 
     // The read hands the line over instead of calling inputCallback; editability is restored.
     EXPECT_TRUE(commands.empty());
@@ -402,8 +404,9 @@ TEST_F(CliTest, BlockingReadCutsLongLines)
     EXPECT_FALSE(XmTextGetEditable(c));
 
     // A command line destroyed while a read waits ends the read with an empty line.
-    XtAppAddTimeOut(XtWidgetToApplicationContext(c), 10,
-                    [](XtPointer client, XtIntervalId *) { XtDestroyWidget((Widget)client); }, c);
+    XtAppAddTimeOut(
+        XtWidgetToApplicationContext(c), 10,
+        [](XtPointer client, XtIntervalId *) { XtDestroyWidget((Widget)client); }, c);
     EXPECT_STREQ(XmtCliGets(buffer, sizeof buffer, c), "");
     settle();
 }
@@ -420,8 +423,8 @@ TEST_F(CliTest, ScrolledCliAndProcedures)
     ASSERT_NE(type, nullptr);
     ASSERT_NE(XmtLookupWidgetType((String) "XmtCli"), nullptr);
 
-    XmtCallList calls = XmtParseCallbackString(
-        "XmtCliPuts(\"one \", *term); XmtCliPrintf(*term, \"100%% \"); XmtCliPrintf(*term, \"%d\")");
+    XmtCallList calls = XmtParseCallbackString("XmtCliPuts(\"one \", *term); XmtCliPrintf(*term, "
+                                               "\"100%% \"); XmtCliPrintf(*term, \"%d\")");
     ASSERT_NE(calls, nullptr);
     XmtCallCallback(shell, (XtPointer)calls, NULL);
     XmtFreeCallList(calls);
@@ -460,12 +463,12 @@ TEST_F(CliTest, OtherClassesAreRefused)
     Widget text = XmCreateText(box, (String) "plain", NULL, 0);
     EXPECT_DEATH(
         {
-            XtAppSetWarningMsgHandler(
-                testApp().app, [](String name, String type, String cls, String message,
-                                  String *params, Cardinal *count) {
-                    captureHandler(name, type, cls, message, params, count);
-                    fprintf(stderr, "%s\n", messages().back().text.c_str());
-                });
+            XtAppSetWarningMsgHandler(testApp().app,
+                                      [](String name, String type, String cls, String message,
+                                         String *params, Cardinal *count) {
+                                          captureHandler(name, type, cls, message, params, count);
+                                          fprintf(stderr, "%s\n", messages().back().text.c_str());
+                                      });
             XmtCliPuts("x", text);
         },
         "class XmText was passed to procedure XmtCliPuts");

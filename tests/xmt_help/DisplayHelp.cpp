@@ -26,8 +26,8 @@ using namespace xmttest;
 std::string textOf(XmString s)
 {
     if (!s) return "(none)";
-    char *t = (char *)XmStringUnparse(s, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0,
-                                      XmOUTPUT_ALL);
+    char *t =
+        (char *)XmStringUnparse(s, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0, XmOUTPUT_ALL);
     std::string r = t ? t : "";
     XtFree(t);
     return r;
@@ -119,9 +119,10 @@ TEST_F(HelpTest, ParsesNodesListsFormatsAndBodies)
     EXPECT_EQ(body(XmtHelpLookupNode(s, "empty")), "");
     EXPECT_EQ(XmtHelpLookupNode(s, "broken"), nullptr);
     EXPECT_EQ(XmtHelpLookupNode(s, "missing"), nullptr);
-    EXPECT_EQ(warningsOf("badNode"),
-              (std::vector<std::string>{
-                  "XmtHelpParseFile: Node 'broken':\n\tExpected .Filename or .Body following .Node"}));
+    EXPECT_EQ(
+        warningsOf("badNode"),
+        (std::vector<std::string>{
+            "XmtHelpParseFile: Node 'broken':\n\tExpected .Filename or .Body following .Node"}));
 
     // The included file is read; its own include of itself is refused, not followed forever.
     XmtHelpNode *second = XmtHelpLookupNode(s, "second");
@@ -142,7 +143,8 @@ TEST_F(HelpTest, LongLinesBrokenFilesAndBodyErrors)
     // A line longer than 510 characters is one line: its tail never reads as a directive.
     std::string longLine = std::string(600, 'x') + ".End\n";
     std::string file = dir.write("long.txt", ".Node long\n.Title " + std::string(700, 't') +
-                                                 "\n.Body\n" + longLine + "last\n.End\n"
+                                                 "\n.Body\n" + longLine +
+                                                 "last\n.End\n"
                                                  ".Node gone\n.Filename " +
                                                  dir.path() + "/absent.txt\n");
     XmtHelpParseFile(s, file.c_str());
@@ -172,9 +174,9 @@ TEST_F(HelpTest, LongLinesBrokenFilesAndBodyErrors)
     // Missing body file: the system's reason is reported and there is no body.
     messages().clear();
     EXPECT_EQ(body(XmtHelpLookupNode(s, "gone")), "(null)");
-    EXPECT_EQ(warningsOf("fopen"), (std::vector<std::string>{
-                                       "XmtHelpNodeGetBody: Can't open file '" + dir.path() +
-                                       "/absent.txt': No such file or directory"}));
+    EXPECT_EQ(warningsOf("fopen"),
+              (std::vector<std::string>{"XmtHelpNodeGetBody: Can't open file '" + dir.path() +
+                                        "/absent.txt': No such file or directory"}));
 
     // A header without a body at the end of the file is dropped with the warning.
     messages().clear();
@@ -216,8 +218,9 @@ TEST_F(ContextHelpTest, TextFromAncestorsAndTitleFromShell)
     EXPECT_STREQ(title, "Shell title");
     XtFree(text);
     XtFree(title);
-    EXPECT_EQ(warningsOf("badNode"),
-              (std::vector<std::string>{"XmtHelpGetContextHelp: help node 'nosuchnode' is undefined."}));
+    EXPECT_EQ(
+        warningsOf("badNode"),
+        (std::vector<std::string>{"XmtHelpGetContextHelp: help node 'nosuchnode' is undefined."}));
 }
 
 TEST_F(ContextHelpTest, ContextHelpFileReplacesScreenDatabase)
@@ -399,7 +402,8 @@ TEST_F(HelpTest, RegisteredTypesAndProcedures)
     } typed[] = {
         {"XmtHelpDoContextHelp", {XmtRCallbackWidget}},
         {"XmtHelpDisplayContextHelp", {XtRWidget}},
-        {"XmtHelpContextHelpCallback", {XmtRCallbackWidget, XmtRCallbackUnused, XmtRCallbackUnused}},
+        {"XmtHelpContextHelpCallback",
+         {XmtRCallbackWidget, XmtRCallbackUnused, XmtRCallbackUnused}},
     };
     for (auto &t : typed) {
         XmtProcedureInfo *info = XmtLookupProcedure((String)t.name);

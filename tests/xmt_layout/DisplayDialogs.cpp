@@ -256,7 +256,8 @@ TEST_F(DialogTest, FileDialogLongPathIsRefusedNotCut)
     s.rescue = [this] { rescueAll(); };
     std::string message;
     bool dialog_stayed = false;
-    s.steps = {whenFileDialogShown(), typeInFileDialog(long_name),
+    s.steps = {whenFileDialogShown(),
+               typeInFileDialog(long_name),
                key("Return", [this] { return fileDialog(); }),
                [this] { return shownMessage() != nullptr; },
                [this, &message, &dialog_stayed] {
@@ -306,7 +307,8 @@ TEST_F(DialogTest, FileDialogOpensTheFileAndDirectoryBufferWins)
                    XmStringFree(d);
                    return true;
                },
-               typeInFileDialog("missing.spd"), key("Return", [this] { return fileDialog(); }),
+               typeInFileDialog("missing.spd"),
+               key("Return", [this] { return fileDialog(); }),
                [this] { return shownMessage() != nullptr; },
                [this, &error] {
                    XmString m = NULL;
@@ -361,8 +363,8 @@ TEST_F(DialogTest, ReplacedMessageWithBadFormat)
     XmtDisplayErrorMsg(layout, (String) "badMsg", (String) "name %s", NULL, NULL, "x");
     XmtDisplayErrorMsg(layout, (String) "goodMsg", (String) "name %s", NULL, NULL, "y");
     settle();
-    EXPECT_EQ(takeWarnings(),
-              "XmtDisplayMessage: message specified for dialog 'badMsg' has bad format.\n\tUsing default message.");
+    EXPECT_EQ(takeWarnings(), "XmtDisplayMessage: message specified for dialog 'badMsg' has bad "
+                              "format.\n\tUsing default message.");
     std::vector<std::string> texts, titles;
     for (Widget d : messageDialogs()) {
         XmString m = NULL, t = NULL;
@@ -430,7 +432,8 @@ TEST_F(DialogTest, NestedBlockingDialogsEachWaitForTheirOwn)
     XmtDisplayErrorMsgAndWait(layout, NULL, (String) "first %d", NULL, NULL, 1);
     events.push_back("first returned");
     EXPECT_FALSE(s.timed_out);
-    EXPECT_EQ(events, (std::vector<std::string>{"first closed", "second returned", "first returned"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"first closed", "second returned", "first returned"}));
 }
 
 TEST_F(DialogTest, ReusedDialogDoesNotHoldUpTheCallerOfItsEarlierShowing)
@@ -470,7 +473,9 @@ TEST_F(DialogTest, ReusedDialogDoesNotHoldUpTheCallerOfItsEarlierShowing)
                    script = outer;
                    return true;
                },
-               [] { return true; }, [] { return true; }, [] { return true; },
+               [] { return true; },
+               [] { return true; },
+               [] { return true; },
                [this, &events] {
                    events.push_back("third closed");
                    rescueAll();
@@ -527,10 +532,11 @@ XtResource value_resources[] = {
 
 TEST_F(DialogTest, BoundDialogRoundTrip)
 {
-    addResources(0, "*valueDialog.xmtChildren: unmanaged XmtLayout form;\n"
-                    "*valueDialog.form.xmtChildren: XmTextField name = name; XmTextField buf = buffer;"
-                    " XmToggleButton flag = flag; XmPushButton ok; XmPushButton cancel;\n"
-                    "*valueDialog.form.layout: name buf flag Row { ok cancel }\n");
+    addResources(0,
+                 "*valueDialog.xmtChildren: unmanaged XmtLayout form;\n"
+                 "*valueDialog.form.xmtChildren: XmTextField name = name; XmTextField buf = buffer;"
+                 " XmToggleButton flag = flag; XmPushButton ok; XmPushButton cancel;\n"
+                 "*valueDialog.form.layout: name buf flag Row { ok cancel }\n");
     Widget form = XmtBuildDialog(layout, (String) "valueDialog", value_resources, 3);
     ASSERT_NE(form, nullptr);
     Widget ok = XtNameToWidget(form, "ok"), cancel = XtNameToWidget(form, "cancel");
@@ -570,7 +576,8 @@ TEST_F(DialogTest, BoundDialogRoundTrip)
     EXPECT_STREQ(v.buffer, "longer ");  // truncated to size - 1, with the warning
     EXPECT_FALSE(v.flag);
     EXPECT_EQ(takeWarnings(),
-              "XmtDialogGetDialogValues: The input value is 17 characters long\n\tand does not fit into a buffer 8 characters long.\n\tThe trailing characters have been truncated.");
+              "XmtDialogGetDialogValues: The input value is 17 characters long\n\tand does not fit "
+              "into a buffer 8 characters long.\n\tThe trailing characters have been truncated.");
     XtFree(v.name);
     EXPECT_FALSE(XtIsManaged(form));
 }
@@ -598,7 +605,8 @@ TEST_F(DialogTest, ShellUtilities)
     XmtDisplayBusyCursor(layout);
     XmtDisplayDefaultCursor(layout);
     XmtAddSaveYourselfCallback(layout, NULL, NULL);
-    EXPECT_EQ(takeWarnings(), "XmtAddSaveYourselfCallback: specified shell 'layout' is not an ApplicationShell.");
+    EXPECT_EQ(takeWarnings(),
+              "XmtAddSaveYourselfCallback: specified shell 'layout' is not an ApplicationShell.");
 }
 
 TEST_F(DialogTest, PopupShellsInheritTheVisual)
@@ -611,7 +619,8 @@ TEST_F(DialogTest, PopupShellsInheritTheVisual)
     Widget pop = XtVaCreatePopupShell("pop", transientShellWidgetClass, root8, NULL);
     EXPECT_EQ(((ShellWidget)pop)->shell.visual, v);
     Visual *other = DefaultVisualOfScreen(ScreenOfDisplay(testApp().display, 0));
-    Widget own = XtVaCreatePopupShell("own", transientShellWidgetClass, root8, XtNvisual, other, NULL);
+    Widget own =
+        XtVaCreatePopupShell("own", transientShellWidgetClass, root8, XtNvisual, other, NULL);
     EXPECT_EQ(((ShellWidget)own)->shell.visual, other);
     XtDestroyWidget(root8);
 }

@@ -46,8 +46,8 @@ protected:
     XRectangle captionRect(Widget w)
     {
         XRectangle child = {w->core.x, w->core.y, w->core.width, w->core.height}, r = {};
-        _XmtLayoutCaptionRect(XmtLayoutConstraintsOf(w), ((XmtLayoutWidget)layout)->layout.debug_layout,
-                              child, &r);
+        _XmtLayoutCaptionRect(XmtLayoutConstraintsOf(w),
+                              ((XmtLayoutWidget)layout)->layout.debug_layout, child, &r);
         return r;
     }
 };
@@ -109,26 +109,11 @@ TEST_F(FrameTest, DebugLayoutFramesEveryChild)
 namespace {
 
 const char *const test_image[] = {
-    "16 16 3 1",
-    "  c #ffffff",
-    ". c #000000",
-    "X c #ff0000",
-    "................",
-    ".              .",
-    ". XXXXXXXXXXXX .",
-    ". X          X .",
-    ". X XXXXXXXX X .",
-    ". X X      X X .",
-    ". X X XXXX X X .",
-    ". X X X  X X X .",
-    ". X X X  X X X .",
-    ". X X XXXX X X .",
-    ". X X      X X .",
-    ". X XXXXXXXX X .",
-    ". X          X .",
-    ". XXXXXXXXXXXX .",
-    ".              .",
-    "................",
+    "16 16 3 1",        "  c #ffffff",      ". c #000000",      "X c #ff0000",
+    "................", ".              .", ". XXXXXXXXXXXX .", ". X          X .",
+    ". X XXXXXXXX X .", ". X X      X X .", ". X X XXXX X X .", ". X X X  X X X .",
+    ". X X X  X X X .", ". X X XXXX X X .", ". X X      X X .", ". X XXXXXXXX X .",
+    ". X          X .", ". XXXXXXXXXXXX .", ".              .", "................",
 };
 
 const char *resources =
@@ -139,7 +124,8 @@ const char *resources =
     "*testWindow.layout.layout: "
     "Row top {"
     "  Col left { Caption tl \"Name\" name"
-    "             Etched Through 4 2 Caption tl \"Options\" Row { XmToggleButton one XmToggleButton two } }"
+    "             Etched Through 4 2 Caption tl \"Options\" Row { XmToggleButton one "
+    "XmToggleButton two } }"
     "  VSep"
     "  Col right { Centered Pixmap image \"layoutTestImage\" \"A text item\" <-> }"
     "}"
@@ -211,7 +197,8 @@ TEST_F(FrameTest, WindowDeclaredInResources)
     Widget buttons = child("buttons");
     int left_gap = ok->core.x - 5 - buttons->core.x;
     int middle_gap = cancel->core.x - 5 - (ok->core.x + ok->core.width + 5);
-    int right_gap = buttons->core.x + buttons->core.width - (cancel->core.x + cancel->core.width + 5);
+    int right_gap =
+        buttons->core.x + buttons->core.width - (cancel->core.x + cancel->core.width + 5);
     EXPECT_LE(abs(left_gap - middle_gap), 1);
     EXPECT_LE(abs(right_gap - middle_gap), 2);
     // Everything inside the layout.

@@ -38,7 +38,8 @@ TEST_F(LayoutTest, LargerAndSmallerShell)
 TEST_F(LayoutTest, EvenBoxesAndUnevenStretch)
 {
     build("Equal Row { 40 % 20 XmDrawingArea a  60 % 30 XmDrawingArea b }"
-          "Row { +10 40 % 20 XmDrawingArea c  +30 -0 60 % 20 XmDrawingArea d  Fixed 30 % 20 XmDrawingArea e }");
+          "Row { +10 40 % 20 XmDrawingArea c  +30 -0 60 % 20 XmDrawingArea d  Fixed 30 % 20 "
+          "XmDrawingArea e }");
     // The second row (cells 50 + 70 + 40) sets the width; the equal row's cells are 70 each
     // (60 equalized + margins) and share the 20 extra pixels evenly.
     EXPECT_EQ(geometryOf(layout).w, 170);
@@ -128,8 +129,8 @@ TEST_F(LayoutTest, SpacesSeparatorsAndStrings)
 
 TEST_F(LayoutTest, NamedChildTakesItsPlaceholder)
 {
-    build("Row { Caption \"Name\" field  <-->  Etched Through 4 2 Col { \"one\" \"two\" } }",
-          {}, false);
+    build("Row { Caption \"Name\" field  <-->  Etched Through 4 2 Col { \"one\" \"two\" } }", {},
+          false);
     XmtLayoutWidget lw = (XmtLayoutWidget)layout;
     Widget row = XmtLayoutConstraintsOf(lw->layout.toplevel)->first;
     Widget ph = XmtLayoutConstraintsOf(row)->first;
@@ -188,8 +189,8 @@ TEST_F(LayoutTest, PlainRectangleObjectIsLeftOutOfTheBoxes)
 {
     build("10 % 10 XmDrawingArea a");
     Geometry before = geometryOf(layout);
-    Widget r = XtVaCreateManagedWidget("r", rectObjClass, layout, XtNwidth, 30, XtNheight, 30,
-                                       NULL);
+    Widget r =
+        XtVaCreateManagedWidget("r", rectObjClass, layout, XtNwidth, 30, XtNheight, 30, NULL);
     settle();
     XmtLayoutWidget lw = (XmtLayoutWidget)layout;
     for (Widget w = XmtLayoutConstraintsOf(lw->layout.toplevel)->first; w;
@@ -258,7 +259,8 @@ TEST_F(LayoutTest, ChildResizeRequestAndGrant)
 
 TEST_F(LayoutTest, ConstraintMovesAndWarnings)
 {
-    build("Row r1 { 10 % 10 XmDrawingArea a  10 % 10 XmDrawingArea b } Col c1 { 10 % 10 XmDrawingArea c }");
+    build("Row r1 { 10 % 10 XmDrawingArea a  10 % 10 XmDrawingArea b } Col c1 { 10 % 10 "
+          "XmDrawingArea c }");
     Widget a = child("a"), b = child("b"), c = child("c");
     Widget r1 = child("r1"), c1 = child("c1");
     XtVaSetValues(a, XmtNlayoutAfter, b, NULL);
@@ -270,24 +272,25 @@ TEST_F(LayoutTest, ConstraintMovesAndWarnings)
     EXPECT_EQ(XmtLayoutConstraintsOf(c)->before, a);
     EXPECT_EQ(takeWarnings(), "");
     XtVaSetValues(b, XmtNlayoutIn, c, NULL);
-    EXPECT_EQ(takeWarnings(),
-              "XmtLayout: XmtNlayoutIn constraint of child `b'\n\tmust be an XmtLayoutBox sibling of the child, or NULL.");
+    EXPECT_EQ(takeWarnings(), "XmtLayout: XmtNlayoutIn constraint of child `b'\n\tmust be an "
+                              "XmtLayoutBox sibling of the child, or NULL.");
     EXPECT_EQ(XmtLayoutConstraintsOf(b)->in, r1);
     // A box cannot move into itself or into a box inside it.
-    Widget r2 = XtVaCreateManagedWidget("r2", xmtLayoutBoxGadgetClass, layout, XmtNlayoutIn, c1,
-                                        NULL);
+    Widget r2 =
+        XtVaCreateManagedWidget("r2", xmtLayoutBoxGadgetClass, layout, XmtNlayoutIn, c1, NULL);
     XtVaSetValues(c1, XmtNlayoutIn, r2, NULL);
-    EXPECT_EQ(takeWarnings(),
-              "XmtLayout: XmtNlayoutIn constraint of child `c1'\n\tmust be an XmtLayoutBox sibling of the child, or NULL.");
+    EXPECT_EQ(takeWarnings(), "XmtLayout: XmtNlayoutIn constraint of child `c1'\n\tmust be an "
+                              "XmtLayoutBox sibling of the child, or NULL.");
     EXPECT_EQ(XmtLayoutConstraintsOf(c1)->in, ((XmtLayoutWidget)layout)->layout.toplevel);
     XtVaSetValues(b, XmtNlayoutAfter, shell, NULL);
     XtVaSetValues(b, XmtNlayoutBefore, shell, NULL);
-    EXPECT_EQ(takeWarnings(),
-              "XmtLayout: XmtNlayoutAfter constraint of child `b'\n\tmust be a sibling of the child.|"
-              "XmtLayout: XmtNlayoutBefore constraint of child `b'\n\tmust be a sibling of the child.");
+    EXPECT_EQ(
+        takeWarnings(),
+        "XmtLayout: XmtNlayoutAfter constraint of child `b'\n\tmust be a sibling of the child.|"
+        "XmtLayout: XmtNlayoutBefore constraint of child `b'\n\tmust be a sibling of the child.");
     XtVaSetValues(b, XmNx, 300, NULL);
-    EXPECT_EQ(takeWarnings(),
-              "XmtLayout: Widget b: can't set XtNx or XtNy resources of a child of\n\tan XmtLayout widget.  Changes ignored.");
+    EXPECT_EQ(takeWarnings(), "XmtLayout: Widget b: can't set XtNx or XtNy resources of a child "
+                              "of\n\tan XmtLayout widget.  Changes ignored.");
     EXPECT_NE(b->core.x, 300);
     XtVaSetValues(layout, XmtNlayout, "Row {}", XmNorientation, XmHORIZONTAL, NULL);
     EXPECT_EQ(takeWarnings(),

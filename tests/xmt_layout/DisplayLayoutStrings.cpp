@@ -46,34 +46,66 @@ TEST_F(LayoutStringTest, Warnings)
     } cases[] = {
         {"", "", {}},
         {"Space } Space", "XmtLayout: layout: syntax error in layout string.", {S}},
-        {"Space @ Space", "XmtLexer: unrecognized character `@'.|XmtLayout: layout: syntax error.", {S}},
+        {"Space @ Space",
+         "XmtLexer: unrecognized character `@'.|XmtLayout: layout: syntax error.",
+         {S}},
         {"Space Fixed", "XmtLayout: layout: unexpected end of layout string.", {S}},
-        {"Inf Space", "XmtLayout: Widget layout:\n\tunexpected keyword 'Inf' in layout string.", {}},
-        {"XmPushButton", "XmtLayout: Widget 'layout':\n\twidget name expected following widget type in layout string.", {}},
+        {"Inf Space",
+         "XmtLayout: Widget layout:\n\tunexpected keyword 'Inf' in layout string.",
+         {}},
+        {"XmPushButton",
+         "XmtLayout: Widget 'layout':\n\twidget name expected following widget type in layout "
+         "string.",
+         {}},
         {"String foo Space", "XmtLayout: layout: string must follow String keyword", {S}},
         {"Pixmap Space", "XmtLayout: layout: string must follow Pixmap or Bitmap keyword.", {P, S}},
         {"Bitmap \"layoutTestBits\", Space",
-         "XmtLayout: layout: mask name must follow comma in Pixmap or Bitmap specification.", {P, S}},
+         "XmtLayout: layout: mask name must follow comma in Pixmap or Bitmap specification.",
+         {P, S}},
         {"< - - Space", "XmtLayout: layout: '>' expected after '<' in layout string.", {S, S}},
         {"Row } Space", "XmtLayout: layout: '{' expected at beginning of row.", {R, S}},
-        {"Row Space", "XmtLayout: layout: '{' expected at beginning of row.|"
-                      "XmtLayout: layout: '}' expected at end of row.", {R, S}},
+        {"Row Space",
+         "XmtLayout: layout: '{' expected at beginning of row.|"
+         "XmtLayout: layout: '}' expected at end of row.",
+         {R, S}},
         {"Row { Space", "XmtLayout: layout: '}' expected at end of row.", {R}},
         {"40 % Space", "XmtLayout: layout: number must follow '%' in layout string.", {S}},
         {"+ Space", "XmtLayout: layout: number must follow '+' in layout string.", {S}},
         {"- Space", "XmtLayout: layout: number must follow '-' in layout string.", {S}},
-        {"Margin Space", "XmtLayout: Widget 'layout':\n\t'Width', 'Height', or integer expected following 'Margin' keyword.", {S}},
-        {"Caption x \"a\" Space", "XmtLayout: Widget 'layout':Unknown caption position 'x' in layout string.\n\tl, r, t, or b expected.", {S}},
-        {"Caption lx \"a\" Space", "XmtLayout: Widget 'layout':Unknown caption justification 'x' in layout string.\n\tl, r, t, b, or c expected.", {S}},
-        {"Caption lcx \"a\" Space", "XmtLayout: Widget 'layout': Unknown caption alignment 'x' in layout string.\n\tl, r, or c expected.", {S}},
-        {"Caption Space", "XmtLayout: Widget 'layout': string expected following 'Caption' keyword.", {S}},
+        {"Margin Space",
+         "XmtLayout: Widget 'layout':\n\t'Width', 'Height', or integer expected following 'Margin' "
+         "keyword.",
+         {S}},
+        {"Caption x \"a\" Space",
+         "XmtLayout: Widget 'layout':Unknown caption position 'x' in layout string.\n\tl, r, t, or "
+         "b expected.",
+         {S}},
+        {"Caption lx \"a\" Space",
+         "XmtLayout: Widget 'layout':Unknown caption justification 'x' in layout string.\n\tl, r, "
+         "t, b, or c expected.",
+         {S}},
+        {"Caption lcx \"a\" Space",
+         "XmtLayout: Widget 'layout': Unknown caption alignment 'x' in layout string.\n\tl, r, or "
+         "c expected.",
+         {S}},
+        {"Caption Space",
+         "XmtLayout: Widget 'layout': string expected following 'Caption' keyword.",
+         {S}},
         {"Color Space", "XmtLayout: layout: color name expected after Color keyword.", {S}},
-        {"Even + Row { }", "XmtLayout: Widget 'layout':\n\tinteger expected following '+' in space specification", {R}},
-        {"Even 5 / Row { }", "XmtLayout: Widget 'layout':\n\tinteger expected following '/' in space specification", {R}},
+        {"Even + Row { }",
+         "XmtLayout: Widget 'layout':\n\tinteger expected following '+' in space specification",
+         {R}},
+        {"Even 5 / Row { }",
+         "XmtLayout: Widget 'layout':\n\tinteger expected following '/' in space specification",
+         {R}},
         {"LCRSpaced Row r { Space Space Space Space }",
-         "XmtLayout: Widget 'r':\n\tSpace type is LCR, but number of childre is > 3.\n\tUsing LREven instead.", {R}},
+         "XmtLayout: Widget 'r':\n\tSpace type is LCR, but number of childre is > 3.\n\tUsing "
+         "LREven instead.",
+         {R}},
         {"\"a\" \"b\"", "", {T, T}},
-        {"Row { Inf } Space", "XmtLayout: Widget layout:\n\tunexpected keyword 'Inf' in layout string.", {R, S}},
+        {"Row { Inf } Space",
+         "XmtLayout: Widget layout:\n\tunexpected keyword 'Inf' in layout string.",
+         {R, S}},
         {"Row { Fixed } Space", "XmtLayout: layout: syntax error in layout string.", {R, S}},
         {"Row { ( Space } Space", "XmtLayout: layout: syntax error in layout string.", {R, S}},
         {"Space \"abc", "XmtLexer: unterminated string.|XmtLayout: layout: syntax error.", {S}},
@@ -91,7 +123,8 @@ TEST_F(LayoutStringTest, ModifiersReachTheConstraints)
     build("Row { Caption lb 7 \"x\" Etched Out Left Outside 3 4 Margin Width 6 Margin Height 8"
           " FlushRight Unresizable -3 +7 20 High XmDrawingArea a"
           " DoubleBoxed In 1 2 Centered 100 % 50 XmDrawingArea b  Shadowed Out Top XmDrawingArea c"
-          " Unmanaged Stretchable Line XmDrawingArea d } Equal LTabbed 9 + 2 / 3 Color \"red\" Col c1 { }");
+          " Unmanaged Stretchable Line XmDrawingArea d } Equal LTabbed 9 + 2 / 3 Color \"red\" Col "
+          "c1 { }");
     XmtLayoutConstraintsPart *a = XmtLayoutConstraintsOf(child("a"));
     EXPECT_EQ(a->caption_position, XmtLayoutLeft);
     EXPECT_EQ(a->caption_justification, XmtLayoutFlushBottom);
@@ -142,8 +175,8 @@ TEST_F(LayoutStringTest, NoParserRegistered)
     _XmtLayoutParserHook = NULL;
     build("Row { }", {}, false);
     _XmtLayoutParserHook = saved;
-    EXPECT_EQ(takeWarnings(),
-              "XmtLayout: layout: no parser registered for layout string.\n\tSee XmtRegisterLayoutParser().");
+    EXPECT_EQ(takeWarnings(), "XmtLayout: layout: no parser registered for layout string.\n\tSee "
+                              "XmtRegisterLayoutParser().");
 }
 
 TEST_F(LayoutStringTest, UnknownChildKeepsAnUnmanagedPlaceholder)
@@ -152,4 +185,3 @@ TEST_F(LayoutStringTest, UnknownChildKeepsAnUnmanagedPlaceholder)
     EXPECT_EQ(child("a")->core.x + 0, 10);  // the placeholder takes no room
     EXPECT_EQ(takeWarnings(), "");
 }
-

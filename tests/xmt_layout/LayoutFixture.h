@@ -108,8 +108,8 @@ protected:
     // The layout window's pixels.
     unsigned long pixel(int x, int y)
     {
-        XImage *img = XGetImage(XtDisplay(layout), XtWindow(layout), x, y, 1, 1, AllPlanes,
-                                ZPixmap);
+        XImage *img =
+            XGetImage(XtDisplay(layout), XtWindow(layout), x, y, 1, 1, AllPlanes, ZPixmap);
         unsigned long p = XGetPixel(img, 0, 0);
         XDestroyImage(img);
         return p;

@@ -57,7 +57,10 @@ void typeLater(int ms, const std::string &arguments)
 }
 
 std::vector<std::string> inputs;
-void onInput(Widget, XtPointer, XtPointer call) { inputs.push_back((const char *)call); }
+void onInput(Widget, XtPointer, XtPointer call)
+{
+    inputs.push_back((const char *)call);
+}
 
 class MsgLineTest : public WidgetsTest {
 protected:
@@ -267,8 +270,8 @@ TEST_F(MsgLineTest, StringsCharactersAndThePrompt)
         int x, y;
         rootPosition(line, &x, &y);
         char command[128];
-        snprintf(command, sizeof command, "xdotool mousemove %d %d click 1 >/dev/null 2>&1",
-                 x + 8, y + line->core.height / 2);
+        snprintf(command, sizeof command, "xdotool mousemove %d %d click 1 >/dev/null 2>&1", x + 8,
+                 y + line->core.height / 2);
         EXPECT_EQ(system(command), 0);
     });
     typeLater(600, "type c");
@@ -373,12 +376,12 @@ TEST_F(MsgLineTest, OtherClassesAreRefused)
 {
     EXPECT_DEATH(
         {
-            XtAppSetWarningMsgHandler(
-                testApp().app, [](String name, String type, String cls, String text,
-                                  String *params, Cardinal *count) {
-                    captureHandler(name, type, cls, text, params, count);
-                    fprintf(stderr, "%s\n", messages().back().text.c_str());
-                });
+            XtAppSetWarningMsgHandler(testApp().app,
+                                      [](String name, String type, String cls, String text,
+                                         String *params, Cardinal *count) {
+                                          captureHandler(name, type, cls, text, params, count);
+                                          fprintf(stderr, "%s\n", messages().back().text.c_str());
+                                      });
             XmtMsgLineSet(other, (String) "x");
         },
         "passed to procedure XmtMsgLineSet");

@@ -33,7 +33,10 @@ int mode = 0;
 char name[16] = "";
 Boolean verbose = False;
 
-void save(Widget, XtPointer what, XtPointer) { saved.push_back((const char *)what); }
+void save(Widget, XtPointer what, XtPointer)
+{
+    saved.push_back((const char *)what);
+}
 
 void settle()
 {
@@ -95,8 +98,8 @@ TEST(Application, BuiltFromResourcesAndWorkedByKeyboardAndMouse)
     display = XtDisplay(top);
     XmtRegisterAll();
     XmtRegisterCallbackProcedure((String) "save", save, (String)XtRString);
-    XmtVaRegisterSymbols("mode", XtRInt, sizeof(int), &mode, "name", XmtRBuffer, sizeof name,
-                         name, "verbose", XtRBoolean, sizeof(Boolean), &verbose, NULL);
+    XmtVaRegisterSymbols("mode", XtRInt, sizeof(int), &mode, "name", XmtRBuffer, sizeof name, name,
+                         "verbose", XtRBoolean, sizeof(Boolean), &verbose, NULL);
     XtVaSetValues(top, XtNallowShellResize, True, NULL);
     XmtCreateChildren(top);
     Widget bar = XtNameToWidget(top, "main.bar");

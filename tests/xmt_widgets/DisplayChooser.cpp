@@ -178,7 +178,8 @@ TEST_F(ChooserTest, CallbackStringsSetStateAndSensitivity)
 {
     Widget c = chooser("calls", {arg(XmtNchooserType, XmtChooserRadioBox)});
     XrmValue from, to;
-    const char *text = "XmtChooserSetState(calls, 2, False); XmtChooserSetSensitive(calls, 1, False)";
+    const char *text =
+        "XmtChooserSetState(calls, 2, False); XmtChooserSetSensitive(calls, 1, False)";
     from.addr = (XPointer)text;
     from.size = strlen(text) + 1;
     XtCallbackList list = nullptr;

@@ -20,7 +20,7 @@ int target = 0;
 
 struct Record {
     std::vector<std::string> inputs, errors;
-    bool refuse = false;         // the verify callback refuses
+    bool refuse = false;            // the verify callback refuses
     const char *replace = nullptr;  // the verify callback replaces the text
 };
 
@@ -48,8 +48,8 @@ protected:
         static bool once = false;
         if (!once) {
             once = true;
-            XmtVaRegisterSymbols("buffer8", XmtRBuffer, sizeof buffer8, buffer8, "target",
-                                 XtRInt, sizeof(int), &target, NULL);
+            XmtVaRegisterSymbols("buffer8", XmtRBuffer, sizeof buffer8, buffer8, "target", XtRInt,
+                                 sizeof(int), &target, NULL);
         }
         memset(buffer8, 0, sizeof buffer8);
         target = 0;
@@ -108,7 +108,8 @@ TEST_F(InputFieldTest, PatternWithLiteralsTypingAndDeleting)
     // Neither inserting nor deleting in the middle.
     xdotool("type 2");
     EXPECT_EQ(text(f), "12");
-    xdotool("key Home"); xdotool("type 9");
+    xdotool("key Home");
+    xdotool("type 9");
     EXPECT_EQ(text(f), "12");
     xdotool("key Delete");
     EXPECT_EQ(text(f), "12");
@@ -127,7 +128,8 @@ TEST_F(InputFieldTest, MatchAllOnReturn)
         SCOPED_TRACE(matchAll ? "matchAll" : "no matchAll");
         rec = Record();
         Widget f = field({arg(XmtNpattern, (XtArgVal) "dd-dd"), arg(XmtNmatchAll, matchAll)});
-        xdotool("type 123"); xdotool("key Return");
+        xdotool("type 123");
+        xdotool("key Return");
         if (matchAll) {
             EXPECT_TRUE(rec.inputs.empty());
             EXPECT_EQ(rec.errors, std::vector<std::string>{"12-3"});
@@ -151,7 +153,8 @@ TEST_F(InputFieldTest, CommitOnFocusLossOnceAndGetStringIsCommitted)
     clickOn(f);
     xdotool("key Return");
     EXPECT_EQ(rec.inputs.size(), 1u);  // unchanged text is not committed again
-    xdotool("key End"); xdotool("type d");
+    xdotool("key End");
+    xdotool("type d");
     EXPECT_EQ(text(f), "abcd");
     EXPECT_EQ(input(f), "abc");
     xdotool("key Return");
@@ -163,12 +166,15 @@ TEST_F(InputFieldTest, VerifyRefusesOrReplaces)
 {
     Widget f = field({arg(XmtNinput, (XtArgVal) "good")});
     rec.refuse = true;
-    xdotool("key End"); xdotool("type x"); xdotool("key Return");
+    xdotool("key End");
+    xdotool("type x");
+    xdotool("key Return");
     EXPECT_EQ(text(f), "good");
     EXPECT_TRUE(rec.inputs.empty());
     rec.refuse = false;
     rec.replace = "other";
-    xdotool("type y"); xdotool("key Return");
+    xdotool("type y");
+    xdotool("key Return");
     EXPECT_EQ(text(f), "other");
     EXPECT_EQ(input(f), "other");
     EXPECT_EQ(rec.inputs, std::vector<std::string>{"other"});
@@ -178,14 +184,17 @@ TEST_F(InputFieldTest, ErrorStringGivesTheTextBackOnTheNextKey)
 {
     Widget f = field({arg(XmtNerrorString, (XtArgVal) "Bad!"), arg(XmtNreplaceOnError, False)});
     rec.refuse = true;
-    xdotool("type abc"); xdotool("key Return");
+    xdotool("type abc");
+    xdotool("key Return");
     EXPECT_EQ(text(f), "Bad!");
     xdotool("key End");  // no change yet
     EXPECT_EQ(text(f), "Bad!");
     xdotool("type z");  // the next change puts the user's text back
     EXPECT_EQ(text(f), "abc");
     rec.refuse = false;
-    xdotool("key End"); xdotool("type d"); xdotool("key Return");
+    xdotool("key End");
+    xdotool("type d");
+    xdotool("key Return");
     EXPECT_EQ(input(f), "abcd");
 }
 
@@ -197,7 +206,8 @@ TEST_F(InputFieldTest, ErrorColoursComeAndGo)
     Pixel before = 0, during = 0, after = 0;
     XtVaGetValues(f, XmNbackground, &before, NULL);
     rec.refuse = true;
-    xdotool("type abc"); xdotool("key Return");
+    xdotool("type abc");
+    xdotool("key Return");
     XtVaGetValues(f, XmNbackground, &during, NULL);
     EXPECT_EQ(during, red);
     EXPECT_EQ(text(f), "abc");
@@ -211,11 +221,13 @@ TEST_F(InputFieldTest, ErrorColoursComeAndGo)
 
 TEST_F(InputFieldTest, OverstrikeWithinTheMaximum)
 {
-    Widget f = field({arg(XmtNoverstrike, True), arg(XmNmaxLength, 5),
-                      arg(XmtNinput, (XtArgVal) "abcde")});
-    xdotool("key End"); xdotool("type x");
+    Widget f = field(
+        {arg(XmtNoverstrike, True), arg(XmNmaxLength, 5), arg(XmtNinput, (XtArgVal) "abcde")});
+    xdotool("key End");
+    xdotool("type x");
     EXPECT_EQ(text(f), "abcde");
-    xdotool("key Home"); xdotool("type XY");
+    xdotool("key Home");
+    xdotool("type XY");
     EXPECT_EQ(text(f), "XYcde");
     // The action: "off" turns it off, an empty parameter too, no parameter toggles.
     XtCallActionProc(f, (String) "overstrike", NULL, NULL, 0);
@@ -243,7 +255,9 @@ TEST_F(InputFieldTest, BufferAndTargetSymbols)
     EXPECT_STREQ(buffer8, "1234567");
     EXPECT_EQ(target, 1234567);
     // A text the target cannot take is refused and leaves the buffer alone.
-    xdotool("key BackSpace BackSpace"); xdotool("type x"); xdotool("key Return");
+    xdotool("key BackSpace BackSpace");
+    xdotool("type x");
+    xdotool("key Return");
     EXPECT_STREQ(buffer8, "1234567");
     EXPECT_EQ(target, 1234567);
     takeWarnings();

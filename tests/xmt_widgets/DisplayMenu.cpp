@@ -21,15 +21,18 @@ std::map<std::string, int> &calls()
     static std::map<std::string, int> c;
     return c;
 }
-void count(Widget, XtPointer arg, XtPointer) { calls()[(const char *)arg]++; }
+void count(Widget, XtPointer arg, XtPointer)
+{
+    calls()[(const char *)arg]++;
+}
 void other(Widget, XtPointer, XtPointer) {}
 
 // The text of a compound string (freed).
 std::string textOf(XmString s)
 {
     if (!s) return "(none)";
-    char *text = (char *)XmStringUnparse(s, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0,
-                                         XmOUTPUT_ALL);
+    char *text =
+        (char *)XmStringUnparse(s, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0, XmOUTPUT_ALL);
     std::string result = text ? text : "";
     XtFree(text);
     XmStringFree(s);
@@ -55,14 +58,13 @@ protected:
         }
         verbose = True;
         fast = False;
-        addResources(0,
-                     "menuShell*bar.items: \"_File\" -> filePane; Help \"_Help\" -> helpPane;\n"
-                     "menuShell*filePane.items: Title \"Options\"; ---; "
-                     "Toggle On \"_Verbose\" $verbose; "
-                     "save: \"_Save\" [Ctrl+s] count(save); "
-                     "\"_Quit\" [Ctrl+q] count(quit); "
-                     "Off \"Slow\"|\"Fast\" $fast count(fast);\n"
-                     "menuShell*helpPane.items: \"_About\" count(about); \"Other\" other(x);\n");
+        addResources(0, "menuShell*bar.items: \"_File\" -> filePane; Help \"_Help\" -> helpPane;\n"
+                        "menuShell*filePane.items: Title \"Options\"; ---; "
+                        "Toggle On \"_Verbose\" $verbose; "
+                        "save: \"_Save\" [Ctrl+s] count(save); "
+                        "\"_Quit\" [Ctrl+q] count(quit); "
+                        "Off \"Slow\"|\"Fast\" $fast count(fast);\n"
+                        "menuShell*helpPane.items: \"_About\" count(about); \"Other\" other(x);\n");
     }
     Widget buildBar()
     {
@@ -98,14 +100,13 @@ TEST_F(MenuTest, ItemsGetTheirWidgetsAndNames)
     EXPECT_EQ(XmtMenuItemGetSubmenu(file), pane);
     EXPECT_EQ(XmtMenuItemGetSubmenu(save), nullptr);
     EXPECT_FALSE(XmtMenuItemGetState(save));
-    EXPECT_EQ(takeWarnings(),
-              "XmtMenuItemGetSubmenu: specified item is not a cascade button.|"
-              "XmtMenuItemGetState: specified item is not a toggle button.");
+    EXPECT_EQ(takeWarnings(), "XmtMenuItemGetSubmenu: specified item is not a cascade button.|"
+                              "XmtMenuItemGetState: specified item is not a toggle button.");
     // Mnemonic and accelerator text.
     KeySym mnemonic = 0;
     XmString accel = nullptr;
-    XtVaGetValues(XtNameToWidget(pane, "save"), XmNmnemonic, &mnemonic, XmNacceleratorText,
-                  &accel, NULL);
+    XtVaGetValues(XtNameToWidget(pane, "save"), XmNmnemonic, &mnemonic, XmNacceleratorText, &accel,
+                  NULL);
     EXPECT_EQ(mnemonic, (KeySym)'S');
     EXPECT_EQ(textOf(accel), "Ctrl+s");
 }
@@ -221,8 +222,8 @@ TEST_F(MenuTest, OptionAndPopupMenus)
     XtManageChild(box);
     Widget option = XmtCreateOptionMenu(box, (String) "choice", NULL, 0);
     XtManageChild(option);
-    Widget canvas = XtVaCreateManagedWidget("canvas", xmDrawingAreaWidgetClass, box, XmNwidth,
-                                            100, XmNheight, 100, NULL);
+    Widget canvas = XtVaCreateManagedWidget("canvas", xmDrawingAreaWidgetClass, box, XmNwidth, 100,
+                                            XmNheight, 100, NULL);
     Widget popup = XmtCreatePopupMenu(canvas, (String) "context", NULL, 0);
     Widget pad = XtVaCreateManagedWidget("pad", xmDrawingAreaWidgetClass, box, XmNwidth, 100,
                                          XmNheight, 100, NULL);

@@ -64,16 +64,16 @@ struct Started {
 
 void start(Started &s, CommandLine &line)
 {
-    s.shell = XmtInitialize(&s.app, (String) "Xstart", appOptions, XtNumber(appOptions),
-                            &line.argc, line.pointers.data(), NULL, NULL, 0);
+    s.shell = XmtInitialize(&s.app, (String) "Xstart", appOptions, XtNumber(appOptions), &line.argc,
+                            line.pointers.data(), NULL, NULL, 0);
 }
 
 TEST(Startup, NormalAndOwnVisualPathsGiveTheSameTree)
 {
     for (bool own : {false, true}) {
         SCOPED_TRACE(own ? "-fullcmap" : "normal");
-        std::vector<std::string> words = {"xstart", "-level", "7", "-xrm", "*probe: yes",
-                                          "-helpFile", "help.txt"};
+        std::vector<std::string> words = {"xstart",      "-level",    "7",       "-xrm",
+                                          "*probe: yes", "-helpFile", "help.txt"};
         if (own) words.insert(words.begin() + 1, "-fullcmapx");
         CommandLine line(words);
         Started s;
@@ -132,7 +132,8 @@ TEST(Startup, EachLayerOptionReachesTheDatabase)
     for (Cardinal i = 0; i < XmtNumCommandLineOptions; ++i) {
         std::string specifier = XmtCommandLineOptions[i].specifier;
         SCOPED_TRACE(specifier);
-        EXPECT_EQ(resource(s.shell, "xstart" + specifier, "Xstart" + specifier), "value" + std::to_string(i));
+        EXPECT_EQ(resource(s.shell, "xstart" + specifier, "Xstart" + specifier),
+                  "value" + std::to_string(i));
     }
     // The one option spelled differently from its resource.
     EXPECT_STREQ(XmtCommandLineOptions[4].option, "-contexthelpPixmap");

@@ -16,8 +16,8 @@ using namespace xmttest;
 std::string textOf(XmString s)
 {
     if (!s) return "(none)";
-    char *t = (char *)XmStringUnparse(s, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0,
-                                      XmOUTPUT_ALL);
+    char *t =
+        (char *)XmStringUnparse(s, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0, XmOUTPUT_ALL);
     std::string r = t ? t : "";
     XtFree(t);
     return r;
@@ -35,8 +35,7 @@ protected:
     Widget dialog(std::vector<Arg> args = {})
     {
         realize();
-        box = XmtCreateWorkingDialog(shell, (String) "working", args.data(),
-                                     (Cardinal)args.size());
+        box = XmtCreateWorkingDialog(shell, (String) "working", args.data(), (Cardinal)args.size());
         XtManageChild(box);
         settle();
         for (int i = 0; i < 50 && !isViewable(box); ++i) settle();

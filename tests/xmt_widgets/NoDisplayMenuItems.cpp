@@ -37,7 +37,10 @@ protected:
     XmtMenuItem *items = nullptr;
 };
 
-std::string str(const char *s) { return s ? s : "(null)"; }
+std::string str(const char *s)
+{
+    return s ? s : "(null)";
+}
 
 TEST_F(MenuItems, KindsLabelsAndFlags)
 {
