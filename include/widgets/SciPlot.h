@@ -1,6 +1,41 @@
 // SciPlot: a toolkit widget that draws two-dimensional charts of data series, cartesian
 // (linear or logarithmic axes) or polar, with its PostScript, dump and export output.
 // A subclass of Motif's primitive widget class with a plain prefixed C interface.
+//
+// Resources:
+// Name                Class               Type     Default
+// chartType           ChartType           Int      XtCARTESIAN
+// degrees             Degrees             Boolean  True
+// drawMajor           DrawMajor           Boolean  True
+// drawMajorTics       DrawMajorTics       Boolean  True
+// drawMinor           DrawMinor           Boolean  True
+// drawMinorTics       DrawMinorTics       Boolean  True
+// monochrome          Monochrome          Boolean  False
+// showLegend          ShowLegend          Boolean  True
+// showTitle           ShowTitle           Boolean  True
+// showXLabel          ShowXLabel          Boolean  True
+// showYLabel          ShowYLabel          Boolean  True
+// xLabel              XLabel              String   "X Axis"
+// yLabel              YLabel              String   "Y Axis"
+// plotTitle           PlotTitle           String   "Plot"
+// margin              Margin              Int      5
+// titleMargin         TitleMargin         Int      16
+// legendLineSize      LegendLineSize      Int      16
+// defaultMarkerSize   DefaultMarkerSize   Int      3
+// legendMargin        LegendMargin        Int      3
+// legendThroughPlot   LegendThroughPlot   Boolean  False
+// titleFont           TitleFont           Int      (XtFONT_HELVETICA | 24)
+// labelFont           LabelFont           Int      (XtFONT_TIMES | 18)
+// axisFont            AxisFont            Int      (XtFONT_TIMES | 10)
+// xAutoScale          XAutoScale          Boolean  True
+// yAutoScale          YAutoScale          Boolean  True
+// xAxisNumbers        XAxisNumbers        Boolean  True
+// yAxisNumbers        YAxisNumbers        Boolean  True
+// xLog                XLog                Boolean  False
+// yLog                YLog                Boolean  False
+// xOrigin             XOrigin             Boolean  False
+// yOrigin             YOrigin             Boolean  False
+// yNumbersHorizontal  YNumbersHorizontal  Boolean  True
 #pragma once
 
 #include <X11/Intrinsic.h>

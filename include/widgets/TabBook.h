@@ -1,6 +1,18 @@
 // TabBook: a notebook widget. Push buttons added as children become the tabs along the top,
 // manager children become the pages, one of which is shown inside a shadowed frame.
 // A subclass of the Motif bulletin board with a plain XfwTabBook... interface.
+//
+// Resources:
+// Name                Class               Type      Default
+// tabShadowThickness  TabShadowThickness  Int       2
+// autoManage          AutoManage          Boolean   True
+// activePage          ActivePage          Int       1
+// newPageCallback,    NewPageCallback,    Callback  NULL
+//
+// Constraint resources of every child:
+// Name         Class        Type  Default
+// resizeChild  ResizeChild  Int   0
+// anchorChild  AnchorChild  Int   2
 #pragma once
 
 #include <X11/Intrinsic.h>

@@ -1,11 +1,31 @@
 // XmtChooser: a fixed list of items to choose one of (radio kinds, option menu), several of
 // (check kinds, a bit mask) or to fire (button box), with typed item values and an optional
 // binding to an int symbol.
+//
+// Resources:
+// Name                  Class               Type            Default
+// chooserType           ChooserType         XmtChooserType  XmtChooserRadioBox
+// numItems              NumItems            Int             -1
+// strings               Strings             StringList      NULL
+// pixmaps               Pixmaps             PixmapList      NULL
+// selectPixmaps         SelectPixmaps       PixmapList      NULL
+// insensitivePixmaps    InsensitivePixmaps  PixmapList      NULL
+// values                Values              Pointer         NULL
+// valueStrings          ValueStrings        StringList      NULL
+// valueType             ValueType           String          NULL
+// valueSize             ValueSize           Int             0
+// fontList              FontList            FontList        NULL
+// visibleItems          VisibleItems        Int             8
+// state                 State               Int             0
+// symbolName            SymbolName          String          NULL
+// labelType             LabelType           LabelType       XmSTRING
+// valueChangedCallback  Callback            Callback        NULL
+// itemWidgets           ReadOnly            WidgetList      NULL
+// adjustLast            AdjustLast          Boolean         False
+// packing               Packing             Packing         XmPACK_COLUMN
 #pragma once
 
 #include "Xmt.h"
-
-extern WidgetClass xmtChooserWidgetClass;
 
 typedef enum {
     XmtChooserRadioBox = 0,
@@ -57,6 +77,8 @@ typedef struct {
     int item;
     XtPointer valuep;
 } XmtChooserCallbackStruct;
+
+extern WidgetClass xmtChooserWidgetClass;
 
 Widget XmtCreateChooser(Widget parent, String name, ArgList args, Cardinal n);
 int XmtChooserGetState(Widget w);

@@ -2,13 +2,30 @@
 // above a protected input position, Return hands the typed command to the application, the
 // arrow keys browse a history, long output can stop page by page behind a "more" prompt, and
 // the process's standard output and error, or any file descriptor, can be shown as written.
+//
+// Resources:
+// Name             Class            Type              Default
+// saveHistory      SaveHistory      Boolean           True
+// history          ReadOnly         StringList        NULL
+// historyMaxItems  HistoryMaxItems  Short             50
+// historyNumItems  HistoryNumItems  Short             0
+// saveLines        SaveLines        Short             64
+// prompt           Prompt           String            NULL
+// escapeNewlines   EscapeNewlines   Boolean           True
+// pageMode         PageMode         Boolean           False
+// pageString       PageString       String            NULL
+// pageWidget       ReadOnly         Widget            NULL
+// displayStdout    DisplayStdout    Boolean           False
+// displayStderr    DisplayStderr    Boolean           False
+// fildes           Fildes           Int               -1
+// inputCallback    Callback         Callback          NULL
+// cliTranslations  CliTranslations  TranslationTable  NULL
+// editMode         EditMode         EditMode          XmMULTI_LINE_EDIT
 #pragma once
 
 #include "Xmt.h"
 
 #include <stddef.h>
-
-extern WidgetClass xmtCliWidgetClass;
 
 #define XmtNsaveHistory "saveHistory"
 #define XmtCSaveHistory "SaveHistory"
@@ -42,6 +59,8 @@ extern WidgetClass xmtCliWidgetClass;
 #endif
 #define XmtNcliTranslations "cliTranslations"
 #define XmtCCliTranslations "CliTranslations"
+
+extern WidgetClass xmtCliWidgetClass;
 
 // Creates the widget.
 Widget XmtCreateCli(Widget parent, String name, ArgList args, Cardinal n);

@@ -1,5 +1,47 @@
 // On-line help: help files of named nodes, context help from the widget tree's resources, and
 // the help box (a title, an icon and a scrolled text with an Okay button).
+//
+// Resources of the help box:
+// Name             Class         Type                 Default
+// helpText         HelpText      String               unset
+// helpTitle        HelpTitle     String               unset
+// helpNode         HelpNode      String               NULL
+// helpPixmap       HelpPixmap    Pixmap               None
+// visibleLines     VisibleLines  Short                8
+// helpFontList     FontList      FontList             NULL
+// titleFontList    FontList      FontList             computed
+// titleForeground  Foreground    Pixel                computed
+// helpForeground   Foreground    Pixel                computed
+// helpBackground   Background    Pixel                computed
+// marginWidth      MarginWidth   HorizontalDimension  5
+// marginHeight     MarginHeight  VerticalDimension    5
+//
+// Resources of the help browser:
+// Name             Class           Type       Default
+// titleLabel       TitleLabel      String     unset
+// tocLabel         TocLabel        String     unset
+// indexLabel       IndexLabel      String     unset
+// nextLabel        NextLabel       String     unset
+// prevLabel        PrevLabel       String     unset
+// crossrefLabel    CrossrefLabel   String     unset
+// doneLabel        DoneLabel       String     unset
+// topNode          TopNode         String     unset
+// currentNode      CurrentNode     String     unset
+// titlePixmap      TitlePixmap     Pixmap     None
+// textFontList     FontList        FontList   new century schoolbook, 14 point (R, B, I, BIG, HUGE)
+// sectionFontList  FontList        FontList   helvetica bold, 18 point
+// tocFontList      FontList        FontList   helvetica medium, 12 point
+// indexFontList    FontList        FontList   helvetica oblique, 12 point
+// textForeground   Foreground      Pixel      computed
+// textBackground   Background      Pixel      computed
+// textRows         Rows            Dimension  15
+// textColumns      Columns         Dimension  60
+// tocRows          TocRows         Dimension  6
+// autoUnmanage     AutoUnmanage    Boolean    False
+// buttonFontList   ButtonFontList  FontList   helvetica bold, 14 point
+// fontList         FontList        FontList   helvetica bold, 14 point (BIG 18, HUGE 24)
+// "unset": the widget supplies its own text. "computed": derived from the widget's other
+// colours or fonts when it is created.
 #pragma once
 
 #include "Xmt.h"

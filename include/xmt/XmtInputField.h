@@ -1,10 +1,30 @@
 // XmtInputField: a one-line text entry that keeps the committed input value apart from the text
 // being typed, with patterns, overstrike, verification, error display and symbol binding.
+//
+// Resources:
+// Name              Class             Type            Default
+// input             Input             String          NULL
+// pattern           Pattern           String          NULL
+// matchAll          MatchAll          Boolean         True
+// overstrike        Overstrike        Boolean         False
+// bufferSymbolName  BufferSymbolName  String          NULL
+// targetSymbolName  TargetSymbolName  String          NULL
+// autoInsert        AutoInsert        Boolean         True
+// autoDelete        AutoDelete        Boolean         True
+// beepOnError       BeepOnError       Boolean         True
+// replaceOnError    ReplaceOnError    Boolean         True
+// highlightOnError  HighlightOnError  Boolean         False
+// errorString       ErrorString       String          NULL
+// errorForeground   ErrorForeground   Pixel           (none)
+// errorBackground   ErrorBackground   Pixel           (none)
+// inputCallback     Callback          Callback        NULL
+// verifyCallback    Callback          Callback        NULL
+// errorCallback     Callback          Callback        NULL
+// navigationType    NavigationType    NavigationType  XmNONE
+// "(none)": no colour of its own.
 #pragma once
 
 #include "Xmt.h"
-
-extern WidgetClass xmtInputFieldWidgetClass;
 
 #define XmtNinput "input"
 #define XmtCInput "Input"
@@ -45,6 +65,8 @@ typedef struct {
     String input;
     Boolean okay;
 } XmtInputFieldCallbackStruct;
+
+extern WidgetClass xmtInputFieldWidgetClass;
 
 Widget XmtCreateInputField(Widget parent, String name, ArgList args, Cardinal n);
 // The committed input value (the field's own string; NULL when none).

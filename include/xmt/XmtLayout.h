@@ -1,5 +1,87 @@
 // The XmtLayout constraint manager and its windowless layout items (boxes, strings, pixmaps,
 // separators, spaces), with frames, captions and the layout-string language.
+//
+// Resources of the layout widget:
+// Name            Class           Type                 Default
+// layout          Layout          String               NULL
+// font            Font            FontStruct           "XtDefaultFont"
+// fontList        FontList        FontList             NULL
+// defaultSpacing  DefaultSpacing  Dimension            10
+// orientation     Orientation     Orientation          XmVERTICAL
+// debugLayout     DebugLayout     Boolean              False
+// marginWidth     MarginWidth     HorizontalDimension  5
+// marginHeight    MarginHeight    VerticalDimension    5
+//
+// Constraint resources of every child (each class is its name with a capital initial):
+// Name                        Type                    Default
+// layoutWidth                 Dimension               0
+// layoutHeight                Dimension               0
+// layoutStretchability        Dimension               0xFFFF
+// layoutShrinkability         Dimension               0xFFFF
+// layoutCaption               XmString                NULL
+// layoutIn                    Widget                  NULL
+// layoutPosition              Position                -1
+// layoutAfter                 Widget                  NULL
+// layoutBefore                Widget                  NULL
+// layoutAllowResize           Boolean                 True
+// layoutSensitive             Boolean                 True
+// layoutJustification         XmtLayoutJustification  XmtLayoutFilled
+// layoutMarginWidth           UnsignedChar            255
+// layoutMarginHeight          UnsignedChar            255
+// layoutFrameType             XmtLayoutFrameType      XmtLayoutFrameNone
+// layoutFrameLineType         XmtLayoutFrameLineType  XmtLayoutFrameEtchedIn
+// layoutFramePosition         XmtLayoutFramePosition  XmtLayoutFrameInside
+// layoutFrameMargin           UnsignedChar            2
+// layoutFrameThickness        UnsignedChar            2
+// layoutCaptionPosition       XmtLayoutEdge           XmtLayoutLeft
+// layoutCaptionJustification  XmtLayoutJustification  XmtLayoutCentered
+// layoutCaptionAlignment      Alignment               XmALIGNMENT_BEGINNING
+// layoutCaptionMargin         UnsignedChar            2
+//
+// Resources of every layout item:
+// Name               Class        Type       Default
+// x                  Position     Position   0
+// y                  Position     Position   0
+// width              Width        Dimension  0
+// height             Height       Dimension  0
+// borderWidth        BorderWidth  Dimension  1
+// sensitive          Sensitive    Boolean    True
+// ancestorSensitive  Sensitive    Boolean    computed
+//
+// Resources of boxes, rows and columns:
+// Name          Class         Type                Default
+// orientation   Orientation   Orientation         XmHORIZONTAL
+// background    Background    Pixel               (none)
+// equal         Equal         Boolean             False
+// spaceType     SpaceType     XmtLayoutSpaceType  XmtLayoutSpaceNone
+// space         Space         Dimension           0
+// spaceStretch  SpaceStretch  Dimension           1
+// itemStretch   ItemStretch   Dimension           1
+//
+// Resources of strings:
+// Name         Class        Type      Default
+// label        Label        String    NULL
+// labelString  LabelString  XmString  NULL
+// foreground   Foreground   Pixel     (none)
+// background   Background   Pixel     (none)
+//
+// Resources of pixmaps:
+// Name        Class       Type     Default
+// pixmap      Pixmap      Pixmap   None
+// bitmap      Bitmap      Bitmap   None
+// bitmask     Bitmask     Bitmask  None
+// foreground  Foreground  Pixel    (none)
+// background  Background  Pixel    (none)
+//
+// Resources of separators:
+// Name         Class        Type         Default
+// orientation  Orientation  Orientation  XmHORIZONTAL
+//
+// Resources of spaces:
+// Name  Class     Type      Default
+// x     Position  Position  0
+// "(none)": no colour of its own, the layout's is used. "computed": from the parent when
+// the item is created.
 #pragma once
 
 #include "Xmt.h"

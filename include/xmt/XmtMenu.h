@@ -1,11 +1,16 @@
 // XmtMenu: a row-column menu whose items are declared in one "items" resource written in the
 // menu item-list language; the creation functions of menu bars, panes, pop-up and option
 // menus; item lookup, toggle state and counted sensitivity.
+//
+// Resources:
+// Name                Class               Type             Default
+// items               Items               XmtMenuItemList  NULL
+// numItems            NumItems            Int              -1
+// acceleratorFontTag  AcceleratorFontTag  String           NULL
+// rowColumnType       RowColumnType       RowColumnType    XmMENU_BAR
 #pragma once
 
 #include "Xmt.h"
-
-extern WidgetClass xmtMenuWidgetClass;
 
 #define XmtNitems "items"
 #define XmtCItems "Items"
@@ -55,6 +60,8 @@ typedef struct _XmtMenuItem {
     XtPointer label0;            // XmString or Pixmap of label
     XtPointer label1;            // XmString or Pixmap of alt_label
 } XmtMenuItem;
+
+extern WidgetClass xmtMenuWidgetClass;
 
 // Creation functions (also registered as widget types).
 Widget XmtCreateMenubar(Widget parent, String name, ArgList args, Cardinal n);

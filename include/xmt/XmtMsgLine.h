@@ -2,11 +2,15 @@
 // stack of saved messages, clears or restores a message after a delay or at the user's next
 // key or button press, and can ask the user for a string, a character or a number after a
 // prompt (the caller waits in a nested event loop until Return or cancel).
+//
+// Resources:
+// Name                 Class                Type              Default
+// msgLineTranslations  MsgLineTranslations  TranslationTable  NULL
+// allowAsyncInput      AllowAsyncInput      Boolean           False
+// inputCallback        Callback             Callback          NULL
 #pragma once
 
 #include "Xmt.h"
-
-extern WidgetClass xmtMsgLineWidgetClass;
 
 #define XmtNmsgLineTranslations "msgLineTranslations"
 #define XmtCMsgLineTranslations "MsgLineTranslations"
@@ -15,6 +19,8 @@ extern WidgetClass xmtMsgLineWidgetClass;
 #ifndef XmtNinputCallback
 #define XmtNinputCallback "inputCallback"
 #endif
+
+extern WidgetClass xmtMsgLineWidgetClass;
 
 Widget XmtCreateMsgLine(Widget parent, String name, ArgList args, Cardinal n);
 

@@ -1,11 +1,24 @@
 // XmtWorkingBox: the "busy" panel of long operations (an icon with a message, an optional
 // progress scale and stop button), a layout widget that creates its own children, and the
 // polling through which long-running code keeps it painted and learns of the stop button.
+//
+// Resources:
+// Name          Class        Type     Default
+// message       Message      String   unset
+// scaleLabel    ScaleLabel   String   unset
+// buttonLabel   ButtonLabel  String   unset
+// icon          Icon         Pixmap   None
+// showScale     ShowScale    Boolean  True
+// showButton    ShowButton   Boolean  True
+// scaleValue    ScaleValue   Int      0
+// scaleMin      ScaleMin     Int      0
+// scaleMax      ScaleMax     Int      100
+// scaleWidget   ReadOnly     Widget   NULL
+// buttonWidget  ReadOnly     Widget   NULL
+// "unset": the widget supplies its own text.
 #pragma once
 
 #include "Xmt.h"
-
-extern WidgetClass xmtWorkingBoxWidgetClass;
 
 #define XmtNmessage "message"
 #define XmtCMessage "Message"
@@ -27,6 +40,8 @@ extern WidgetClass xmtWorkingBoxWidgetClass;
 #define XmtCScaleMax "ScaleMax"
 #define XmtNscaleWidget "scaleWidget"
 #define XmtNbuttonWidget "buttonWidget"
+
+extern WidgetClass xmtWorkingBoxWidgetClass;
 
 Widget XmtCreateWorkingBox(Widget parent, String name, ArgList args, Cardinal n);
 // The box in a dialog shell named name + "_shell"; destroying the box destroys the shell.
