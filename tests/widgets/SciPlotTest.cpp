@@ -4,7 +4,7 @@
 
 #include "SciPlotP.h"
 #include "TestSupport.h"
-#include "WidgetTestApp.h"
+#include "DisplayFixture.h"
 
 #include <X11/Xatom.h>
 #include <Xm/PushB.h>
@@ -99,7 +99,7 @@ protected:
         return w;
     }
 
-    WidgetTestApp t;
+    xzavtest::ToolkitApp t;
 };
 
 TEST_F(SciPlotX, ThreeSeriesDisplayList)

@@ -4,7 +4,7 @@
 
 #include "TabBookP.h"
 #include "TestSupport.h"
-#include "WidgetTestApp.h"
+#include "DisplayFixture.h"
 
 #include <Xm/BulletinB.h>
 #include <Xm/Form.h>
@@ -91,7 +91,7 @@ protected:
         t.flush();
     }
 
-    WidgetTestApp t;
+    xzavtest::ToolkitApp t;
     Widget book = nullptr;
     std::vector<Widget> tabs, pageWidgets;
     Recorder rec;
@@ -259,7 +259,7 @@ TEST(TabBookDeath, RefusesOtherChildrenAndOtherClasses)
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_EXIT(
         {
-            WidgetTestApp t;
+            xzavtest::ToolkitApp t;
             Widget b = XtVaCreateWidget("book", tabBookWidgetClass, t.shell, nullptr);
             XtVaCreateWidget("toggle", xmToggleButtonWidgetClass, b, nullptr);
             std::exit(0);
@@ -268,7 +268,7 @@ TEST(TabBookDeath, RefusesOtherChildrenAndOtherClasses)
         "TabBook: Only Buttons and manager widgets may be children of TabBook");
     EXPECT_EXIT(
         {
-            WidgetTestApp t;
+            xzavtest::ToolkitApp t;
             Widget rc = XtVaCreateWidget("rc", xmRowColumnWidgetClass, t.shell, nullptr);
             XfwTabBookGetActivePage(rc);
             std::exit(0);
@@ -276,7 +276,7 @@ TEST(TabBookDeath, RefusesOtherChildrenAndOtherClasses)
         testing::KilledBySignal(SIGABRT), "");
     EXPECT_EXIT(
         {
-            WidgetTestApp t;
+            xzavtest::ToolkitApp t;
             Widget rc = XtVaCreateWidget("rc", xmRowColumnWidgetClass, t.shell, nullptr);
             XfwTabBookSetActivePage(rc, 1, False);
             std::exit(0);

@@ -1,5 +1,5 @@
 // Widget trees built from resources, templates and styles; callback strings; creation callbacks.
-#include "XmtBuildFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtSymbols.h"
 

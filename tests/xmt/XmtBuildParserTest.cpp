@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "../xmt_base/XmtTestWarnings.h"
+#include "XmtTestFixture.h"
 
 #include "XmtConverters.h"
 #include "XmtCreate.h"

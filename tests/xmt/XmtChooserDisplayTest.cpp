@@ -1,6 +1,6 @@
 // XmtChooser under the test X server: each kind's state and callbacks from real clicks, symbol
 // binding both ways, the insensitivity mask, values and lookups, and the warnings.
-#include "WidgetsFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtChooser.h"
 

@@ -1,7 +1,7 @@
 // XmtCli under the test X server, typed into with xdotool: output and its trimming, the
 // protected input, commands with continuation lines, the history, the pager, standard output
 // and a given descriptor shown in the widget, the blocking line read and the procedures.
-#include "../xmt_widgets/WidgetsFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtCli.h"
 

@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 #include "XmtColor.h"
 #include "XmtLookup.h"
-#include "XmtTestWarnings.h"
+#include "XmtTestFixture.h"
 
 #include <X11/Xresource.h>
 

@@ -1,6 +1,6 @@
 // Colour allocation with every specification form, the "colormap full" result on the 8-bit
 // PseudoColor screen, stored colours, registered pixels and the application's standard colours.
-#include "DisplayFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtAppResources.h"
 #include "XmtColor.h"

@@ -1,6 +1,6 @@
 // Message dialogs, the file dialog and bound dialogs, driven with real key and button events
 // (xdotool) while the blocking calls run their nested event loops.
-#include "LayoutFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtDialog.h"
 #include "XmtDialogs.h"

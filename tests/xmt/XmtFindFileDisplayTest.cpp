@@ -2,7 +2,7 @@
 //
 // The search reads its environment once per process, so every case that sets the environment
 // runs in a child process with its own display connection.
-#include "DisplayFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtFindFile.h"
 #include "XmtLookup.h"

@@ -1,7 +1,7 @@
 // Help under the test X server: help files read into nodes (lists, formats, bodies, replaced
 // and broken nodes, includes, long lines), body errors, context help from the widget tree,
 // the help dialog driven with real clicks and keys, its pool, and the help box's text area.
-#include "../xmt_widgets/WidgetsFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtAppResources.h"
 #include "XmtHelp.h"
@@ -74,11 +74,12 @@ protected:
     void useSampleFiles(Widget w)
     {
         std::string bodyFile = dir.write("body.txt", "Usage, read whole.\n");
-        std::string sample = xzavtest::readFile(xzavtest::sourcePath("tests/xmt_help/sample.txt"));
+        std::string sample =
+            xzavtest::readFile(xzavtest::sourcePath("tests/xmt/XmtHelpSample.txt"));
         sample = std::regex_replace(sample, std::regex("BODYFILE"), bodyFile);
         dir.write("sample.txt", sample);
         dir.write("second.txt",
-                  xzavtest::readFile(xzavtest::sourcePath("tests/xmt_help/second.txt")));
+                  xzavtest::readFile(xzavtest::sourcePath("tests/xmt/XmtHelpSecond.txt")));
         XmtAppResources *r = XmtGetAppResources(w);
         XtFree(r->helpFilePath);
         r->helpFilePath = XtNewString((dir.path() + "/%N%S").c_str());

@@ -1,6 +1,6 @@
 // Images: the cache and reference counts, XPM and XBM from data, resources and files, on the
 // 24-bit and the 8-bit screen; the converters of the tools layer.
-#include "XmtBuildFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtColor.h"
 

@@ -1,7 +1,7 @@
 // XmtInputField under the test X server, typed into with xdotool: patterns, backspace,
 // overstrike, matchAll on Return, focus loss, verification, the error display, the buffer and
 // target symbols and the value procedures.
-#include "WidgetsFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtInputField.h"
 

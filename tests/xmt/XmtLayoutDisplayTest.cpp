@@ -1,6 +1,6 @@
 // Layouts built from layout strings under the test X server, checked by the resulting child
 // geometry and by the pixels the layout draws.
-#include "LayoutFixture.h"
+#include "XmtTestFixture.h"
 
 #include <Xm/DrawingA.h>
 #include <Xm/List.h>

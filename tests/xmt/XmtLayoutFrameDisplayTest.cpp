@@ -1,6 +1,6 @@
 // Frames and captions read back from the layout window's pixels, and a test window declared
 // entirely in resources, kept as a screenshot in the build directory.
-#include "LayoutFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtImage.h"
 
@@ -220,5 +220,5 @@ TEST_F(FrameTest, WindowDeclaredInResources)
     EXPECT_EQ(red.red, 0xffff);
     EXPECT_EQ(red.green, 0);
 
-    screenshot(top, std::string(XZAV_BINARY_DIR) + "/tests/xmt_layout/layout-window.png");
+    screenshot(top, std::string(XZAV_BINARY_DIR) + "/tests/xmt/layout-window.png");
 }

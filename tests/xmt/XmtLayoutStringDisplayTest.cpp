@@ -1,6 +1,6 @@
 // Every warning of the layout-string language, word for word, and the items each bad string
 // still makes.
-#include "LayoutFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtImage.h"
 

@@ -1,6 +1,6 @@
 // Qualified resource lookup, localisation, resource files found along the search path, and
 // symbols bound to widget resources.
-#include "DisplayFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtAppResources.h"
 #include "XmtLookup.h"

@@ -1,7 +1,7 @@
 // XmtMenu under the test X server: menus built from item lists in the resource database,
 // accelerators and mnemonics from the keyboard, clicks, toggles bound to symbols, counted
 // sensitivity and lookups.
-#include "WidgetsFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtMenu.h"
 

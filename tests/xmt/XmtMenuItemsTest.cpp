@@ -2,7 +2,7 @@
 // submenus, symbols, callbacks, and the parse warnings word for word.
 #include <gtest/gtest.h>
 
-#include "../xmt_base/XmtTestWarnings.h"
+#include "XmtTestFixture.h"
 
 #include "XmtMenu.h"
 #include "XmtProcedures.h"

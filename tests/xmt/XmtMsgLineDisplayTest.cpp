@@ -1,7 +1,7 @@
 // XmtMsgLine under the test X server: messages and the message stack, delayed clear and pop,
 // synchronous prompts typed into with xdotool, asynchronous input, the widget type and the
 // procedures of callback strings.
-#include "../xmt_widgets/WidgetsFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtMsgLine.h"
 

@@ -1,5 +1,5 @@
 // Widget names on a real widget tree, and the widget-class assertion.
-#include "DisplayFixture.h"
+#include "XmtTestFixture.h"
 
 #include "Xmt.h"
 #include "XmtAppResources.h"

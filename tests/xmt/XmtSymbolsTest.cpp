@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "XmtSymbols.h"
-#include "XmtTestWarnings.h"
+#include "XmtTestFixture.h"
 
 #include <cstring>
 #include <string>

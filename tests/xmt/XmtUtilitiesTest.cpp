@@ -4,7 +4,7 @@
 #include "Xmt.h"
 #include "XmtHash.h"
 #include "XmtLexer.h"
-#include "XmtTestWarnings.h"
+#include "XmtTestFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // XmtWorkingBox under the test X server: the dialog and its children, the scale, polling with
 // the stop button pressed for real, input to other windows dropped, foreign events at the head
 // of the queue, and captions set again to the same text.
-#include "WidgetsFixture.h"
+#include "XmtTestFixture.h"
 
 #include "XmtWorkingBox.h"
 

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "DisplayFixture.h"
+
+#include <X11/IntrinsicP.h>
+#include <X11/RectObjP.h>
+#include <X11/Xatom.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace xzavtest {
+
+DisplayApp &displayApp(const char *name, const char *cls)
+{
+    static DisplayApp t;
+    if (!t.app) {
+        XtToolkitInitialize();
+        t.app = XtCreateApplicationContext();
+        int argc = 1;
+        static std::string arg0;
+        arg0 = name;
+        static char *argv[] = {&arg0[0], nullptr};
+        const char *where = getenv("DISPLAY");
+        t.display = XtOpenDisplay(t.app, where, name, cls, nullptr, 0, &argc, argv);
+    }
+    return t;
+}
+
+Widget makeShell(const char *name, int screen, const char *cls)
+{
+    DisplayApp &t = displayApp();
+    if (!t.display) return nullptr;
+    Screen *s = ScreenOfDisplay(t.display, screen);
+    Arg args[4];
+    Cardinal n = 0;
+    XtSetArg(args[n], XtNscreen, s);
+    ++n;
+    XtSetArg(args[n], XtNdepth, DefaultDepthOfScreen(s));
+    ++n;
+    XtSetArg(args[n], XtNcolormap, DefaultColormapOfScreen(s));
+    ++n;
+    XtSetArg(args[n], XtNvisual, DefaultVisualOfScreen(s));
+    ++n;
+    return XtAppCreateShell(name, cls, applicationShellWidgetClass, t.display, args, n);
+}
+
+void addResources(Display *dpy, int screen, const std::string &lines)
+{
+    XrmDatabase db = XtScreenDatabase(ScreenOfDisplay(dpy, screen));
+    XrmDatabase more = XrmGetStringDatabase(lines.c_str());
+    XrmCombineDatabase(more, &db, True);
+}
+
+ToolkitApp::ToolkitApp(const char *name, const char *cls)
+{
+    XtToolkitInitialize();
+    app = XtCreateApplicationContext();
+    int argc = 0;
+    dpy = XtOpenDisplay(app, nullptr, name, cls, nullptr, 0, &argc, nullptr);
+    if (!dpy) return;
+    shell =
+        XtVaAppCreateShell(name, cls, applicationShellWidgetClass, dpy, XtNx, 0, XtNy, 0, nullptr);
+}
+
+ToolkitApp::~ToolkitApp()
+{
+    if (shell) XtDestroyWidget(shell);
+    if (dpy) {
+        flush();
+        XtCloseDisplay(dpy);
+    }
+    XtDestroyApplicationContext(app);
+}
+
+void ToolkitApp::flush(Widget mapped)
+{
+    pumpUntilIdle(app, dpy, mapped);
+}
+
+unsigned long ToolkitApp::pixel(Widget w, int x, int y)
+{
+    return xzavtest::pixel(dpy, XtWindow(w), x, y);
+}
+
+void settle(XtAppContext app, Display *dpy, XtInputMask mask, int rounds)
+{
+    for (int round = 0; round < rounds; round++) {
+        XSync(dpy, False);
+        for (int i = 0; i < 10000 && (XtAppPending(app) & mask); i++) XtAppProcessEvent(app, mask);
+    }
+    XSync(dpy, False);
+}
+
+void pumpUntilIdle(XtAppContext app, Display *dpy, Widget mapped)
+{
+    for (int round = 0; round < 200; round++) {
+        XSync(dpy, False);
+        bool any = false;
+        while (XtAppPending(app) & XtIMXEvent) {
+            XtAppProcessEvent(app, XtIMXEvent);
+            any = true;
+        }
+        if (mapped && XtIsRealized(mapped)) {
+            XWindowAttributes a;
+            XGetWindowAttributes(dpy, XtWindow(mapped), &a);
+            if (a.map_state != IsViewable) {
+                usleep(5000);
+                continue;
+            }
+            mapped = nullptr;
+        }
+        if (!any) {
+            usleep(20000);
+            XSync(dpy, False);
+            if (!(XtAppPending(app) & XtIMXEvent)) return;
+        }
+    }
+}
+
+bool isViewable(Widget w)
+{
+    XWindowAttributes a;
+    return XtIsRealized(w) && XGetWindowAttributes(XtDisplay(w), XtWindow(w), &a) &&
+           a.map_state == IsViewable;
+}
+
+namespace {
+
+Window findBelow(Display *dpy, Window w, const std::string &name)
+{
+    char *wmName = nullptr;
+    if (XFetchName(dpy, w, &wmName) && wmName) {
+        bool same = name == wmName;
+        XFree(wmName);
+        if (same) return w;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &n)) return None;
+    Window found = None;
+    for (unsigned i = 0; i < n && found == None; i++) found = findBelow(dpy, children[i], name);
+    if (children) XFree(children);
+    return found;
+}
+
+}  // namespace
+
+Window findWindow(Display *dpy, const std::string &name)
+{
+    return findBelow(dpy, DefaultRootWindow(dpy), name);
+}
+
+Window waitForWindow(XtAppContext app, Display *dpy, const std::string &name, int timeoutMs)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        settle(app, dpy, XtIMAll, 1);
+        Window w = findWindow(dpy, name);
+        if (w != None || std::chrono::steady_clock::now() >= end) return w;
+        usleep(10000);
+    }
+}
+
+unsigned long pixel(Display *dpy, Window window, int x, int y)
+{
+    XImage *im = XGetImage(dpy, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!im) return ~0UL;
+    unsigned long p = XGetPixel(im, 0, 0);
+    XDestroyImage(im);
+    return p;
+}
+
+int xdotool(const std::string &arguments)
+{
+    std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+    return system(command.c_str());
+}
+
+void rootPosition(Widget w, int *x, int *y)
+{
+    Window child;
+    int dx = 0, dy = 0;
+    if (!XtIsWidget(w)) {
+        dx = ((RectObj)w)->rectangle.x;
+        dy = ((RectObj)w)->rectangle.y;
+    }
+    XTranslateCoordinates(XtDisplayOfObject(w), XtWindowOfObject(w),
+                          RootWindowOfScreen(XtScreenOfObject(w)), dx, dy, x, y, &child);
+}
+
+int clickWidget(Widget w, int button)
+{
+    int x, y;
+    rootPosition(w, &x, &y);
+    RectObj r = (RectObj)w;
+    char buf[128];
+    snprintf(buf, sizeof buf, "mousemove %d %d click %d", x + r->rectangle.width / 2,
+             y + r->rectangle.height / 2, button);
+    return xdotool(buf);
+}
+
+int typeText(const std::string &text)
+{
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return xdotool("type -- " + quoted + "'");
+}
+
+int pressKeys(const std::string &keys)
+{
+    return xdotool("key " + keys);
+}
+
+// ---- Warnings -------------------------------------------------------------------------------
+
+XtAppContext &captureContext()
+{
+    static XtAppContext app = nullptr;
+    return app;
+}
+
+void captureHandler(String name, String type, String cls, String defaultText, String *params,
+                    Cardinal *numParams)
+{
+    char format[1024];
+    XtAppGetErrorDatabaseText(captureContext(), name, type, cls, defaultText, format, sizeof format,
+                              nullptr);
+    String p[10] = {};
+    Cardinal n = numParams ? *numParams : 0;
+    for (Cardinal i = 0; i < n && i < 10; ++i) p[i] = params[i];
+    char text[4096];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    snprintf(text, sizeof text, format, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9]);
+#pragma GCC diagnostic pop
+    messages().push_back(Message{name ? name : "", type ? type : "", cls ? cls : "", text});
+}
+
+std::vector<Message> &messages()
+{
+    static std::vector<Message> list;
+    return list;
+}
+
+void captureWarnings(XtAppContext app)
+{
+    if (!app) {
+        XtToolkitInitialize();
+        app = XtCreateApplicationContext();
+    }
+    captureContext() = app;
+    XtAppSetWarningMsgHandler(app, captureHandler);
+    messages().clear();
+}
+
+std::string takeWarnings()
+{
+    std::string out;
+    for (size_t i = 0; i < messages().size(); ++i) {
+        if (i) out += "|";
+        out += messages()[i].text;
+    }
+    messages().clear();
+    return out;
+}
+
+}  // namespace xzavtest
