@@ -1,4 +1,5 @@
 #include "GenericValue.h"
+#include "GrnMessage.h"
 
 #include <cstring>
 #include <iostream>
@@ -109,7 +110,8 @@ const char *GenericValue::tagName(int tag)
 
 void GenericValue::conversionError(const char *to) const
 {
-    std::cerr << "Error:: Cannot convert a " << tagName(_tag) << " to " << to << "." << std::endl;
+    GrnMessage() << "Error:: Cannot convert a " << tagName(_tag) << " to " << to << "."
+                 << std::endl;
 }
 
 int GenericValue::asInt() const

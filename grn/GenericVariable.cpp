@@ -1,4 +1,5 @@
 #include "GenericVariable.h"
+#include "GrnMessage.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -66,11 +67,12 @@ const GenericValue &GenericVariable::value(int i) const
     if (i >= 0 && i < _count) return _values[i];
     const char *n = _name ? _name : "";
     if (_count == 0) {
-        std::cerr << "Error:: Variable " << n << "> is used before its value are set." << std::endl;
+        GrnMessage() << "Error:: Variable " << n << "> is used before its value are set."
+                     << std::endl;
         return unset;
     }
-    std::cerr << "Error:: Index <" << i << "> is outside the boundary "
-              << "[0," << _count << ") of variable <" << n << ">." << std::endl;
+    GrnMessage() << "Error:: Index <" << i << "> is outside the boundary "
+                 << "[0," << _count << ") of variable <" << n << ">." << std::endl;
     return _values[0];
 }
 

@@ -1,4 +1,5 @@
 #include "GrnCtrlStation.h"
+#include "GrnMessage.h"
 #include "GrnLink.h"
 #include "GrnNetwork.h"
 #include "GrnParameter.h"
@@ -41,7 +42,7 @@ int GrnCtrlStation::init(int type, float visibility, int segmentCode, float p)
     _type = (type >= 1 && type <= 4) ? (type | 0x100) : type;
     _segment = net->findSegment(segmentCode);
     if (!_segment) {
-        std::cerr << "Error:: Unknown segment <" << segmentCode << ">. ";
+        GrnMessage() << "Error:: Unknown segment <" << segmentCode << ">. ";
         return -1;
     }
     _visibility =

@@ -1,4 +1,5 @@
 #include "GrnDrawableNode.h"
+#include "GrnMessage.h"
 #include "GrnDrawableSegment.h"
 #include "GrnLink.h"
 
@@ -36,7 +37,7 @@ void GrnDrawableNode::computePosition()
         n++;
     }
     if (n == 0) {
-        std::cerr << "Error:: No link connected to node <" << code() << ">." << std::endl;
+        GrnMessage() << "Error:: No link connected to node <" << code() << ">." << std::endl;
         _position.set(0, 0);
         return;
     }

@@ -1,4 +1,5 @@
 #include "GrnLabel.h"
+#include "GrnMessage.h"
 #include "GrnNetwork.h"
 
 #include <cstring>
@@ -11,7 +12,7 @@ GrnLabel::~GrnLabel() {}
 int GrnLabel::init(int code, const char *name)
 {
     if (code == 0) {
-        std::cerr << "Error:: Label code <0> is not allowed. ";
+        GrnMessage() << "Error:: Label code <0> is not allowed. ";
         return -1;
     }
     set(name, code);

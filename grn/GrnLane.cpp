@@ -1,4 +1,5 @@
 #include "GrnLane.h"
+#include "GrnMessage.h"
 #include "GrnLink.h"
 #include "GrnNetwork.h"
 #include "GrnParameter.h"
@@ -27,15 +28,15 @@ void GrnLane::resetCodeOrder()
 int GrnLane::init(int code, int rules)
 {
     if (_segment) {
-        std::cerr << "Error:: Lane <" << code << "> "
-                  << "cannot be initialized twice. ";
+        GrnMessage() << "Error:: Lane <" << code << "> "
+                     << "cannot be initialized twice. ";
         return -1;
     }
     GrnNetwork *net = GrnNetwork::the();
     GrnSegment *seg = net->lastSegment();
     if (!seg) {
-        std::cerr << "Error:: Lane <" << code << "> "
-                  << "has no segment. ";
+        GrnMessage() << "Error:: Lane <" << code << "> "
+                     << "has no segment. ";
         return -1;
     }
     _segment = seg;
@@ -49,8 +50,8 @@ int GrnLane::init(int code, int rules)
     seg->countLane();
     // The segment's arc is set before its lanes are read: a lane of no length says so.
     if (seg->start() == seg->end() && seg->length() == 0) {
-        std::cerr << "Warning:: Lane <" << code << "> "
-                  << "has zero length. ";
+        GrnMessage() << "Warning:: Lane <" << code << "> "
+                     << "has zero length. ";
         return 1;
     }
     return 0;

@@ -1,4 +1,5 @@
 #include "GrnLink.h"
+#include "GrnMessage.h"
 #include "GrnCtrlStation.h"
 #include "GrnLabel.h"
 #include "GrnLane.h"
@@ -47,12 +48,12 @@ int GrnLink::init(int code, int type, int upNodeCode, int dnNodeCode, int labelC
     _type = type;
     _upNode = net->findNode(upNodeCode);
     if (!_upNode) {
-        std::cerr << "Error:: Unknown UpNode <" << upNodeCode << ">. ";
+        GrnMessage() << "Error:: Unknown UpNode <" << upNodeCode << ">. ";
         return -1;
     }
     _dnNode = net->findNode(dnNodeCode);
     if (!_dnNode) {
-        std::cerr << "Error:: Unknown DnNode <" << dnNodeCode << ">. ";
+        GrnMessage() << "Error:: Unknown DnNode <" << dnNodeCode << ">. ";
         return -1;
     }
     _upNode->appendDnLink(this);
@@ -60,7 +61,7 @@ int GrnLink::init(int code, int type, int upNodeCode, int dnNodeCode, int labelC
     if (labelCode > 0) {
         _label = net->findLabel(labelCode);
         if (!_label) {
-            std::cerr << "Warning:: Unknown label <" << labelCode << ">. ";
+            GrnMessage() << "Warning:: Unknown label <" << labelCode << ">. ";
             return -1;
         }
     }

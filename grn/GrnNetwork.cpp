@@ -1,4 +1,5 @@
 #include "GrnNetwork.h"
+#include "GrnMessage.h"
 #include "GrnCtrlStation.h"
 #include "GrnLabel.h"
 #include "GrnLane.h"
@@ -152,22 +153,22 @@ int GrnNetwork::connectLanes(int up, int dn)
 {
     GrnLane *u = findLane(up);
     if (!u) {
-        std::cerr << "Error:: unknown upstream lane <" << up << ">. ";
+        GrnMessage() << "Error:: unknown upstream lane <" << up << ">. ";
         return -1;
     }
     GrnLane *d = findLane(dn);
     if (!d) {
-        std::cerr << "Error:: unknown upstream lane <" << dn << ">. ";
+        GrnMessage() << "Error:: unknown upstream lane <" << dn << ">. ";
         return -1;
     }
     if (!segmentsConnected(u->segment(), d->segment())) {
-        std::cerr << "Error:: lanes <" << up << "> and <" << dn << "> "
-                  << "are not neighbors. ";
+        GrnMessage() << "Error:: lanes <" << up << "> and <" << dn << "> "
+                     << "are not neighbors. ";
         return -1;
     }
     if (u->hasDnLane(d) || d->hasUpLane(u)) {
-        std::cerr << "Warning:: lanes <" << up << "> and <" << dn << "> "
-                  << "are already connected. ";
+        GrnMessage() << "Warning:: lanes <" << up << "> and <" << dn << "> "
+                     << "are already connected. ";
         return 1;
     }
     u->addDnLane(d);
@@ -180,17 +181,17 @@ int GrnNetwork::addTurnProhibitor(int from, int to)
 {
     GrnLink *f = findLink(from);
     if (!f) {
-        std::cerr << "Error:: unknown upstream link <" << from << ">. ";
+        GrnMessage() << "Error:: unknown upstream link <" << from << ">. ";
         return -1;
     }
     GrnLink *t = findLink(to);
     if (!t) {
-        std::cerr << "Error:: unknown upstream link <" << to << ">. ";
+        GrnMessage() << "Error:: unknown upstream link <" << to << ">. ";
         return -1;
     }
     if (!linksConnected(f, t)) {
-        std::cerr << "Error:: links <" << from << "> and <" << to << "> "
-                  << "are not neighbors. ";
+        GrnMessage() << "Error:: links <" << from << "> and <" << to << "> "
+                     << "are not neighbors. ";
         return -1;
     }
     f->clearTurnReachable(t);
@@ -237,9 +238,9 @@ void GrnNetwork::organize()
     for (int i = 0; i < nNode; i++)
         if (node(i)->type() & 0x20) node(i)->setDestIndex(_nDestinations++);
     if (_nDestinations == 0) {
-        std::cerr << "Warning:: network file contains no destination nodes -- "
-                  << "treating all nodes as destination nodes "
-                  << "for shortest path calculations." << std::endl;
+        GrnMessage() << "Warning:: network file contains no destination nodes -- "
+                     << "treating all nodes as destination nodes "
+                     << "for shortest path calculations." << std::endl;
         for (int i = 0; i < nNode; i++) node(i)->setDestIndex(_nDestinations++);
     }
 

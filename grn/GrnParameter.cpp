@@ -1,4 +1,5 @@
 #include "GrnParameter.h"
+#include "GrnMessage.h"
 #include "BaseException.h"
 #include "GenericVariable.h"
 #include "GrnCtrlStation.h"
@@ -69,8 +70,8 @@ float GrnParameter::routeChoiceBase() const
 const GrnPerformanceFunction *GrnParameter::performanceFunction(int index) const
 {
     if (index < 0 || index >= _nPerformanceFunctions) {
-        std::cerr << "Warning:: illegal index <" << index << "> to performance function."
-                  << std::endl;
+        GrnMessage() << "Warning:: illegal index <" << index << "> to performance function."
+                     << std::endl;
         // With no function at all (a variable of fewer than five values) the default function
         // stands in.
         if (_nPerformanceFunctions < 1) {

@@ -1,5 +1,6 @@
 // Parser of the road network file: the record actions of the grammar (GrnParser.y).
 #include "GrnParser.h"
+#include "GrnMessage.h"
 
 #include <cfloat>
 #include <cmath>
@@ -52,8 +53,8 @@ GrnParser::~GrnParser() = default;
 void GrnParser::parse(GrnNetwork *network)
 {
     if (_network != nullptr) {
-        std::cerr << std::endl
-                  << "Error:: cannot parsing <" << fileName() << "> twice" << std::endl;
+        GrnMessage() << std::endl
+                     << "Error:: cannot parsing <" << fileName() << "> twice" << std::endl;
         exit(-1);
     }
     network->setFileName(fileName());
@@ -66,7 +67,7 @@ void GrnParser::parse(GrnNetwork *network)
 
 void GrnParser::yyerror(const char *message)
 {
-    std::cerr << message << " (" << fileName() << ":" << lineNumber() << ")" << std::endl;
+    GrnMessage() << message << " (" << fileName() << ":" << lineNumber() << ")" << std::endl;
     exit(-1);
 }
 
@@ -115,8 +116,8 @@ int GrnParser::clampedCapacity(Capacity list, int count) const
 void GrnParser::check(int result)
 {
     if (result == 0) return;
-    std::cerr << "Problem in parsing"
-              << " (" << fileName() << ":" << lineNumber() << ")" << std::endl;
+    GrnMessage() << "Problem in parsing"
+                 << " (" << fileName() << ":" << lineNumber() << ")" << std::endl;
     if (result < 0) exit(-1);
 }
 

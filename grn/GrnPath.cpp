@@ -1,4 +1,5 @@
 #include "GrnPath.h"
+#include "GrnMessage.h"
 #include "GrnLink.h"
 #include "GrnNetwork.h"
 #include "GrnNode.h"
@@ -18,12 +19,12 @@ int GrnPath::init(int code, int originCode, int destinationCode)
     setCode(code);
     _origin = net->findNode(originCode);
     if (!_origin) {
-        std::cerr << "Error:: Unknown origin node <" << originCode << ">. ";
+        GrnMessage() << "Error:: Unknown origin node <" << originCode << ">. ";
         return -1;
     }
     _destination = net->findNode(destinationCode);
     if (!_destination) {
-        std::cerr << "Error:: Unknown destination node <" << destinationCode << ">. ";
+        GrnMessage() << "Error:: Unknown destination node <" << destinationCode << ">. ";
         return -1;
     }
     _index = _counter++;
@@ -34,13 +35,13 @@ int GrnPath::addLink(int linkCode)
 {
     GrnLink *l = GrnNetwork::the()->findLink(linkCode);
     if (!l) {
-        std::cerr << "Error:: Unkonwn link code <" << linkCode << ">. ";
+        GrnMessage() << "Error:: Unkonwn link code <" << linkCode << ">. ";
         return -1;
     }
     GrnLink *last = lastLink();
     if (last && last->dnNode() != l->upNode()) {
-        std::cerr << "Error:: Link <" << linkCode << "> is not connected to "
-                  << "link <" << last->code() << ">. ";
+        GrnMessage() << "Error:: Link <" << linkCode << "> is not connected to "
+                     << "link <" << last->code() << ">. ";
         return -1;
     }
     _links.append(l);

@@ -1,5 +1,6 @@
 // Scanner of the road network file: opening the file and converting token texts.
 #include "GrnScanner.h"
+#include "GrnMessage.h"
 
 #include <sys/stat.h>
 
@@ -19,7 +20,7 @@ GrnScanner::GrnScanner(const char *fileName)
         usable = _input->is_open();
     }
     if (!usable) {
-        std::cerr << "Error:: cannot open input file <" << _fileName << ">" << std::endl;
+        GrnMessage() << "Error:: cannot open input file <" << _fileName << ">" << std::endl;
         exit(-1);
     }
     if (S_ISREG(info.st_mode)) _fileSize = static_cast<long long>(info.st_size);

@@ -1,4 +1,5 @@
 #include "GrnSegment.h"
+#include "GrnMessage.h"
 #include "GrnLane.h"
 #include "GrnLink.h"
 #include "GrnNetwork.h"
@@ -33,15 +34,15 @@ void GrnSegment::resetCodeOrder()
 int GrnSegment::init(int code, int speedLimit, float freeSpeed, float grade)
 {
     if (_link) {
-        std::cerr << "Error:: Segment <" << code << "> "
-                  << "cannot be initialized twice. ";
+        GrnMessage() << "Error:: Segment <" << code << "> "
+                     << "cannot be initialized twice. ";
         return -1;
     }
     GrnNetwork *net = GrnNetwork::the();
     GrnLink *link = net->lastLink();
     if (!link) {
-        std::cerr << "Error:: Segment <" << code << "> "
-                  << "has no link. ";
+        GrnMessage() << "Error:: Segment <" << code << "> "
+                     << "has no link. ";
         return -1;
     }
     _link = link;
@@ -58,8 +59,8 @@ int GrnSegment::init(int code, int speedLimit, float freeSpeed, float grade)
     net->appendSegment(this);
     link->countSegment();
     if (!(_freeSpeed > 0)) {
-        std::cerr << "Warning:: Segment <" << code << "> "
-                  << "has no free speed. ";
+        GrnMessage() << "Warning:: Segment <" << code << "> "
+                     << "has no free speed. ";
         return 1;
     }
     return 0;
@@ -72,8 +73,8 @@ int GrnSegment::setArc(double startX, double startY, double bulge, double endX, 
     space->extend(_start);
     space->extend(_end);
     if (_start == _end) {
-        std::cerr << "Warning:: Segment <" << code() << "> "
-                  << "has zero length. ";
+        GrnMessage() << "Warning:: Segment <" << code() << "> "
+                     << "has zero length. ";
         return 1;
     }
     return 0;

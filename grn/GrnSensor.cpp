@@ -1,4 +1,5 @@
 #include "GrnSensor.h"
+#include "GrnMessage.h"
 #include "GrnLane.h"
 #include "GrnNetwork.h"
 #include "GrnSegment.h"
@@ -38,15 +39,15 @@ float GrnSensor::zoneWidth() const
 int GrnSensor::init(int code, float workProbability, int laneCode)
 {
     if (_station) {
-        std::cerr << "Error:: Sensor <" << code << "> "
-                  << "cannot be initialized twice. ";
+        GrnMessage() << "Error:: Sensor <" << code << "> "
+                     << "cannot be initialized twice. ";
         return -1;
     }
     GrnNetwork *net = GrnNetwork::the();
     GrnSurvStation *station = net->currentSurvStation();
     if (!station || !station->segment()) {
-        std::cerr << "Error:: Sensor <" << code << "> "
-                  << "has no station. ";
+        GrnMessage() << "Error:: Sensor <" << code << "> "
+                     << "has no station. ";
         return -1;
     }
     _station = station;
@@ -59,7 +60,7 @@ int GrnSensor::init(int code, float workProbability, int laneCode)
     } else {
         GrnLane *l = net->findLane(laneCode);
         if (!l || l->segment() != seg) {
-            std::cerr << "Error:: Unknown lane ID <" << laneCode << ">. ";
+            GrnMessage() << "Error:: Unknown lane ID <" << laneCode << ">. ";
             return -1;
         }
         _lane = l;

@@ -1,4 +1,5 @@
 #include "GrnSignal.h"
+#include "GrnMessage.h"
 #include "GrnCtrlStation.h"
 #include "GrnLane.h"
 #include "GrnLink.h"
@@ -43,7 +44,7 @@ bool GrnSignal::stateToInternal(int fileState, int &internalState) const
     int code = (int)((unsigned)fileState & 0xffff);
     GrnLink *l = GrnNetwork::the()->findLink(code);
     if (!l) {
-        std::cerr << "Error:: Unknown link ID <" << code << ">. ";
+        GrnMessage() << "Error:: Unknown link ID <" << code << ">. ";
         return false;
     }
     internalState = (int)(((unsigned)fileState & 0xffff0000u) | ((unsigned)l->index() & 0xffffu));
@@ -91,15 +92,15 @@ float GrnSignal::visibility() const
 int GrnSignal::init(int code, int state, int laneCode)
 {
     if (_station) {
-        std::cerr << "Error:: Signal <" << code << "> "
-                  << "cannot be initialized twice. ";
+        GrnMessage() << "Error:: Signal <" << code << "> "
+                     << "cannot be initialized twice. ";
         return -1;
     }
     GrnNetwork *net = GrnNetwork::the();
     GrnCtrlStation *station = net->currentCtrlStation();
     if (!station || !station->segment()) {
-        std::cerr << "Error:: Signal <" << code << "> "
-                  << "has no station. ";
+        GrnMessage() << "Error:: Signal <" << code << "> "
+                     << "has no station. ";
         return -1;
     }
     _station = station;
@@ -112,7 +113,7 @@ int GrnSignal::init(int code, int state, int laneCode)
     } else {
         GrnLane *l = net->findLane(laneCode);
         if (!l || l->segment() != seg) {
-            std::cerr << "Error:: Unknown lane ID <" << laneCode << ">. ";
+            GrnMessage() << "Error:: Unknown lane ID <" << laneCode << ">. ";
             return -1;
         }
         _lane = l;

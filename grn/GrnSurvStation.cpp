@@ -1,4 +1,5 @@
 #include "GrnSurvStation.h"
+#include "GrnMessage.h"
 #include "GrnLink.h"
 #include "GrnNetwork.h"
 #include "GrnParameter.h"
@@ -44,7 +45,7 @@ int GrnSurvStation::init(int type, int task, float zoneLength, int segmentCode, 
     _t = 1.0 - (double)p;
     _segment = net->findSegment(segmentCode);
     if (!_segment) {
-        std::cerr << "Error:: Unknown segment <" << segmentCode << ">. ";
+        GrnMessage() << "Error:: Unknown segment <" << segmentCode << ">. ";
         return -1;
     }
     _linkPosition = _segment->linkOffset() + _segment->length() * _t;

@@ -1,4 +1,5 @@
 #include "GrnWorldSpace.h"
+#include "GrnMessage.h"
 #include "BaseException.h"
 #include "GrnParameter.h"
 
@@ -54,7 +55,7 @@ void GrnWorldSpace::compute()
     _worldMax = toWorld(_nativeMax);
     // A box never extended has negative extents: it is empty too.
     if (!(_width >= 0.1) && !(_height >= 0.1)) {
-        std::cerr << "Error: World space is empty. Check geometric data!" << std::endl;
+        GrnMessage() << "Error: World space is empty. Check geometric data!" << std::endl;
         exit(1);
     }
     if (_width < 0.1)
