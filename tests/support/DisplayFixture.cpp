@@ -164,9 +164,24 @@ Window waitForWindow(XtAppContext app, Display *dpy, const std::string &name, in
     }
 }
 
+namespace {
+
+int ignoreError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+}  // namespace
+
 unsigned long pixel(Display *dpy, Window window, int x, int y)
 {
+    // A point outside the window or an unviewable window is a protocol error: caught here, so
+    // that it gives ~0 instead of ending the program.
+    XSync(dpy, False);
+    XErrorHandler previous = XSetErrorHandler(ignoreError);
     XImage *im = XGetImage(dpy, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
     if (!im) return ~0UL;
     unsigned long p = XGetPixel(im, 0, 0);
     XDestroyImage(im);
