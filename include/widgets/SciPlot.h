@@ -41,11 +41,6 @@
 #include <X11/Intrinsic.h>
 #include <cstdio>
 
-extern WidgetClass sciplotWidgetClass;
-
-typedef struct _SciPlotClassRec *SciPlotWidgetClass;
-typedef struct _SciPlotRec *SciPlotWidget;
-
 // Resource names.
 #define XtNchartType ((char *)"chartType")
 #define XtNdegrees ((char *)"degrees")
@@ -124,6 +119,11 @@ typedef struct _SciPlotRec *SciPlotWidget;
 #define XtFONT_BOLD 0x1000
 #define XtFONT_ITALIC 0x2000
 #define XtFONT_ATTRIBUTE_MASK 0xf000
+
+extern WidgetClass sciplotWidgetClass;
+
+typedef struct _SciPlotClassRec *SciPlotWidgetClass;
+typedef struct _SciPlotRec *SciPlotWidget;
 
 // Colours: indices into the widget's colour table.
 int SciPlotAllocNamedColor(Widget w, const char *name);

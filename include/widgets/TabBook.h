@@ -17,11 +17,6 @@
 
 #include <X11/Intrinsic.h>
 
-extern WidgetClass tabBookWidgetClass;
-
-typedef struct _TabBookClassRec *TabBookWidgetClass;
-typedef struct _TabBookRec *TabBookWidget;
-
 // Resources. The callback's name and class end in a comma.
 #define XfwNtabShadowThickness ((char *)"tabShadowThickness")
 #define XfwCTabShadowThickness ((char *)"TabShadowThickness")
@@ -69,6 +64,11 @@ typedef struct {
     long spare1;
     long spare2;
 } XfwTabBookCallbackStruct;
+
+extern WidgetClass tabBookWidgetClass;
+
+typedef struct _TabBookClassRec *TabBookWidgetClass;
+typedef struct _TabBookRec *TabBookWidget;
 
 // Pages and tabs are numbered from 1.
 Boolean XfwTabBookSetActivePage(Widget w, int page, Boolean quiet);

@@ -86,18 +86,6 @@
 
 #include "Xmt.h"
 
-// Widget classes.
-extern WidgetClass xmtLayoutWidgetClass;
-extern WidgetClass xmtLayoutGadgetClass;
-extern WidgetClass xmtLayoutBoxGadgetClass;
-extern WidgetClass xmtLayoutStringGadgetClass;
-extern WidgetClass xmtLayoutPixmapGadgetClass;
-extern WidgetClass xmtLayoutSeparatorGadgetClass;
-extern WidgetClass xmtLayoutSpaceGadgetClass;
-
-typedef struct _XmtLayoutClassRec *XmtLayoutWidgetClass;
-typedef struct _XmtLayoutRec *XmtLayoutWidget;
-
 // Resources of the layout widget.
 #define XmtNlayout ((char *)"layout")
 #define XmtCLayout ((char *)"Layout")
@@ -248,6 +236,18 @@ typedef enum {
     XmtLayoutVSep = 6,
     XmtLayoutHSep = 7
 } XmtLayoutItemType;
+
+// Widget classes.
+extern WidgetClass xmtLayoutWidgetClass;
+extern WidgetClass xmtLayoutGadgetClass;
+extern WidgetClass xmtLayoutBoxGadgetClass;
+extern WidgetClass xmtLayoutStringGadgetClass;
+extern WidgetClass xmtLayoutPixmapGadgetClass;
+extern WidgetClass xmtLayoutSeparatorGadgetClass;
+extern WidgetClass xmtLayoutSpaceGadgetClass;
+
+typedef struct _XmtLayoutClassRec *XmtLayoutWidgetClass;
+typedef struct _XmtLayoutRec *XmtLayoutWidget;
 
 // Creation functions (XmtWidgetConstructor signature).
 Widget XmtCreateLayout(Widget parent, String name, ArgList args, Cardinal n);
