@@ -9,6 +9,7 @@
 #include <Xm/ToggleB.h>
 
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -150,6 +151,8 @@ TEST_F(ChooserTest, ListsAndTheInsensitivityMask)
     EXPECT_EQ(XmtChooserGetState(check), 2);
     EXPECT_FALSE(XmListPosSelected(cl, 1));
     XmtChooserSetSensitive(check, 0, True);
+    // A second click on the row within the multi-click time would be a double click.
+    usleep((XtGetMultiClickTime(XtDisplay(cl)) + 100) * 1000);
     clickRow(cl, 0);
     EXPECT_EQ(XmtChooserGetState(check), 3);
 }
