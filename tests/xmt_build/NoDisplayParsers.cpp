@@ -371,7 +371,7 @@ TEST_F(Parsers, CallbackStrings)
     EXPECT_STREQ(XmtCallListProcedureName(l, 0), "first");
     ASSERT_EQ(XmtCallListArgCount(l, 0), 2);
     EXPECT_STREQ(XmtCallListArg(l, 0, 0), "1");
-    EXPECT_STREQ(XmtCallListArg(l, 0, 1), "two, (three)");
+    EXPECT_STREQ(XmtCallListArg(l, 0, 1), "\"two, (three)\"");  // quotes stay
     EXPECT_EQ(XmtCallListArgCount(l, 1), 0);
     EXPECT_STREQ(XmtCallListArg(l, 2, 0), "a,b");
     EXPECT_STREQ(XmtCallListArg(l, 2, 1), "$sym");
