@@ -52,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static bool once = (fuzz::quiet(), true);
     (void)once;
     Read first{fuzz::file(data, size)};
-    // A bad file ends the program with status -1 (parse errors) or 1 (an empty world space).
-    if (!fuzz::runAllowingExit(read, &first, {-1, 1})) {
+    // A bad file ends the program with status -1 (parse errors), 1 (an empty world space) or 2
+    // (fatal scanner errors).
+    if (!fuzz::runAllowingExit(read, &first, {-1, 1, 2})) {
         release(first);
         return 0;
     }

@@ -23,8 +23,9 @@ template <class T> void read(void *context)
         int n = f.nRecords(time);
         int last = f.lastId(time);
         for (int id : {0, 1, last, last + 1, n}) {
-            T *row = f.readRow(time, id, nullptr);
-            delete[] row;
+            // A new row holds all N values whatever the file holds, and the header alone sets N
+            // (up to half a billion): whole rows are read only where N is small.
+            if (f.nColumns() <= 4096) delete[] f.readRow(time, id, nullptr);
             for (int column : {0, f.nColumns() - 1, f.nColumns(), -1}) f.value(time, id, column);
             f.recordOffset(time, id);
         }
