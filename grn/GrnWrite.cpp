@@ -148,6 +148,38 @@ template <class Station> bool hasDevice(const Station *station)
     return false;
 }
 
+// The devices a station's record lists (a later device put in an occupied slot replaced the
+// earlier one, which the network still counts but no station holds).
+template <class Station> int nDevices(const Station *station)
+{
+    int n = 0;
+    for (int i = 0; i < station->nSlots(); i++)
+        if (station->slot(i) != nullptr) n++;
+    return n;
+}
+
+// The device records of the [Sensors], [Signals] or [Toll Plazas] section: the header's count is
+// the number of records that follow, so that a written file writes again the same.
+int nSensorRecords(const GrnNetwork *network)
+{
+    int n = 0;
+    for (int i = 0; i < network->nLinks(); i++)
+        for (ListItem<GrnSurvStation> *item = network->link(i)->survStations().head(); item;
+             item = item->next())
+            n += nDevices(item->data());
+    return n;
+}
+
+int nCtrlRecords(const GrnNetwork *network, bool tollBooths)
+{
+    int n = 0;
+    for (int i = 0; i < network->nLinks(); i++)
+        for (ListItem<GrnCtrlStation> *item = network->link(i)->ctrlStations().head(); item;
+             item = item->next())
+            if (holdsTollBooths(item->data()) == tollBooths) n += nDevices(item->data());
+    return n;
+}
+
 // Whether a device's record needs its lane code: always in a lane-specific station, and in a
 // link-wide one when the device does not sit on the segment's middle lane (where a record
 // without lane code puts it).
@@ -259,7 +291,7 @@ void GrnNetwork::writeSensors(std::ostream &os)
                                            "#   {SensorID WorkProbability} // link specific",
                                            "# }",
                                            nullptr};
-    std::string header = "[Sensors] : " + std::to_string(nSensors());
+    std::string header = "[Sensors] : " + std::to_string(nSensorRecords(this));
     beginSection(os, header.c_str(), comments);
     for (int i = 0; i < nLinks(); i++) link(i)->printSurvStations(os);
     endSection(os);
@@ -273,7 +305,7 @@ void GrnNetwork::writeSignals(std::ostream &os)
                                            "#   {SignalID InitialState LaneID} // lane specific",
                                            "# }",
                                            nullptr};
-    std::string header = "[Signals] : " + std::to_string(firstTollBoothIndex());
+    std::string header = "[Signals] : " + std::to_string(nCtrlRecords(this, false));
     beginSection(os, header.c_str(), comments);
     for (int i = 0; i < nLinks(); i++) link(i)->printCtrlStations(os);
     endSection(os);
@@ -284,7 +316,7 @@ void GrnNetwork::writeTollPlazas(std::ostream &os)
     static const char *const comments[] = {
         "# {Visibility SegmentID PosInSegment",
         "#   {BoothID InitialState LaneID Rules MaxSpeed StopTime}", "# }", nullptr};
-    std::string header = "[Toll Plazas] : " + std::to_string(nTollBooths());
+    std::string header = "[Toll Plazas] : " + std::to_string(nCtrlRecords(this, true));
     beginSection(os, header.c_str(), comments);
     for (int i = 0; i < nLinks(); i++) link(i)->printTollPlazas(os);
     endSection(os);

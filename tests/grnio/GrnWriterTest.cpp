@@ -321,6 +321,26 @@ TEST(GrnWriter, NumbersKeepTheirSinglePrecisionValue)
     expectSameNetwork(first, second);
 }
 
+TEST(GrnWriter, SectionCountsAreTheRecordsWritten)
+{
+    // A later device in an occupied slot replaces the earlier one: the network still counts it,
+    // but no station holds or writes it, so the counts name the records that follow.
+    xzavtest::TempDir dir;
+    std::string text = replaced(richNetwork(), "{2 0.5 2011} {3 0.875 2013}}",
+                                "{2 0.5 2011} {3 0.875 2013} {4 0.25 2011}}");
+    text = replaced(text, "{16 100 201 0.7 {16 0xffffffff 2012}}",
+                    "{16 100 201 0.7 {16 0xffffffff 2012} {17 1 2012}}");
+    text = replaced(text, "{22 4 2013 0 5 8.5}}", "{22 4 2013 0 5 8.5} {23 1 2013 0 5 9}}");
+    GrnNetwork *first = readNetwork(dir.write("replaced.dat", text));
+    EXPECT_EQ(first->nSensors(), 4);
+    std::string written = writeNetwork(first);
+    for (const char *part :
+         {"[Sensors] : 3\n", "  {1 2 20 201 0.75\n    {4 0.25 2011}\n", "[Signals] : 6\n",
+          "    {17 0x1 2012}\n", "[Toll Plazas] : 2\n", "    {23 0x1 2013 0 5 9}\n"})
+        EXPECT_NE(written.find(part), std::string::npos) << part << "\n" << written;
+    EXPECT_EQ(writeNetwork(readNetwork(dir.write("again.dat", written))), written);
+}
+
 TEST(GrnWriter, FirstWriteIsStableForValuesThatAreNotShortDecimals)
 {
     // Values as other programs leave them: single-precision results of arithmetic, written with
