@@ -1,12 +1,14 @@
 #include "FuzzSupport.h"
 
 #include <X11/Intrinsic.h>
+#include <dirent.h>
 #include <setjmp.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -49,8 +51,27 @@ const char *file(const uint8_t *data, size_t size)
     return path.c_str();
 }
 
+namespace {
+
+std::set<int> openDescriptors()
+{
+    std::set<int> fds;
+    if (DIR *d = opendir("/proc/self/fd")) {
+        while (struct dirent *e = readdir(d))
+            if (e->d_name[0] != '.') fds.insert(atoi(e->d_name));
+        closedir(d);
+    }
+    return fds;
+}
+
+}  // namespace
+
 bool runAllowingExit(void (*body)(void *), void *context, std::initializer_list<int> allowed)
 {
+    // Descriptors opened by a run that ends the program are closed here, as the end of the
+    // process would.
+    static std::set<int> before;
+    before = openDescriptors();
     static sigjmp_buf jump;
     // What a parser holds when it ends the program is never freed: the process would end there.
 #ifdef FUZZ_LSAN
@@ -70,6 +91,8 @@ bool runAllowingExit(void (*body)(void *), void *context, std::initializer_list<
                     fuzz_exit_status);
             abort();
         }
+        for (int fd : openDescriptors())
+            if (!before.count(fd)) close(fd);
     }
 #ifdef FUZZ_LSAN
     __lsan_enable();
