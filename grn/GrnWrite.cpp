@@ -3,9 +3,11 @@
 // network: coordinates go out in the file's native units, numbers with as many digits as a
 // single-precision value needs to come back unchanged, the performance-function index and the
 // lane rules as they were read.
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -26,29 +28,79 @@
 
 namespace {
 
-// A floating-point value as the file holds it: the reader narrows every number to single
-// precision, so the shortest text (six to nine significant digits) that reads back as the
-// same single-precision value. Values outside the single-precision range are written as its
-// largest value, so that the file always reads back.
+// A floating-point value as the file holds it. The reader narrows every number of the file to
+// single precision and may then scale it (free speeds, zone lengths, visibilities); the text
+// written is the shortest one whose single-precision value the reader turns back into exactly the
+// stored value, so that writing a network read from a file gives a file that reads back to the
+// same values and writes again unchanged. Values outside the single-precision range are written
+// as its largest value, so that the file always reads back.
 struct Number {
-    explicit Number(double v) : value(v) {}
-    double value;
+    // The value as the file holds it.
+    explicit Number(double v) : value(v), stored(v), readBack(nullptr) {}
+    // A stored value the reader computes from the file's number with readBack.
+    Number(double fileValue, double storedValue, double (*back)(float))
+        : value(fileValue), stored(storedValue), readBack(back)
+    {}
+    double value, stored;
+    double (*readBack)(float);
 };
+
+// The shortest text (at most nine significant digits) that reads back as exactly f.
+std::string shortestText(float f)
+{
+    std::string best;
+    char text[64];
+    for (int digits = 1; digits <= 9; digits++) {
+        snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(f));
+        if (static_cast<float>(strtod(text, nullptr)) != f) continue;
+        if (best.empty() || strlen(text) < best.size()) best = text;
+    }
+    return best;
+}
+
+float fileFloat(double v)
+{
+    if (std::isnan(v)) return 0.0f;
+    if (!std::isfinite(static_cast<float>(v))) return v < 0 ? -FLT_MAX : FLT_MAX;
+    return static_cast<float>(v);
+}
 
 std::ostream &operator<<(std::ostream &os, const Number &n)
 {
-    double v = n.value;
-    if (std::isnan(v))
-        v = 0.0;
-    else if (!std::isfinite(static_cast<float>(v)))
-        v = v < 0 ? -3.40282347e38 : 3.40282347e38;
-    float target = static_cast<float>(v);
-    char text[64];
-    for (int digits = 6; digits <= 9; digits++) {
-        snprintf(text, sizeof text, "%.*g", digits, v);
-        if (static_cast<float>(strtod(text, nullptr)) == target) break;
+    float nearest = fileFloat(n.value);
+    if (n.readBack == nullptr || n.readBack(nearest) == n.stored)
+        return os << shortestText(nearest);
+    // Scaling back and forth may miss the stored value by a few units in the last place: among
+    // the neighbours of the nearest value, the shortest text of one that the reader scales to
+    // exactly the stored value.
+    std::string best;
+    float below = nearest, above = nearest;
+    for (int step = 1; step <= 4; step++) {
+        below = std::nextafter(below, -FLT_MAX);
+        above = std::nextafter(above, FLT_MAX);
+        for (float candidate : {below, above}) {
+            if (!std::isfinite(candidate) || n.readBack(candidate) != n.stored) continue;
+            std::string text = shortestText(candidate);
+            if (best.empty() || text.size() < best.size()) best = text;
+        }
     }
-    return os << text;
+    return os << (best.empty() ? shortestText(nearest) : best);
+}
+
+// How the reader turns the file's numbers into stored values.
+double readSpeed(float v)
+{
+    return GrnParameter::nativeSpeedToMetersPerSecond() * v;
+}
+
+double readZoneLength(float v)
+{
+    return v * GrnParameter::nativeLengthToMeter();
+}
+
+double readVisibility(float v)
+{
+    return v * GrnParameter::nativeLengthToMeter() * GrnParameter::the()->visibilityScaler();
 }
 
 // An unsigned field of the file (speed limits, rules, task words).
@@ -94,6 +146,38 @@ template <class Station> bool hasDevice(const Station *station)
     for (int i = 0; i < station->nSlots(); i++)
         if (station->slot(i) != nullptr) return true;
     return false;
+}
+
+// The devices a station's record lists (a later device put in an occupied slot replaced the
+// earlier one, which the network still counts but no station holds).
+template <class Station> int nDevices(const Station *station)
+{
+    int n = 0;
+    for (int i = 0; i < station->nSlots(); i++)
+        if (station->slot(i) != nullptr) n++;
+    return n;
+}
+
+// The device records of the [Sensors], [Signals] or [Toll Plazas] section: the header's count is
+// the number of records that follow, so that a written file writes again the same.
+int nSensorRecords(const GrnNetwork *network)
+{
+    int n = 0;
+    for (int i = 0; i < network->nLinks(); i++)
+        for (ListItem<GrnSurvStation> *item = network->link(i)->survStations().head(); item;
+             item = item->next())
+            n += nDevices(item->data());
+    return n;
+}
+
+int nCtrlRecords(const GrnNetwork *network, bool tollBooths)
+{
+    int n = 0;
+    for (int i = 0; i < network->nLinks(); i++)
+        for (ListItem<GrnCtrlStation> *item = network->link(i)->ctrlStations().head(); item;
+             item = item->next())
+            if (holdsTollBooths(item->data()) == tollBooths) n += nDevices(item->data());
+    return n;
 }
 
 // Whether a device's record needs its lane code: always in a lane-specific station, and in a
@@ -207,7 +291,7 @@ void GrnNetwork::writeSensors(std::ostream &os)
                                            "#   {SensorID WorkProbability} // link specific",
                                            "# }",
                                            nullptr};
-    std::string header = "[Sensors] : " + std::to_string(nSensors());
+    std::string header = "[Sensors] : " + std::to_string(nSensorRecords(this));
     beginSection(os, header.c_str(), comments);
     for (int i = 0; i < nLinks(); i++) link(i)->printSurvStations(os);
     endSection(os);
@@ -221,7 +305,7 @@ void GrnNetwork::writeSignals(std::ostream &os)
                                            "#   {SignalID InitialState LaneID} // lane specific",
                                            "# }",
                                            nullptr};
-    std::string header = "[Signals] : " + std::to_string(firstTollBoothIndex());
+    std::string header = "[Signals] : " + std::to_string(nCtrlRecords(this, false));
     beginSection(os, header.c_str(), comments);
     for (int i = 0; i < nLinks(); i++) link(i)->printCtrlStations(os);
     endSection(os);
@@ -232,7 +316,7 @@ void GrnNetwork::writeTollPlazas(std::ostream &os)
     static const char *const comments[] = {
         "# {Visibility SegmentID PosInSegment",
         "#   {BoothID InitialState LaneID Rules MaxSpeed StopTime}", "# }", nullptr};
-    std::string header = "[Toll Plazas] : " + std::to_string(nTollBooths());
+    std::string header = "[Toll Plazas] : " + std::to_string(nCtrlRecords(this, true));
     beginSection(os, header.c_str(), comments);
     for (int i = 0; i < nLinks(); i++) link(i)->printTollPlazas(os);
     endSection(os);
@@ -301,8 +385,8 @@ void GrnLink::printTollPlazas(std::ostream &os) const
 void GrnSegment::print(std::ostream &os) const
 {
     os << "    {" << CodedObject::code() << " " << asUnsigned(speedLimit()) << " "
-       << Number(freeSpeed() / GrnParameter::nativeSpeedToMetersPerSecond()) << " "
-       << Number(grade());
+       << Number(freeSpeed() / GrnParameter::nativeSpeedToMetersPerSecond(), freeSpeed(), readSpeed)
+       << " " << Number(grade());
     if (perfFunctionIndex() != 0) os << " " << perfFunctionIndex();
     os << "\n";
     // The arc in the file's native coordinates, with the bulge as the file gives it.
@@ -343,8 +427,8 @@ void GrnLane::printConnectors(std::ostream &os) const
 void GrnSurvStation::print(std::ostream &os) const
 {
     os << "  {" << type() << " " << asUnsigned(task()) << " "
-       << Number(zoneLength() / lengthFactor()) << " " << segment()->CodedObject::code() << " "
-       << Number(1.0 - fraction()) << "\n";
+       << Number(zoneLength() / lengthFactor(), zoneLength(), readZoneLength) << " "
+       << segment()->CodedObject::code() << " " << Number(1.0 - fraction()) << "\n";
     for (int i = 0; i < nSlots(); i++) {
         const GrnSensor *sensor = slot(i);
         if (sensor != nullptr)
@@ -369,8 +453,8 @@ void GrnCtrlStation::print(std::ostream &os) const
     double scale = lengthFactor() * GrnParameter::the()->visibilityScaler();
     os << "  {";
     if (!holdsTollBooths(this)) os << typeWord() << " ";
-    os << Number(scale != 0.0 ? visibility() / scale : visibility()) << " "
-       << segment()->CodedObject::code() << " " << Number(1.0 - fraction()) << "\n";
+    os << Number(scale != 0.0 ? visibility() / scale : visibility(), visibility(), readVisibility)
+       << " " << segment()->CodedObject::code() << " " << Number(1.0 - fraction()) << "\n";
     for (int i = 0; i < nSlots(); i++) {
         const GrnSignal *device = slot(i);
         if (device != nullptr)

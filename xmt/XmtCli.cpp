@@ -430,8 +430,12 @@ void stopPaging(Widget w)
     hideLabels(w);
 }
 
-void scrollBarMoved(Widget, XtPointer client, XtPointer)
+// Only the user's moves of the scroll bar end paging: the bar also follows the widget's own
+// scrolling, and then its callbacks run without an event of the user's.
+void scrollBarMoved(Widget, XtPointer client, XtPointer call)
 {
+    XmScrollBarCallbackStruct *cbs = (XmScrollBarCallbackStruct *)call;
+    if (cbs == NULL || cbs->event == NULL) return;
     stopPaging((Widget)client);
 }
 

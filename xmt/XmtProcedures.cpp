@@ -71,20 +71,6 @@ bool isSpecial(XrmQuark q)
            q == qUnused;
 }
 
-// An argument written as a double-quoted string is passed without its quotes.
-String unquote(String arg)
-{
-    size_t n = strlen(arg);
-    if (n >= 2 && arg[0] == '"' && arg[n - 1] == '"') {
-        String s = XtMalloc(n - 1);
-        memcpy(s, arg + 1, n - 2);
-        s[n - 2] = '\0';
-        XtFree(arg);
-        return s;
-    }
-    return arg;
-}
-
 // Copies a value of size bytes at address into an argument word (or keeps it in storage and
 // passes its address when it is wider than a word).
 XtArgVal wordOf(const void *address, Cardinal size, std::vector<char> &storage)
@@ -309,7 +295,7 @@ XmtCallList XmtParseCallbackString(const char *text)
         XmtCallRec call{};
         call.procedureName = name;
         call.nargs = n;
-        for (int i = 0; i < n; i++) call.argStrings[i] = unquote(args[i]);
+        for (int i = 0; i < n; i++) call.argStrings[i] = args[i];
         calls.push_back(std::move(call));
     }
     XmtLexerDestroy(lexer);

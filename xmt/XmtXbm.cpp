@@ -88,6 +88,10 @@ bool parseXbm(const std::string &text, char **bits_return, int *width_return, in
 
     size_t rowBytes = (size_t)(width + 7) / 8;
     size_t total = rowBytes * (size_t)height;
+    // Each number takes at least one character of the text: a declared size the text cannot
+    // fill is refused before anything is allocated for it.
+    size_t perRow = shorts ? (rowBytes + 1) / 2 : rowBytes;
+    if (perRow * (size_t)height > rest.size()) return false;
     std::vector<unsigned char> bits(total);
     const char *p = rest.c_str();
     auto nextNumber = [&p](unsigned &value) -> bool {

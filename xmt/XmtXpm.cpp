@@ -18,12 +18,13 @@ struct Lines {
     std::vector<std::string> owned;
     const char *const *array = NULL;
     bool fromArray = false;
+    mutable size_t present = 0;  // array lines known to be there
     const char *get(size_t i) const
     {
         if (fromArray) {
             // The array is read only as far as the image needs (it may end with NULL).
-            for (size_t k = 0; k <= i; k++)
-                if (array[k] == NULL) return NULL;
+            for (; present <= i; present++)
+                if (array[present] == NULL) return NULL;
             return array[i];
         }
         return i < owned.size() ? owned[i].c_str() : NULL;
@@ -146,9 +147,12 @@ XmtImage *parseImage(const Lines &lines)
         if (cpp == 1) single[(unsigned char)line[0]] = (int)i;
     }
 
-    // Every row must be there before the pixels are allocated.
+    // Every row must be there and long enough before the pixels are allocated, so that a
+    // header promising more than the text holds costs no more memory than the text itself.
+    const size_t rowLength = (size_t)width * (size_t)cpp;
     for (long y = 0; y < height; y++) {
-        if (lines.get(ncolors + 1 + y) == NULL) {
+        const char *row = lines.get(ncolors + 1 + y);
+        if (row == NULL || strnlen(row, rowLength) < rowLength) {
             XmtWarningMsg(kFunction, "short", "Line %d is too short.", (int)(ncolors + 1 + y));
             return NULL;
         }
@@ -157,14 +161,8 @@ XmtImage *parseImage(const Lines &lines)
     std::vector<unsigned char> pixels((size_t)width * (size_t)height);
     for (long y = 0; y < height; y++) {
         const char *row = lines.get(ncolors + 1 + y);
-        size_t len = strlen(row);
         for (long x = 0; x < width; x++) {
-            size_t at = (size_t)x * cpp;
-            if (at + cpp > len) {
-                XmtWarningMsg(kFunction, "short", "Line %d is too short.", (int)(ncolors + 1 + y));
-                return NULL;
-            }
-            const char *code = row + at;
+            const char *code = row + (size_t)x * cpp;
             int index = -1;
             if (cpp == 1) {
                 index = single[(unsigned char)code[0]];

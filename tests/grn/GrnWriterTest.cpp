@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <regex>
 #include <string>
 
 #include "GrnCtrlStation.h"
@@ -316,4 +319,82 @@ TEST(GrnWriter, NumbersKeepTheirSinglePrecisionValue)
               std::string::npos)
         << written;
     expectSameNetwork(first, second);
+}
+
+TEST(GrnWriter, SectionCountsAreTheRecordsWritten)
+{
+    // A later device in an occupied slot replaces the earlier one: the network still counts it,
+    // but no station holds or writes it, so the counts name the records that follow.
+    xzavtest::TempDir dir;
+    std::string text = replaced(richNetwork(), "{2 0.5 2011} {3 0.875 2013}}",
+                                "{2 0.5 2011} {3 0.875 2013} {4 0.25 2011}}");
+    text = replaced(text, "{16 100 201 0.7 {16 0xffffffff 2012}}",
+                    "{16 100 201 0.7 {16 0xffffffff 2012} {17 1 2012}}");
+    text = replaced(text, "{22 4 2013 0 5 8.5}}", "{22 4 2013 0 5 8.5} {23 1 2013 0 5 9}}");
+    GrnNetwork *first = readNetwork(dir.write("replaced.dat", text));
+    EXPECT_EQ(first->nSensors(), 4);
+    std::string written = writeNetwork(first);
+    for (const char *part :
+         {"[Sensors] : 3\n", "  {1 2 20 201 0.75\n    {4 0.25 2011}\n", "[Signals] : 6\n",
+          "    {17 0x1 2012}\n", "[Toll Plazas] : 2\n", "    {23 0x1 2013 0 5 9}\n"})
+        EXPECT_NE(written.find(part), std::string::npos) << part << "\n" << written;
+    EXPECT_EQ(writeNetwork(readNetwork(dir.write("again.dat", written))), written);
+}
+
+TEST(GrnWriter, FirstWriteIsStableForValuesThatAreNotShortDecimals)
+{
+    // Values as other programs leave them: single-precision results of arithmetic, written with
+    // all their digits, in places the reader scales (free speed, zone length, visibility) and
+    // places it keeps (coordinates, grade).
+    xzavtest::TempDir dir;
+    for (int k = 1; k <= 40; k++) {
+        auto digits = [](float f) {
+            char text[32];
+            snprintf(text, sizeof text, "%.9g", f);
+            return std::string(text);
+        };
+        float speed = 20.0f + k / 7.0f, zone = 3.0f + k * 0.37f / 3.0f;
+        float visibility = 250.0f + k * 11.0f / 9.0f, x = 2000.0f + k / 3.0f, grade = k * 0.01f / 3;
+        std::string text = richNetwork();
+        text = replaced(text, "{101 30 35 0.5 2", "{101 30 " + digits(speed) + " 0.5 2");
+        text = replaced(text, "{0x101 0x10012 6 101", "{0x101 0x10012 " + digits(zone) + " 101");
+        text = replaced(text, "{3 300 101", "{3 " + digits(visibility) + " 101");
+        text = replaced(text, "{201 30 35 1.5", "{201 30 35 " + digits(grade));
+        text = replaced(text, "{1000 0 0.25 2000 500}", "{1000 0 0.25 " + digits(x) + " 500}");
+        SCOPED_TRACE(text);
+        GrnNetwork *first = readNetwork(dir.write("f.dat", text));
+        std::string written = writeNetwork(first);
+        GrnNetwork *second = readNetwork(dir.write("s.dat", written));
+        EXPECT_EQ(writeNetwork(second), written);
+        // The stored values come back exactly.
+        EXPECT_EQ(first->findSegment(101)->freeSpeed(), second->findSegment(101)->freeSpeed());
+        EXPECT_EQ(first->findSegment(201)->grade(), second->findSegment(201)->grade());
+        EXPECT_EQ(first->sensor(0)->station()->zoneLength(),
+                  second->findSensor(first->sensor(0)->code())->station()->zoneLength());
+        EXPECT_EQ(first->findSignal(11)->station()->visibility(),
+                  second->findSignal(11)->station()->visibility());
+    }
+
+    // The sample network with arc ends that are not short decimals, so that the joined ends of
+    // the segments of a link meet between two single-precision values.
+    std::ifstream in(xzavtest::sourcePath("data/corridor.dat"));
+    std::string line, text;
+    std::regex arc(R"(^(\s*)\{([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\}\s*$)");
+    int k = 0;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (std::regex_match(line, m, arc)) {
+            k++;
+            char buf[160];
+            snprintf(buf, sizeof buf, "%s{%.9g %.9g %s %.9g %.9g}", m[1].str().c_str(),
+                     std::stof(m[2]) + k / 3.0f, std::stof(m[3]) - k / 7.0f, m[4].str().c_str(),
+                     std::stof(m[5]) + k / 11.0f, std::stof(m[6]) + k / 13.0f);
+            line = buf;
+        }
+        text += line + "\n";
+    }
+    ASSERT_GT(k, 40);
+    GrnNetwork *first = readNetwork(dir.write("corridor.dat", text));
+    std::string written = writeNetwork(first);
+    EXPECT_EQ(writeNetwork(readNetwork(dir.write("again.dat", written))), written);
 }

@@ -316,7 +316,7 @@ TEST_F(Build, CallbackStringsCallProcedures)
     EXPECT_EQ(rec.callbackWidget, go);
     EXPECT_EQ(rec.number, 42);
     EXPECT_EQ(rec.flag, True);
-    EXPECT_EQ(rec.text, "hi, there");
+    EXPECT_EQ(rec.text, "\"hi, there\"");  // the quotes group and stay in the text
     EXPECT_EQ(rec.widget, XmtNameToWidget(go, "*target"));
     XColor c;
     c.pixel = rec.pixel;
@@ -436,7 +436,7 @@ TEST_F(Build, ClickOnButtonRunsItsCallbackString)
     XmtRegisterProcedures(procs, 1);
     const char *lines[] = {"xmtbuild.click.xmtChildren: XmPushButton press;",
                            "*click.press.labelString: Press me",
-                           "*click.press.activateCallback: clicked(\"from the pointer\")", NULL};
+                           "*click.press.activateCallback: clicked(from the pointer)", NULL};
     resources(lines);
     Widget press = nullptr;
     Widget shell = XmtBuildQueryToplevel(root(), (String) "click", "press", &press, NULL);
@@ -474,7 +474,7 @@ TEST_F(Build, PopupProceduresAndFormatCheck)
         "*pops.box.xmtChildren: XmPushButton show, hide, msg;",
         "*pops*show.activateCallback: XtPopupNone(^^.sub)",
         "*pops*hide.activateCallback: XtPopdown(*sub)",
-        "*pops*msg.activateCallback: XmtDisplayErrorMsg(name, \"Value %s\", Title, Help)",
+        "*pops*msg.activateCallback: XmtDisplayErrorMsg(name, Value %s, Title, Help)",
         NULL};
     resources(lines);
     Widget shell = XmtBuildToplevel(root(), (String) "pops");

@@ -10,6 +10,9 @@
 #include "XmtProcedures.h"
 
 #include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -220,6 +223,73 @@ TEST_F(Parsers, XpmFiles)
               "XpmInitFileLexer: can't read file '" + missing + "':\n\tNo such file or directory");
 }
 
+// Runs body in a child whose address space may grow by at most 64 MB (unless the sanitizers'
+// shadow memory makes such a limit meaningless); true when the child finished and said yes.
+bool inSmallAddressSpace(bool (*body)())
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+        unsigned long pages = 0;
+        if (FILE *f = fopen("/proc/self/statm", "r")) {
+            if (fscanf(f, "%lu", &pages) != 1) pages = 0;
+            fclose(f);
+        }
+        rlim_t limit = (rlim_t)pages * sysconf(_SC_PAGESIZE) + (64ul << 20);
+        struct rlimit rl = {limit, limit};
+        setrlimit(RLIMIT_AS, &rl);
+#endif
+        alarm(60);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(Parsers, ImageHeadersPromisingMoreThanTheTextHoldsAreRefusedCheaply)
+{
+    // 65535 x 65535 pixels of one colour, then only empty rows: about 4 GB if believed.
+    EXPECT_TRUE(inSmallAddressSpace([] {
+        std::string plain = "65535 65535 1 1\n. c red\n" + std::string(65535, '\n');
+        std::string quoted =
+            "/* XPM */\nstatic char *b[] = {\n\"65535 65535 1 1\",\n\". c red\",\n";
+        for (int i = 0; i < 65535; i++) quoted += "\"\",\n";
+        quoted += "};\n";
+        std::vector<const char *> array = {"65535 65535 1 1", ". c red"};
+        array.resize(2 + 65535, "");
+        array.push_back(NULL);
+        return XmtParseXpmString(plain.c_str()) == NULL &&
+               XmtParseXpmString(quoted.c_str()) == NULL && XmtParseXpmData(array.data()) == NULL;
+    }));
+    EXPECT_EQ(xmttest::takeWarnings(), "");  // the child's warnings stay in the child
+
+    // 71 bytes declaring 32767 x 32767 bits: 134 MB if believed.
+    EXPECT_TRUE(inSmallAddressSpace([] {
+        char *bits = NULL;
+        int w, h, hx, hy;
+        return !XmtParseXbmString("#define b_width 32767\n#define b_height 32767\n"
+                                  "static char b_bits[] = {\n0x00 };",
+                                  &bits, &w, &h, &hx, &hy) &&
+               !XmtParseXbmString("#define b_width 32767\n#define b_height 32767\n"
+                                  "static short b_bits[] = {\n0x00 };",
+                                  &bits, &w, &h, &hx, &hy);
+    }));
+
+    // Texts that do hold what they declare still parse.
+    std::string rows =
+        "300 2 1 1\n. c red\n" + std::string(300, '.') + "\n" + std::string(300, '.');
+    XmtImage *image = XmtParseXpmString(rows.c_str());
+    ASSERT_NE(image, nullptr);
+    XmtFreeXmtImage(image);
+    char *bits = NULL;
+    int w, h, hx, hy;
+    ASSERT_TRUE(XmtParseXbmString("#define c_width 17\n#define c_height 1\n"
+                                  "static short c_bits[] = {1,2};",
+                                  &bits, &w, &h, &hx, &hy));
+    XtFree(bits);
+}
+
 std::vector<int> bytes(const char *bits, int n)
 {
     std::vector<int> out;
@@ -301,7 +371,7 @@ TEST_F(Parsers, CallbackStrings)
     EXPECT_STREQ(XmtCallListProcedureName(l, 0), "first");
     ASSERT_EQ(XmtCallListArgCount(l, 0), 2);
     EXPECT_STREQ(XmtCallListArg(l, 0, 0), "1");
-    EXPECT_STREQ(XmtCallListArg(l, 0, 1), "two, (three)");
+    EXPECT_STREQ(XmtCallListArg(l, 0, 1), "\"two, (three)\"");  // quotes stay
     EXPECT_EQ(XmtCallListArgCount(l, 1), 0);
     EXPECT_STREQ(XmtCallListArg(l, 2, 0), "a,b");
     EXPECT_STREQ(XmtCallListArg(l, 2, 1), "$sym");

@@ -423,12 +423,12 @@ TEST_F(CliTest, ScrolledCliAndProcedures)
     ASSERT_NE(type, nullptr);
     ASSERT_NE(XmtLookupWidgetType((String) "XmtCli"), nullptr);
 
-    XmtCallList calls = XmtParseCallbackString("XmtCliPuts(\"one \", *term); XmtCliPrintf(*term, "
-                                               "\"100%% \"); XmtCliPrintf(*term, \"%d\")");
+    XmtCallList calls = XmtParseCallbackString("XmtCliPuts(one, *term); XmtCliPrintf(*term, "
+                                               "+100%%); XmtCliPrintf(*term, %d)");
     ASSERT_NE(calls, nullptr);
     XmtCallCallback(shell, (XtPointer)calls, NULL);
     XmtFreeCallList(calls);
-    EXPECT_EQ(text(c), "one 100% ");
+    EXPECT_EQ(text(c), "one+100%");
     EXPECT_EQ(takeWarnings(),
               "XmtCliPrintf: format '%d' takes arguments that a callback string cannot supply.");
     calls = XmtParseCallbackString("XmtCliClear(*term)");
@@ -456,6 +456,38 @@ TEST_F(CliTest, ScrolledCliAndProcedures)
     Cardinal n = 0;
     XtVaGetValues(box, XmNchildren, &children, XmNnumChildren, &n, NULL);
     EXPECT_EQ(n, 0u);
+}
+
+TEST_F(CliTest, PagerInAScrolledWindowKeepsPagingThroughItsOwnScrolling)
+{
+    // The widget's own scrolling moves the scroll bar too; only the user's moves end paging.
+    struct {
+        const char *keys;
+        int tops[2];
+    } cases[] = {{"space", {8, 9}}, {"Return", {1, 2}}};
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.keys);
+        Widget c = XmtCreateScrolledCli(box, (String) "paged", NULL, 0);
+        XtVaSetValues(c, XmNrows, 10, XmNcolumns, 30, XmtNpageMode, True, NULL);
+        XtAddCallback(c, XmtNinputCallback, onInput, NULL);
+        XtManageChild(c);
+        realize();
+        clickOn(c);
+        Widget more = NULL;
+        XtVaGetValues(c, XmtNpageWidget, &more, NULL);
+        XmtCliPuts(lines(1, 30).c_str(), c);
+        settle();
+        EXPECT_EQ(topLine(c), 0);
+        xdotool(std::string("key ") + k.keys);
+        EXPECT_EQ(topLine(c), k.tops[0]);
+        EXPECT_TRUE(mapped(more));
+        xdotool("key Return");
+        EXPECT_EQ(topLine(c), k.tops[1]);
+        EXPECT_TRUE(mapped(more));
+        EXPECT_TRUE(commands.empty());
+        XtDestroyWidget(XtParent(c));
+        settle();
+    }
 }
 
 TEST_F(CliTest, OtherClassesAreRefused)

@@ -353,18 +353,18 @@ TEST_F(MsgLineTest, WidgetTypeAndCallbackProcedures)
     XmtWidgetType *type = XmtLookupWidgetType((String) "XmtMsgLine");
     ASSERT_NE(type, nullptr);
     XmtCallList calls = XmtParseCallbackString(
-        "XmtMsgLineSet(*line, \"one\"); XmtMsgLinePush(*line); XmtMsgLineAppend(*line, \" two\");"
-        "XmtMsgLinePrintf(*line, \" 100%%\");");
+        "XmtMsgLineSet(*line, one); XmtMsgLinePush(*line); XmtMsgLineAppend(*line, +two);"
+        "XmtMsgLinePrintf(*line, -100%%);");
     ASSERT_NE(calls, nullptr);
     XmtCallCallback(shell, (XtPointer)calls, NULL);
     XmtFreeCallList(calls);
-    EXPECT_EQ(text(), "one two 100%");
-    calls = XmtParseCallbackString("XmtMsgLinePrintf(*line, \" %s\"); XmtMsgLinePop(*line, 0);");
+    EXPECT_EQ(text(), "one+two-100%");
+    calls = XmtParseCallbackString("XmtMsgLinePrintf(*line, -%s); XmtMsgLinePop(*line, 0);");
     XmtCallCallback(shell, (XtPointer)calls, NULL);
     XmtFreeCallList(calls);
     EXPECT_EQ(text(), "one");
     EXPECT_EQ(takeWarnings(),
-              "XmtMsgLinePrintf: format ' %s' takes arguments that a callback string cannot "
+              "XmtMsgLinePrintf: format '-%s' takes arguments that a callback string cannot "
               "supply.");
     calls = XmtParseCallbackString("XmtMsgLineClear(*line, 0)");
     XmtCallCallback(shell, (XtPointer)calls, NULL);
