@@ -173,6 +173,34 @@ TEST(XmwFramework, WindowsShownAtStartAndOnRequest)
     settle();
 }
 
+TEST(XmwFramework, WindowManagerCloseDestroysNothingBehindTheWrapper)
+{
+    app();
+    hiddenWindow->manage();
+    Widget shell = hiddenWindow->widget();
+    Display *display = XtDisplay(shell);
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = XtWindow(shell);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+    event.xclient.data.l[1] = CurrentTime;
+    // Motif's default answer ends the program: make that a failure.
+    static bool closing = false;
+    atexit([] {
+        if (closing) _exit(1);
+    });
+    closing = true;
+    XSendEvent(display, XtWindow(shell), False, NoEventMask, &event);
+    settle();
+    closing = false;
+    EXPECT_EQ(hiddenWindow->widget(), shell);
+    EXPECT_TRUE(isViewable(shell));
+    hiddenWindow->unmanage();
+    settle();
+}
+
 TEST(XmwFramework, WindowRegistryKeepsOrder)
 {
     XmwAppImpl *a = app();
