@@ -221,6 +221,14 @@ TEST(XmwFramework, WindowRegistryKeepsOrder)
     delete w2;
     EXPECT_EQ(a->windowsNum(), before);
     EXPECT_EQ(a->window(0), testWindow);
+
+    // A broken object is reported, and the operation goes on.
+    a->setStatus(0);
+    xzavtest::Capture err(2);
+    a->unregisterWindow(nullptr);
+    EXPECT_EQ(a->windowsNum(), before);
+    a->setStatus(a->validStatus());
+    EXPECT_EQ(err.text().rfind("XmwAppImpl: ", 0), 0u);
 }
 
 TEST(XmwFramework, TriggerButtonSensitivityFollowsItsCommand)
