@@ -20,6 +20,7 @@
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <Xm/Form.h>
+#include <Xm/MessageB.h>
 #include <Xm/PushB.h>
 
 #include <chrono>
@@ -110,15 +111,12 @@ void outerPosition(Widget w, int *x, int *y)
     XGetGeometry(XtDisplay(w), XtWindow(w), &root, x, y, &width, &height, &border, &depth);
 }
 
-// The message a working box shows.
-std::string workingMessage(Widget box)
+// The text of a compound string, its segments joined, line breaks as "\n".
+std::string plainText(XmString string)
 {
-    XmString caption = nullptr;
-    XtVaGetValues(XtNameToWidget(box, "icon"), XmtNlayoutCaption, &caption, NULL);
-    if (!caption) return "";
     std::string result;
     XmStringContext context;
-    if (XmStringInitContext(&context, caption)) {
+    if (string && XmStringInitContext(&context, string)) {
         char *text = nullptr;
         XmStringCharSet charset = nullptr;
         XmStringDirection direction;
@@ -131,7 +129,15 @@ std::string workingMessage(Widget box)
         }
         XmStringFreeContext(context);
     }
-    return result;  // the caption stays the layout's own
+    return result;
+}
+
+// The message a working box shows (the caption stays the layout's own).
+std::string workingMessage(Widget box)
+{
+    XmString caption = nullptr;
+    XtVaGetValues(XtNameToWidget(box, "icon"), XmtNlayoutCaption, &caption, NULL);
+    return plainText(caption);
 }
 
 // The pixel the server shows at (x, y) of the widget's window.
@@ -505,6 +511,39 @@ TEST(XmwFramework, PendingEventsAreDispatchedWithoutWaiting)
     EXPECT_EQ(a->processPendingEvents(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     XtRemoveTimeOut(later);
+}
+
+TEST(XmwFramework, MissingWidgetReportWaitsForTheUser)
+{
+    XmwAppImpl *a = app();
+    static std::string shown;
+    static bool clicked = false;
+    shown.clear();
+    clicked = false;
+    // The user reads the dialog and presses its OK button.
+    XtAppAddTimeOut(
+        a->appContext(), 300,
+        [](XtPointer shell, XtIntervalId *) {
+            Widget dialog = XtNameToWidget((Widget)shell, "*xmtMessageDialog");
+            if (!dialog) return;
+            XmString text = nullptr;
+            XtVaGetValues(dialog, XmNmessageString, &text, NULL);
+            shown = plainText(text);
+            XmStringFree(text);
+            Widget ok = XmMessageBoxGetChild(dialog, XmDIALOG_OK_BUTTON);
+            int x, y;
+            rootPosition(ok, &x, &y);
+            std::string command = "xdotool mousemove " + std::to_string(x + 5) + " " +
+                                  std::to_string(y + 5) + " click 1 >/dev/null 2>&1";
+            clicked = system(command.c_str()) == 0;
+        },
+        a->shell());
+    auto start = std::chrono::steady_clock::now();
+    XmwAppImpl::widgetMissingReport("clockLabel");
+    EXPECT_TRUE(clicked);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_NE(shown.find("clockLabel not found in resources."), std::string::npos) << shown;
+    settle();
 }
 
 TEST(XmwFramework, CursorsAreCachedByShape)
