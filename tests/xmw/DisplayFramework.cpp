@@ -79,11 +79,13 @@ PlainWindow *iconWindow = nullptr;
 
 XmwAppImpl *app()
 {
-    return startApp(xzavtest::sourcePath("tests/xmw/XmwFramework.ad"), new TestApp, [] {
-        testWindow = new TestWindow;
-        hiddenWindow = new PlainWindow("hiddenWindow", 0);
-        iconWindow = new PlainWindow("iconWindow", 0);
-    });
+    static XmwAppImpl *started =
+        startApp(xzavtest::sourcePath("tests/xmw/XmwFramework.ad"), new TestApp, [] {
+            testWindow = new TestWindow;
+            hiddenWindow = new PlainWindow("hiddenWindow", 0);
+            iconWindow = new PlainWindow("iconWindow", 0);
+        });
+    return started;
 }
 
 Widget child(const char *name)
