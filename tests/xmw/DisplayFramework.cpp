@@ -10,7 +10,9 @@
 #include "XmtLayout.h"
 #include "XmtWorkingBox.h"
 #include "XmwCallback.h"
+#include "XmwImage.h"
 #include "XmwMenuWindow.h"
+#include "XmwSymbols.h"
 #include "XmwToggleBtn.h"
 #include "XmwTriggerBtn.h"
 
@@ -57,13 +59,27 @@ public:
     Widget queryWorkArea(Widget mainWindow) override { return XtNameToWidget(mainWindow, "work"); }
 };
 
+// The application icon, shown by the working dialog: 12 by 9 pixels.
+const char *const iconXpm[] = {"12 9 2 1",     ". c #0000ff",  "# c #ffff00",  "............",
+                               "..########..", "..#......#..", "..#......#..", "..########..",
+                               "..#......#..", "..#......#..", "..#......#..", "............"};
+
+class TestApp : public XmwAppImpl {
+public:
+    TestApp() : XmwAppImpl("XmwTest")
+    {
+        static XmwImage icon("xmwTestIcon", iconXpm);
+        _icon = &icon;
+    }
+};
+
 TestWindow *testWindow = nullptr;
 PlainWindow *hiddenWindow = nullptr;
 PlainWindow *iconWindow = nullptr;
 
 XmwAppImpl *app()
 {
-    return startApp(xzavtest::sourcePath("tests/xmw/XmwFramework.ad"), nullptr, [] {
+    return startApp(xzavtest::sourcePath("tests/xmw/XmwFramework.ad"), new TestApp, [] {
         testWindow = new TestWindow;
         hiddenWindow = new PlainWindow("hiddenWindow", 0);
         iconWindow = new PlainWindow("iconWindow", 0);
@@ -370,6 +386,15 @@ TEST(XmwFramework, TipShowsAfterItsDelayBelowTheWidget)
     settle();
     EXPECT_FALSE(tipShown());
 
+    // Switching the symbol off stops the tips at once.
+    XmwSymbols::the()->showTips().setValue(False);
+    pointerTo(runBtn);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    settle();
+    EXPECT_FALSE(tipShown());
+    XmwSymbols::the()->showTips().setValue(True);
+    leaveAll();
+
     // A widget without a tip text shows none.
     pointerTo(child("quietBtn"));
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -473,6 +498,16 @@ TEST(XmwFramework, WorkingDialogIsCentredAndGoesAway)
     Widget box = XtNameToWidget(shell, "working_box");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(workingMessage(box), "Crunching numbers.\nPlease wait ...");
+    // It shows the application's icon.
+    Pixmap icon = None;
+    XtVaGetValues(XtNameToWidget(box, "icon"), XmNpixmap, &icon, NULL);
+    ASSERT_NE(icon, None);
+    Window root;
+    int ix, iy;
+    unsigned iw = 0, ih = 0, ib, id;
+    XGetGeometry(XtDisplay(box), icon, &root, &ix, &iy, &iw, &ih, &ib, &id);
+    EXPECT_EQ(iw, 12u);
+    EXPECT_EQ(ih, 9u);
     int x, y;
     outerPosition(shell, &x, &y);
     Screen *screen = XtScreen(shell);
