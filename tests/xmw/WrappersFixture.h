@@ -2,7 +2,7 @@
 // the test X server.
 #pragma once
 
-#include "../xmt_widgets/WidgetsFixture.h"
+#include "../xmt/XmtTestFixture.h"
 
 #include "XmwAppImpl.h"
 #include "XmwListItem.h"
