@@ -344,6 +344,21 @@ TEST(XmwSymbolsTest, ShowTipsAndOwnSymbols)
     XmtSymbolSetValue(s, 9);  // a bound widget changing it
     EXPECT_EQ(level.value(), 9);
 
+    // A symbol whose variable is gone keeps its last value in the tools layer.
+    XmwSymbol<int> *shortLived = new XmwSymbol<int>;
+    std::string *name = new std::string("testShortLived");
+    shortLived->registerSymbol(name->c_str(), XtRInt, 7);
+    delete name;
+    XmtSymbol gone = XmtLookupSymbol("testShortLived");
+    delete shortLived;
+    stored = 0;
+    XmtSymbolGetValue(gone, &stored);
+    EXPECT_EQ(stored, 7);
+    XmtSymbolSetValue(gone, -3);
+    XmtSymbolGetValue(gone, &stored);
+    EXPECT_EQ(stored, -3);
+    EXPECT_STREQ(XmtSymbolName(gone), "testShortLived");
+
     EXPECT_DEATH(XmwSymbols::the(new XmwSymImpl), "!XmwSymbols::initialized\\(\\)");
 }
 
