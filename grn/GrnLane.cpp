@@ -12,10 +12,63 @@ static bool laneCodeSeen = false;
 
 GrnLane::GrnLane()
     : _index(0), _segment(nullptr), _rules(0), _fileRules(0), _connectivity(0), _stateBits(0),
-      _marks(0)
+      _marks(0), _nUpLanes(0), _nDnLanes(0), _separate(false), _lanes()
 {}
 
-GrnLane::~GrnLane() {}
+GrnLane::~GrnLane()
+{
+    if (_separate) {
+        delete[] _lanes.separate.up;
+        delete[] _lanes.separate.dn;
+    }
+}
+
+void GrnLane::growArray(GrnLane **&array, int &capacity, int count)
+{
+    int larger = capacity < InsideLanes ? InsideLanes : 2 * capacity;
+    GrnLane **grown = new GrnLane *[larger];
+    for (int i = 0; i < count; i++) grown[i] = array[i];
+    delete[] array;
+    array = grown;
+    capacity = larger;
+}
+
+void GrnLane::separateLanes()
+{
+    GrnLane **up = new GrnLane *[InsideLanes];
+    GrnLane **dn = new GrnLane *[InsideLanes];
+    for (int i = 0; i < _nUpLanes; i++) up[i] = _lanes.inside[i];
+    for (int i = 0; i < _nDnLanes; i++) dn[i] = _lanes.inside[InsideLanes - 1 - i];
+    _lanes.separate.up = up;
+    _lanes.separate.dn = dn;
+    _lanes.separate.upCapacity = InsideLanes;
+    _lanes.separate.dnCapacity = InsideLanes;
+    _separate = true;
+}
+
+void GrnLane::addUpLane(GrnLane *lane)
+{
+    if (!_separate && _nUpLanes + _nDnLanes < InsideLanes) {
+        _lanes.inside[_nUpLanes++] = lane;
+        return;
+    }
+    if (!_separate) separateLanes();
+    if (_nUpLanes == _lanes.separate.upCapacity)
+        growArray(_lanes.separate.up, _lanes.separate.upCapacity, _nUpLanes);
+    _lanes.separate.up[_nUpLanes++] = lane;
+}
+
+void GrnLane::addDnLane(GrnLane *lane)
+{
+    if (!_separate && _nUpLanes + _nDnLanes < InsideLanes) {
+        _lanes.inside[InsideLanes - 1 - _nDnLanes++] = lane;
+        return;
+    }
+    if (!_separate) separateLanes();
+    if (_nDnLanes == _lanes.separate.dnCapacity)
+        growArray(_lanes.separate.dn, _lanes.separate.dnCapacity, _nDnLanes);
+    _lanes.separate.dn[_nDnLanes++] = lane;
+}
 
 void GrnLane::resetCodeOrder()
 {

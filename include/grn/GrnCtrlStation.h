@@ -3,6 +3,7 @@
 #ifndef GRNCTRLSTATION_H
 #define GRNCTRLSTATION_H
 
+#include "GrnBlockStore.h"
 #include "BaseList.h"
 #include "CodedObject.h"
 
@@ -10,7 +11,7 @@ class GrnSegment;
 class GrnLink;
 class GrnSignal;
 
-class GrnCtrlStation : public CodedObject {
+class GrnCtrlStation : public CodedObject, public GrnBlockElement {
 public:
     enum { TollPlaza = 16 };
 

@@ -3,6 +3,7 @@
 #ifndef GRNLINK_H
 #define GRNLINK_H
 
+#include "GrnBlockStore.h"
 #include "BaseList.h"
 #include "CodedObject.h"
 #include "List.h"
@@ -15,7 +16,7 @@ class GrnPathPointer;
 class GrnCtrlStation;
 class GrnSurvStation;
 
-class GrnLink : public CodedObject {
+class GrnLink : public CodedObject, public GrnBlockElement {
 public:
     GrnLink();
     ~GrnLink() override;

@@ -6,6 +6,7 @@
 
 #include "BaseList.h"
 #include "BaseString.h"
+#include "GrnBlockStore.h"
 
 #include <iosfwd>
 #include <unordered_map>
@@ -82,7 +83,9 @@ public:
     // Registers the maker that GrnNetwork::the uses (null restores the default).
     static void setMaker(Maker maker);
 
-    // Factories: they only construct; elements register themselves in their init.
+    // Factories: they only construct; elements register themselves in their init. These place
+    // the elements in the network's blocks (see GrnBlockStore); a derived factory may make
+    // objects of its own classes with new instead.
     virtual GrnLabel *newLabel();
     virtual GrnNode *newNode();
     virtual GrnLink *newLink();
@@ -232,6 +235,18 @@ private:
 
     static GrnNetwork *_theInstance;
     static Maker _maker;
+
+    // Blocks of the elements that the factories above make, one store per class.
+    GrnBlockStore _labelBlocks;
+    GrnBlockStore _nodeBlocks;
+    GrnBlockStore _linkBlocks;
+    GrnBlockStore _segmentBlocks;
+    GrnBlockStore _laneBlocks;
+    GrnBlockStore _sensorBlocks;
+    GrnBlockStore _signalBlocks;
+    GrnBlockStore _survStationBlocks;
+    GrnBlockStore _ctrlStationBlocks;
+    GrnBlockStore _tollBoothBlocks;
 
     BaseString _fileName;
     BaseString _title;

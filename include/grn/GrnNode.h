@@ -3,12 +3,13 @@
 #ifndef GRNNODE_H
 #define GRNNODE_H
 
+#include "GrnBlockStore.h"
 #include "BaseList.h"
 #include "NamedObject.h"
 
 class GrnLink;
 
-class GrnNode : public NamedObject {
+class GrnNode : public NamedObject, public GrnBlockElement {
 public:
     GrnNode();
     ~GrnNode() override;

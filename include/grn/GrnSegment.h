@@ -3,6 +3,7 @@
 #ifndef GRNSEGMENT_H
 #define GRNSEGMENT_H
 
+#include "GrnBlockStore.h"
 #include "CodedObject.h"
 #include "GrnArc.h"
 #include "List.h"
@@ -13,7 +14,7 @@ class GrnWorldSpace;
 class GrnCtrlStation;
 class GrnSurvStation;
 
-class GrnSegment : public GrnArc, public CodedObject {
+class GrnSegment : public GrnArc, public CodedObject, public GrnBlockElement {
 public:
     enum Flags { LastInLink = 0x1, FirstInLink = 0x2, Entry = 0x10, Exit = 0x20 };
 

@@ -2,6 +2,7 @@
 #ifndef GRNSENSOR_H
 #define GRNSENSOR_H
 
+#include "GrnBlockStore.h"
 #include "CodedObject.h"
 #include "GrnPoint.h"
 
@@ -11,7 +12,7 @@ class GrnLink;
 class GrnSurvStation;
 class XgrnDrawingArea;
 
-class GrnSensor : public CodedObject {
+class GrnSensor : public CodedObject, public GrnBlockElement {
 public:
     GrnSensor();
     ~GrnSensor() override;

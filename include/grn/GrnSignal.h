@@ -3,6 +3,7 @@
 #ifndef GRNSIGNAL_H
 #define GRNSIGNAL_H
 
+#include "GrnBlockStore.h"
 #include "CodedObject.h"
 #include "GrnPoint.h"
 
@@ -12,7 +13,7 @@ class GrnLink;
 class GrnCtrlStation;
 class XgrnDrawingArea;
 
-class GrnSignal : public CodedObject {
+class GrnSignal : public CodedObject, public GrnBlockElement {
 public:
     GrnSignal();
     ~GrnSignal() override;

@@ -3,6 +3,7 @@
 #ifndef GRNSURVSTATION_H
 #define GRNSURVSTATION_H
 
+#include "GrnBlockStore.h"
 #include "BaseList.h"
 #include "CodedObject.h"
 
@@ -10,7 +11,7 @@ class GrnSegment;
 class GrnLink;
 class GrnSensor;
 
-class GrnSurvStation : public CodedObject {
+class GrnSurvStation : public CodedObject, public GrnBlockElement {
 public:
     GrnSurvStation();
     ~GrnSurvStation() override;
