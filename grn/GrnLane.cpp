@@ -12,7 +12,7 @@ static bool laneCodeSeen = false;
 
 GrnLane::GrnLane()
     : _index(0), _segment(nullptr), _rules(0), _fileRules(0), _connectivity(0), _stateBits(0),
-      _marks(0), _nUpLanes(0), _nDnLanes(0), _separate(false), _lanes()
+      _marks(0), _nUpInside(0), _nDnInside(0), _separate(false), _lanes()
 {}
 
 GrnLane::~GrnLane()
@@ -23,51 +23,49 @@ GrnLane::~GrnLane()
     }
 }
 
-void GrnLane::growArray(GrnLane **&array, int &capacity, int count)
+void GrnLane::appendTo(GrnLane **&array, int &count, GrnLane *lane)
 {
-    int larger = capacity < InsideLanes ? InsideLanes : 2 * capacity;
-    GrnLane **grown = new GrnLane *[larger];
-    for (int i = 0; i < count; i++) grown[i] = array[i];
-    delete[] array;
-    array = grown;
-    capacity = larger;
+    if (count >= InsideLanes && (count & (count - 1)) == 0) {
+        GrnLane **grown = new GrnLane *[2 * static_cast<size_t>(count)];
+        for (int i = 0; i < count; i++) grown[i] = array[i];
+        delete[] array;
+        array = grown;
+    }
+    array[count++] = lane;
 }
 
 void GrnLane::separateLanes()
 {
     GrnLane **up = new GrnLane *[InsideLanes];
     GrnLane **dn = new GrnLane *[InsideLanes];
-    for (int i = 0; i < _nUpLanes; i++) up[i] = _lanes.inside[i];
-    for (int i = 0; i < _nDnLanes; i++) dn[i] = _lanes.inside[InsideLanes - 1 - i];
+    int nUp = _nUpInside, nDn = _nDnInside;
+    for (int i = 0; i < nUp; i++) up[i] = _lanes.inside[i];
+    for (int i = 0; i < nDn; i++) dn[i] = _lanes.inside[InsideLanes - 1 - i];
     _lanes.separate.up = up;
     _lanes.separate.dn = dn;
-    _lanes.separate.upCapacity = InsideLanes;
-    _lanes.separate.dnCapacity = InsideLanes;
+    _lanes.separate.nUp = nUp;
+    _lanes.separate.nDn = nDn;
     _separate = true;
 }
 
 void GrnLane::addUpLane(GrnLane *lane)
 {
-    if (!_separate && _nUpLanes + _nDnLanes < InsideLanes) {
-        _lanes.inside[_nUpLanes++] = lane;
+    if (!_separate && _nUpInside + _nDnInside < InsideLanes) {
+        _lanes.inside[_nUpInside++] = lane;
         return;
     }
     if (!_separate) separateLanes();
-    if (_nUpLanes == _lanes.separate.upCapacity)
-        growArray(_lanes.separate.up, _lanes.separate.upCapacity, _nUpLanes);
-    _lanes.separate.up[_nUpLanes++] = lane;
+    appendTo(_lanes.separate.up, _lanes.separate.nUp, lane);
 }
 
 void GrnLane::addDnLane(GrnLane *lane)
 {
-    if (!_separate && _nUpLanes + _nDnLanes < InsideLanes) {
-        _lanes.inside[InsideLanes - 1 - _nDnLanes++] = lane;
+    if (!_separate && _nUpInside + _nDnInside < InsideLanes) {
+        _lanes.inside[InsideLanes - 1 - _nDnInside++] = lane;
         return;
     }
     if (!_separate) separateLanes();
-    if (_nDnLanes == _lanes.separate.dnCapacity)
-        growArray(_lanes.separate.dn, _lanes.separate.dnCapacity, _nDnLanes);
-    _lanes.separate.dn[_nDnLanes++] = lane;
+    appendTo(_lanes.separate.dn, _lanes.separate.nDn, lane);
 }
 
 void GrnLane::resetCodeOrder()

@@ -49,17 +49,17 @@ public:
     GrnLane *findDnLane(const GrnLane *lane) const;
     bool hasUpLane(const GrnLane *lane) const;
     bool hasDnLane(const GrnLane *lane) const;
-    int nUpLanes() const { return _nUpLanes; }
+    int nUpLanes() const { return _separate ? _lanes.separate.nUp : _nUpInside; }
     GrnLane *upLane(int i) const
     {
-        BASE_ASSERT(i >= 0 && i < _nUpLanes);
+        BASE_ASSERT(i >= 0 && i < nUpLanes());
         return _separate ? _lanes.separate.up[i] : _lanes.inside[i];
     }
     GrnLane *lastUpLane() const { return nUpLanes() > 0 ? upLane(nUpLanes() - 1) : nullptr; }
-    int nDnLanes() const { return _nDnLanes; }
+    int nDnLanes() const { return _separate ? _lanes.separate.nDn : _nDnInside; }
     GrnLane *dnLane(int i) const
     {
-        BASE_ASSERT(i >= 0 && i < _nDnLanes);
+        BASE_ASSERT(i >= 0 && i < nDnLanes());
         return _separate ? _lanes.separate.dn[i] : _lanes.inside[InsideLanes - 1 - i];
     }
     GrnLane *lastDnLane() const { return nDnLanes() > 0 ? dnLane(nDnLanes() - 1) : nullptr; }
@@ -109,9 +109,10 @@ private:
     // downstream ones from its back.
     enum { InsideLanes = 4 };
 
-    // Moves both lists to arrays of their own, with room for one more in each.
+    // Moves both lists to arrays of their own.
     void separateLanes();
-    static void growArray(GrnLane **&array, int &capacity, int count);
+    // Appends to an array of its own, which holds max(4, count rounded up to a power of 2).
+    static void appendTo(GrnLane **&array, int &count, GrnLane *lane);
 
     static bool _codesAscending;
     static int _lastCode;
@@ -123,17 +124,17 @@ private:
     int _connectivity;
     int _stateBits;
     int _marks;
-    int _nUpLanes;
-    int _nDnLanes;
-    // False while both lists fit inside the lane together.
+    // The counts while both lists fit inside the lane together (_separate false).
+    unsigned char _nUpInside;
+    unsigned char _nDnInside;
     bool _separate;
     union {
         GrnLane *inside[InsideLanes];
         struct {
             GrnLane **up;
             GrnLane **dn;
-            int upCapacity;
-            int dnCapacity;
+            int nUp;
+            int nDn;
         } separate;
     } _lanes;
 };

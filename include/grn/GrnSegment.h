@@ -105,16 +105,17 @@ private:
     static bool _codesAscending;
     static int _lastCode;
 
-    GrnLink *_link;
+    // In an order that leaves no gaps.
     int _index;
+    GrnLink *_link;
+    ListItem<GrnCtrlStation> *_ctrlStationItem;
+    ListItem<GrnSurvStation> *_survStationItem;
     int _firstLaneIndex;
     int _nLanes;
     float _grade;
     int _speedLimit;
     float _freeSpeed;
     float _linkOffset;
-    ListItem<GrnCtrlStation> *_ctrlStationItem;
-    ListItem<GrnSurvStation> *_survStationItem;
     int _stateBits;
     short _flags;
     short _perfFunctionIndex;

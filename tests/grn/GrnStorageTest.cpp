@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "GrnBlockStore.h"
+#include "GrnCodeIndex.h"
 #include "GrnTestNetwork.h"
 
+#include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,30 @@ TEST(GrnStorage, DerivedFactoriesMakeTheirOwnObjects)
     delete node;
     delete link;
     delete net;
+}
+
+TEST(GrnStorage, CodeIndexKeepsTheFirstPositionOfEveryCode)
+{
+    // Codes that share their low or high bits, extremes, and repeats, entered while the table
+    // grows from empty.
+    std::vector<int> codes = {0, INT_MAX, INT_MIN, -1, 1, 7, 7, 0, -1};
+    for (int i = 0; i < 3000; i++) codes.push_back(i << 16);
+    for (int i = 0; i < 3000; i++) codes.push_back(i * 1000 + 3);
+    for (int i = 0; i < 3000; i++) codes.push_back(-i * 7);
+    GrnCodeIndex index;
+    EXPECT_EQ(index.find(7), -1);
+    std::map<int, int> first;
+    for (int i = 0; i < (int)codes.size(); i++) {
+        index.insert(codes[i], i);
+        first.emplace(codes[i], i);
+        if (i == 100) index.reserve(50000);  // growing with entries in place
+    }
+    for (const auto &entry : first) EXPECT_EQ(index.find(entry.first), entry.second);
+    for (int absent : {5, 1 << 30, -3, 3000 << 16}) EXPECT_EQ(index.find(absent), -1);
+    index.clear();
+    EXPECT_EQ(index.find(7), -1);
+    index.insert(7, 3);
+    EXPECT_EQ(index.find(7), 3);
 }
 
 }  // namespace
