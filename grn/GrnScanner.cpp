@@ -3,10 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <system_error>
 
 GrnScanner::GrnScanner(const char *fileName)
     : GrnFlexLexer(nullptr, &std::cout), _fileName(fileName ? fileName : "")
@@ -41,6 +43,13 @@ int GrnScanner::LexerInput(char *buf, int maxSize)
 
 std::string GrnScanner::text(const char *delimiters) const
 {
+    std::string result;
+    text(delimiters, result);
+    return result;
+}
+
+void GrnScanner::text(const char *delimiters, std::string &into) const
+{
     const char *begin = YYText();
     int length = YYLeng();
     if (delimiters && delimiters[0] && length > 0 && begin[0] == delimiters[0]) {
@@ -51,7 +60,7 @@ std::string GrnScanner::text(const char *delimiters) const
         const void *close = memchr(begin, delimiters[1], static_cast<size_t>(length));
         if (close) length = static_cast<int>(static_cast<const char *>(close) - begin);
     }
-    return std::string(begin, static_cast<size_t>(length));
+    into.assign(begin, static_cast<size_t>(length));
 }
 
 int GrnScanner::integerValue() const
@@ -86,5 +95,15 @@ int GrnScanner::integerValue() const
 
 double GrnScanner::realValue() const
 {
-    return strtod(YYText(), nullptr);
+    // Straight from the token's characters, correctly rounded like strtod in the C locale;
+    // strtod itself takes what from_chars leaves (out of range values).
+    const char *begin = YYText();
+    const char *end = begin + YYLeng();
+    const char *p = begin;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    double value = 0;
+    std::from_chars_result r = std::from_chars(p, end, value);
+    if (r.ec != std::errc() || r.ptr != end) return strtod(begin, nullptr);
+    return negative ? -value : value;
 }

@@ -45,6 +45,8 @@ public:
     // at the first later occurrence of delimiters[1]: "[]" gives a section name's text, "\"\""
     // a string's text.
     std::string text(const char *delimiters) const;
+    // The same text, assigned to a string (whose storage is reused).
+    void text(const char *delimiters, std::string &into) const;
 
     // The current token as a number: an integer token with base detection ("0x" hexadecimal,
     // a leading "0" octal, else decimal; conversion stops at the first digit not valid in the
