@@ -1,8 +1,11 @@
 // Scanner of the road network file: opening the file and converting token texts.
 #include "GrnScanner.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -17,28 +20,34 @@ GrnScanner::GrnScanner(const char *fileName)
     bool usable = fileName != nullptr && stat(fileName, &info) == 0 &&
                   (S_ISREG(info.st_mode) || S_ISCHR(info.st_mode));
     if (usable) {
-        _input = new std::ifstream(fileName, std::ios::in | std::ios::binary);
-        usable = _input->is_open();
+        _fd = open(fileName, O_RDONLY | O_CLOEXEC);
+        usable = _fd >= 0;
     }
     if (!usable) {
         std::cerr << "Error:: cannot open input file <" << _fileName << ">" << std::endl;
         exit(-1);
     }
     if (S_ISREG(info.st_mode)) _fileSize = static_cast<long long>(info.st_size);
-    switch_streams(_input, nullptr);
+    // The scanner reads through LexerInput only; its stream stays unused.
+    yy_switch_to_buffer(yy_create_buffer(yyin, ReadSize));
 }
 
 GrnScanner::~GrnScanner()
 {
-    delete _input;
+    if (_fd >= 0) close(_fd);
 }
 
 int GrnScanner::LexerInput(char *buf, int maxSize)
 {
-    if (_input->eof() || _input->fail()) return _input->bad() ? -1 : 0;
-    _input->read(buf, maxSize);
-    if (_input->bad()) return -1;
-    return static_cast<int>(_input->gcount());
+    int total = 0;
+    while (total < maxSize) {
+        ssize_t n = read(_fd, buf + total, static_cast<size_t>(maxSize - total));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return total > 0 ? total : -1;
+        if (n == 0) break;
+        total += static_cast<int>(n);
+    }
+    return total;
 }
 
 std::string GrnScanner::text(const char *delimiters) const

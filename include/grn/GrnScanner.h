@@ -9,7 +9,6 @@
 #undef yyFlexLexer
 #endif
 
-#include <fstream>
 #include <string>
 
 class GrnScanner : public GrnFlexLexer {
@@ -26,8 +25,11 @@ public:
         String        // double quote, anything but a double quote, double quote
     };
 
-    // Size of the scanner's input buffer: no token, blank run or comment line may be longer.
+    // No token, blank run or comment line may be longer than this (the size of the input
+    // buffer the scanner once had).
     static const int BufferSize = 16384;
+    // The file is read in chunks of this size, straight into the scanner's buffer.
+    static const int ReadSize = 1 << 16;
 
     // Opens the file, which must exist and be a regular file or a character device; otherwise
     // writes "Error:: cannot open input file <name>" and ends the program with status -1.
@@ -59,6 +61,6 @@ protected:
 
 private:
     std::string _fileName;
-    std::ifstream *_input = nullptr;
+    int _fd = -1;
     long long _fileSize = 0;
 };
