@@ -85,6 +85,13 @@ int GrnScanner::integerValue() const
         base = 8;
     }
     uint32_t value = 0;  // 32-bit arithmetic, wrapping like the file's 32-bit fields
+    if (base == 10) {
+        // Decimal, the common case: only digits can follow.
+        for (uint32_t digit; (digit = static_cast<uint32_t>(*p - '0')) < 10; ++p)
+            value = value * 10 + digit;
+        if (negative) value = 0u - value;
+        return static_cast<int>(value);
+    }
     for (;; ++p) {
         uint32_t digit;
         if (*p >= '0' && *p <= '9')
@@ -111,6 +118,30 @@ double GrnScanner::realValue() const
     const char *p = begin;
     bool negative = false;
     if (*p == '+' || *p == '-') negative = *p++ == '-';
+
+    // Digits and a point only, at most 15 digits: the digits as an integer and the power of
+    // ten are both exact doubles, so one division rounds correctly, as strtod does.
+    static const double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    uint64_t digits = 0;
+    int nDigits = 0, nFraction = -1;
+    const char *q = p;
+    for (; q != end; ++q) {
+        if (*q >= '0' && *q <= '9') {
+            digits = digits * 10 + static_cast<uint64_t>(*q - '0');
+            nDigits++;
+            if (nFraction >= 0) nFraction++;
+        } else if (*q == '.' && nFraction < 0) {
+            nFraction = 0;
+        } else {
+            break;
+        }
+    }
+    if (q == end && nDigits <= 15) {
+        double value = static_cast<double>(digits) / powers[nFraction > 0 ? nFraction : 0];
+        return negative ? -value : value;
+    }
+
     double value = 0;
     std::from_chars_result r = std::from_chars(p, end, value);
     if (r.ec != std::errc() || r.ptr != end) return strtod(begin, nullptr);
