@@ -3,9 +3,9 @@
 #ifndef GRNLANE_H
 #define GRNLANE_H
 
-#include "GrnBlockStore.h"
 #include "BaseException.h"
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 #include "List.h"
 
 class GrnSegment;

@@ -3,9 +3,9 @@
 #ifndef GRNLINK_H
 #define GRNLINK_H
 
-#include "GrnBlockStore.h"
 #include "BaseList.h"
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 #include "List.h"
 
 class GrnNode;

@@ -3,8 +3,8 @@
 #ifndef GRNNODE_H
 #define GRNNODE_H
 
-#include "GrnBlockStore.h"
 #include "BaseList.h"
+#include "GrnBlockStore.h"
 #include "NamedObject.h"
 
 class GrnLink;

@@ -3,9 +3,9 @@
 #ifndef GRNSEGMENT_H
 #define GRNSEGMENT_H
 
-#include "GrnBlockStore.h"
 #include "CodedObject.h"
 #include "GrnArc.h"
+#include "GrnBlockStore.h"
 #include "List.h"
 
 class GrnLink;

@@ -2,8 +2,8 @@
 #ifndef GRNSENSOR_H
 #define GRNSENSOR_H
 
-#include "GrnBlockStore.h"
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 #include "GrnPoint.h"
 
 class GrnLane;

@@ -3,8 +3,8 @@
 #ifndef GRNSIGNAL_H
 #define GRNSIGNAL_H
 
-#include "GrnBlockStore.h"
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 #include "GrnPoint.h"
 
 class GrnLane;

@@ -3,9 +3,9 @@
 #ifndef GRNSURVSTATION_H
 #define GRNSURVSTATION_H
 
-#include "GrnBlockStore.h"
 #include "BaseList.h"
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 
 class GrnSegment;
 class GrnLink;
