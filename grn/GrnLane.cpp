@@ -13,10 +13,61 @@ static bool laneCodeSeen = false;
 
 GrnLane::GrnLane()
     : _index(0), _segment(nullptr), _rules(0), _fileRules(0), _connectivity(0), _stateBits(0),
-      _marks(0)
+      _marks(0), _nUpInside(0), _nDnInside(0), _separate(false), _lanes()
 {}
 
-GrnLane::~GrnLane() {}
+GrnLane::~GrnLane()
+{
+    if (_separate) {
+        delete[] _lanes.separate.up;
+        delete[] _lanes.separate.dn;
+    }
+}
+
+void GrnLane::appendTo(GrnLane **&array, int &count, GrnLane *lane)
+{
+    if (count >= InsideLanes && (count & (count - 1)) == 0) {
+        GrnLane **grown = new GrnLane *[2 * static_cast<size_t>(count)];
+        for (int i = 0; i < count; i++) grown[i] = array[i];
+        delete[] array;
+        array = grown;
+    }
+    array[count++] = lane;
+}
+
+void GrnLane::separateLanes()
+{
+    GrnLane **up = new GrnLane *[InsideLanes];
+    GrnLane **dn = new GrnLane *[InsideLanes];
+    int nUp = _nUpInside, nDn = _nDnInside;
+    for (int i = 0; i < nUp; i++) up[i] = _lanes.inside[i];
+    for (int i = 0; i < nDn; i++) dn[i] = _lanes.inside[InsideLanes - 1 - i];
+    _lanes.separate.up = up;
+    _lanes.separate.dn = dn;
+    _lanes.separate.nUp = nUp;
+    _lanes.separate.nDn = nDn;
+    _separate = true;
+}
+
+void GrnLane::addUpLane(GrnLane *lane)
+{
+    if (!_separate && _nUpInside + _nDnInside < InsideLanes) {
+        _lanes.inside[_nUpInside++] = lane;
+        return;
+    }
+    if (!_separate) separateLanes();
+    appendTo(_lanes.separate.up, _lanes.separate.nUp, lane);
+}
+
+void GrnLane::addDnLane(GrnLane *lane)
+{
+    if (!_separate && _nUpInside + _nDnInside < InsideLanes) {
+        _lanes.inside[InsideLanes - 1 - _nDnInside++] = lane;
+        return;
+    }
+    if (!_separate) separateLanes();
+    appendTo(_lanes.separate.dn, _lanes.separate.nDn, lane);
+}
 
 void GrnLane::resetCodeOrder()
 {

@@ -22,10 +22,11 @@ int GrnLink::_pathTableSize = 0;
 static const double SpeedFloor = 2.22;
 
 GrnLink::GrnLink()
-    : CodedObject(0), _index(0), _label(nullptr), _type(0), _upNode(nullptr), _dnNode(nullptr),
-      _nSegments(0), _firstSegmentIndex(0), _firstTurnIndex(255), _upIndex(0), _dnIndex(0),
-      _reachableTurns(0xff), _laneRules(0), _length(0), _freeFlowTime(0), _freeFlowSpeed(0),
-      _ctrlStations(1), _survStations(1), _pathArray1(nullptr), _pathArray2(nullptr), _stateBits(0)
+    : CodedObject(0), _index(0), _label(nullptr), _upNode(nullptr), _dnNode(nullptr), _type(0),
+      _firstSegmentIndex(0), _firstTurnIndex(255), _upIndex(0), _dnIndex(0), _laneRules(0),
+      _stateBits(0), _nSegments(0), _reachableTurns(0xff), _length(0), _freeFlowTime(0),
+      _freeFlowSpeed(0), _ctrlStations(1), _survStations(1), _pathArray1(nullptr),
+      _pathArray2(nullptr)
 {}
 
 GrnLink::~GrnLink()

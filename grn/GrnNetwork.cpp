@@ -19,9 +19,19 @@ GrnNetwork *GrnNetwork::_theInstance = nullptr;
 GrnNetwork::Maker GrnNetwork::_maker = nullptr;
 
 GrnNetwork::GrnNetwork()
-    : _nDestinations(0), _nLaneConnections(0), _nTurnProhibitors(0), _firstTollBoothIndex(0),
-      _nTollBooths(0), _currentSurvStation(nullptr), _currentCtrlStation(nullptr),
-      _totalLinkLength(0), _totalLaneLength(0)
+    : _labelBlocks(sizeof(GrnLabel), alignof(GrnLabel)),
+      _nodeBlocks(sizeof(GrnNode), alignof(GrnNode)),
+      _linkBlocks(sizeof(GrnLink), alignof(GrnLink)),
+      _segmentBlocks(sizeof(GrnSegment), alignof(GrnSegment)),
+      _laneBlocks(sizeof(GrnLane), alignof(GrnLane)),
+      _sensorBlocks(sizeof(GrnSensor), alignof(GrnSensor)),
+      _signalBlocks(sizeof(GrnSignal), alignof(GrnSignal)),
+      _survStationBlocks(sizeof(GrnSurvStation), alignof(GrnSurvStation)),
+      _ctrlStationBlocks(sizeof(GrnCtrlStation), alignof(GrnCtrlStation)),
+      _tollBoothBlocks(sizeof(GrnTollBooth), alignof(GrnTollBooth)), _nDestinations(0),
+      _nLaneConnections(0), _nTurnProhibitors(0), _firstTollBoothIndex(0), _nTollBooths(0),
+      _currentSurvStation(nullptr), _currentCtrlStation(nullptr), _totalLinkLength(0),
+      _totalLaneLength(0)
 {
     _theInstance = this;
     // A new network is a new file: station codes start again from 1, and the code order of
@@ -53,43 +63,43 @@ void GrnNetwork::setMaker(Maker maker)
 
 GrnLabel *GrnNetwork::newLabel()
 {
-    return new GrnLabel;
+    return _labelBlocks.make<GrnLabel>();
 }
 GrnNode *GrnNetwork::newNode()
 {
-    return new GrnNode;
+    return _nodeBlocks.make<GrnNode>();
 }
 GrnLink *GrnNetwork::newLink()
 {
-    return new GrnLink;
+    return _linkBlocks.make<GrnLink>();
 }
 GrnSegment *GrnNetwork::newSegment()
 {
-    return new GrnSegment;
+    return _segmentBlocks.make<GrnSegment>();
 }
 GrnLane *GrnNetwork::newLane()
 {
-    return new GrnLane;
+    return _laneBlocks.make<GrnLane>();
 }
 GrnSensor *GrnNetwork::newSensor()
 {
-    return new GrnSensor;
+    return _sensorBlocks.make<GrnSensor>();
 }
 GrnSignal *GrnNetwork::newSignal()
 {
-    return new GrnSignal;
+    return _signalBlocks.make<GrnSignal>();
 }
 GrnSurvStation *GrnNetwork::newSurvStation()
 {
-    return new GrnSurvStation;
+    return _survStationBlocks.make<GrnSurvStation>();
 }
 GrnCtrlStation *GrnNetwork::newCtrlStation()
 {
-    return new GrnCtrlStation;
+    return _ctrlStationBlocks.make<GrnCtrlStation>();
 }
 GrnTollBooth *GrnNetwork::newTollBooth()
 {
-    return new GrnTollBooth;
+    return _tollBoothBlocks.make<GrnTollBooth>();
 }
 
 bool GrnNetwork::appendNode(GrnNode *e)

@@ -92,16 +92,19 @@ int GrnParser::yylex(GrnBisonParser::value_type *value)
     case GrnScanner::Separator: return token::SEP;
     case GrnScanner::OpenBrace: return token::OPEN;
     case GrnScanner::CloseBrace: return token::CLOSE;
-    case GrnScanner::SectionName:
-        value->emplace<std::string>(_scanner.text("[]"));
-        return token::SECTION;
-    case GrnScanner::Integer: value->emplace<int>(_scanner.integerValue()); return token::INTEGER;
-    case GrnScanner::Real: value->emplace<double>(_scanner.realValue()); return token::REAL;
-    case GrnScanner::String:
-        value->emplace<std::string>(_scanner.text("\"\""));
-        return token::STRING;
+    case GrnScanner::SectionName: value->text = keepText("[]"); return token::SECTION;
+    case GrnScanner::Integer: value->integer = _scanner.integerValue(); return token::INTEGER;
+    case GrnScanner::Real: value->real = _scanner.realValue(); return token::REAL;
+    case GrnScanner::String: value->text = keepText("\"\""); return token::STRING;
     default: return token::YYEOF;
     }
+}
+
+const std::string *GrnParser::keepText(const char *delimiters)
+{
+    _lastText ^= 1;
+    _scanner.text(delimiters, _texts[_lastText]);
+    return &_texts[_lastText];
 }
 
 int GrnParser::clampedCapacity(Capacity list, int count) const

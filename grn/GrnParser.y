@@ -12,7 +12,6 @@
 %language "c++"
 %define api.namespace {grnparser}
 %define api.parser.class {GrnBisonParser}
-%define api.value.type variant
 %define parse.error simple
 %parse-param {GrnParser& driver}
 %lex-param {GrnParser& driver}
@@ -32,16 +31,25 @@ static int yylex(grnparser::GrnBisonParser::value_type* value, GrnParser& driver
 }
 }
 
+/* Plain values on the stack: the texts of section names and strings stay with GrnParser until
+   their record is complete. */
+%union {
+    int integer;
+    double real;
+    float number;
+    const std::string *text;
+}
+
 %token SEP "separator"
 %token OPEN "{"
 %token CLOSE "}"
-%token <std::string> SECTION "section name"
-%token <std::string> STRING "string"
-%token <int> INTEGER "integer"
-%token <double> REAL "real"
+%token <text> SECTION "section name"
+%token <text> STRING "string"
+%token <integer> INTEGER "integer"
+%token <real> REAL "real"
 
-%nterm <int> count
-%nterm <float> number
+%nterm <integer> count
+%nterm <number> number
 
 %%
 
@@ -58,7 +66,7 @@ network_file
     ;
 
 section_name
-    : SECTION                                   { driver.sectionName($1); }
+    : SECTION                                   { driver.sectionName(*$1); }
     ;
 
 count
@@ -74,7 +82,7 @@ number
 /* 1: [Title] */
 
 title_section
-    : section_name count STRING                 { driver.title($3); }
+    : section_name count STRING                 { driver.title(*$3); }
     ;
 
 /* 2: [Link Labels] */
@@ -90,7 +98,7 @@ labels
     ;
 
 label
-    : OPEN INTEGER STRING CLOSE                 { driver.label($2, $3); }
+    : OPEN INTEGER STRING CLOSE                 { driver.label($2, *$3); }
     ;
 
 /* 3: [Nodes] */
@@ -106,7 +114,7 @@ nodes
     ;
 
 node
-    : OPEN INTEGER INTEGER STRING CLOSE         { driver.node($2, $3, $4); }
+    : OPEN INTEGER INTEGER STRING CLOSE         { driver.node($2, $3, *$4); }
     ;
 
 /* 4: [Links], with their segments and lanes */

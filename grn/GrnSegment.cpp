@@ -17,8 +17,8 @@ static bool segmentCodeSeen = false;
 static const float SpeedFloor = 2.22f;
 
 GrnSegment::GrnSegment()
-    : _link(nullptr), _index(0), _firstLaneIndex(0), _nLanes(0), _grade(0), _speedLimit(0),
-      _freeSpeed(0), _linkOffset(0), _ctrlStationItem(nullptr), _survStationItem(nullptr),
+    : _index(0), _link(nullptr), _ctrlStationItem(nullptr), _survStationItem(nullptr),
+      _firstLaneIndex(0), _nLanes(0), _grade(0), _speedLimit(0), _freeSpeed(0), _linkOffset(0),
       _stateBits(0), _flags(0), _perfFunctionIndex(0)
 {}
 

@@ -5,12 +5,13 @@
 
 #include "BaseList.h"
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 
 class GrnSegment;
 class GrnLink;
 class GrnSignal;
 
-class GrnCtrlStation : public CodedObject {
+class GrnCtrlStation : public CodedObject, public GrnBlockElement {
 public:
     enum { TollPlaza = 16 };
 

@@ -2,9 +2,10 @@
 #ifndef GRNLABEL_H
 #define GRNLABEL_H
 
+#include "GrnBlockStore.h"
 #include "NamedObject.h"
 
-class GrnLabel : public NamedObject {
+class GrnLabel : public NamedObject, public GrnBlockElement {
 public:
     GrnLabel();
     ~GrnLabel() override;

@@ -3,8 +3,9 @@
 #ifndef GRNLANE_H
 #define GRNLANE_H
 
-#include "BaseList.h"
+#include "BaseException.h"
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 #include "List.h"
 
 class GrnSegment;
@@ -12,7 +13,7 @@ class GrnLink;
 class GrnCtrlStation;
 class GrnSurvStation;
 
-class GrnLane : public CodedObject {
+class GrnLane : public CodedObject, public GrnBlockElement {
 public:
     enum Connectivity {
         Rightmost = 0x1,
@@ -27,6 +28,8 @@ public:
 
     GrnLane();
     ~GrnLane() override;
+    GrnLane(const GrnLane &) = delete;
+    GrnLane &operator=(const GrnLane &) = delete;
     // "{" code " " rules "}" and a blank (defined with the writer).
     void print(std::ostream &os) const override;
 
@@ -40,17 +43,25 @@ public:
     virtual ListItem<GrnSurvStation> *survStationItem() const;
     virtual ListItem<GrnCtrlStation> *ctrlStationItem() const;
 
-    void addUpLane(GrnLane *lane) { _upLanes.append(lane); }
-    void addDnLane(GrnLane *lane) { _dnLanes.append(lane); }
+    void addUpLane(GrnLane *lane);
+    void addDnLane(GrnLane *lane);
     GrnLane *findUpLane(const GrnLane *lane) const;
     GrnLane *findDnLane(const GrnLane *lane) const;
     bool hasUpLane(const GrnLane *lane) const;
     bool hasDnLane(const GrnLane *lane) const;
-    int nUpLanes() const { return _upLanes.count(); }
-    GrnLane *upLane(int i) const { return _upLanes[i]; }
+    int nUpLanes() const { return _separate ? _lanes.separate.nUp : _nUpInside; }
+    GrnLane *upLane(int i) const
+    {
+        BASE_ASSERT(i >= 0 && i < nUpLanes());
+        return _separate ? _lanes.separate.up[i] : _lanes.inside[i];
+    }
     GrnLane *lastUpLane() const { return nUpLanes() > 0 ? upLane(nUpLanes() - 1) : nullptr; }
-    int nDnLanes() const { return _dnLanes.count(); }
-    GrnLane *dnLane(int i) const { return _dnLanes[i]; }
+    int nDnLanes() const { return _separate ? _lanes.separate.nDn : _nDnInside; }
+    GrnLane *dnLane(int i) const
+    {
+        BASE_ASSERT(i >= 0 && i < nDnLanes());
+        return _separate ? _lanes.separate.dn[i] : _lanes.inside[InsideLanes - 1 - i];
+    }
     GrnLane *lastDnLane() const { return nDnLanes() > 0 ? dnLane(nDnLanes() - 1) : nullptr; }
 
     GrnSegment *segment() const { return _segment; }
@@ -94,6 +105,15 @@ public:
     static void resetCodeOrder();
 
 private:
+    // Connected lanes kept inside the lane: upstream ones from the front of the array,
+    // downstream ones from its back.
+    enum { InsideLanes = 4 };
+
+    // Moves both lists to arrays of their own.
+    void separateLanes();
+    // Appends to an array of its own, which holds max(4, count rounded up to a power of 2).
+    static void appendTo(GrnLane **&array, int &count, GrnLane *lane);
+
     static bool _codesAscending;
     static int _lastCode;
 
@@ -101,11 +121,22 @@ private:
     GrnSegment *_segment;
     int _rules;
     int _fileRules;
-    BaseList<GrnLane *> _upLanes;
-    BaseList<GrnLane *> _dnLanes;
     int _connectivity;
     int _stateBits;
     int _marks;
+    // The counts while both lists fit inside the lane together (_separate false).
+    unsigned char _nUpInside;
+    unsigned char _nDnInside;
+    bool _separate;
+    union {
+        GrnLane *inside[InsideLanes];
+        struct {
+            GrnLane **up;
+            GrnLane **dn;
+            int nUp;
+            int nDn;
+        } separate;
+    } _lanes;
 };
 
 #endif

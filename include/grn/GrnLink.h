@@ -5,6 +5,7 @@
 
 #include "BaseList.h"
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 #include "List.h"
 
 class GrnNode;
@@ -15,7 +16,7 @@ class GrnPathPointer;
 class GrnCtrlStation;
 class GrnSurvStation;
 
-class GrnLink : public CodedObject {
+class GrnLink : public CodedObject, public GrnBlockElement {
 public:
     GrnLink();
     ~GrnLink() override;
@@ -136,18 +137,20 @@ public:
 private:
     static int _pathTableSize;
 
+    // In an order that leaves no gaps.
     int _index;
     GrnLabel *_label;
-    int _type;
     GrnNode *_upNode;
     GrnNode *_dnNode;
-    short _nSegments;
+    int _type;
     int _firstSegmentIndex;
     int _firstTurnIndex;
     int _upIndex;
     int _dnIndex;
-    unsigned char _reachableTurns;
     int _laneRules;
+    int _stateBits;
+    short _nSegments;
+    unsigned char _reachableTurns;
     double _length;
     double _freeFlowTime;
     double _freeFlowSpeed;
@@ -156,7 +159,6 @@ private:
     List<GrnSurvStation> _survStations;
     GrnPath **_pathArray1;
     GrnPath **_pathArray2;
-    int _stateBits;
 };
 
 #endif

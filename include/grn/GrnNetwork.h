@@ -6,9 +6,10 @@
 
 #include "BaseList.h"
 #include "BaseString.h"
+#include "GrnBlockStore.h"
+#include "GrnCodeIndex.h"
 
 #include <iosfwd>
-#include <unordered_map>
 
 class GrnNode;
 class GrnLink;
@@ -21,20 +22,20 @@ class GrnSurvStation;
 class GrnCtrlStation;
 class GrnTollBooth;
 
-// A list of elements in creation order with a hash index by code beside it; the first
-// element in list order wins a lookup. Appending and assigning need the element's class
-// complete, so the network defines those operations out of line.
+// A list of elements in creation order with an index by code beside it; the first element in
+// list order wins a lookup. Appending and assigning need the element's class complete, so the
+// network defines those operations out of line.
 template <class T> class GrnElementList {
 public:
     T *find(int code) const
     {
-        auto it = _index.find(code);
-        return it == _index.end() ? nullptr : it->second;
+        int i = _index.find(code);
+        return i < 0 ? nullptr : _list[i];
     }
     bool append(T *e)
     {
         if (!_list.append(e)) return false;
-        _index.emplace(e->code(), e);
+        _index.insert(e->code(), _list.count() - 1);
         return true;
     }
     T *last() const { return _list.count() > 0 ? _list[_list.count() - 1] : nullptr; }
@@ -45,7 +46,7 @@ public:
     bool reserve(int n)
     {
         if (n <= _list.capacity()) return true;
-        _index.reserve((size_t)n);
+        _index.reserve(n);
         return _list.resize(n);
     }
     const BaseList<T *> &list() const { return _list; }
@@ -58,12 +59,13 @@ public:
     void reindex()
     {
         _index.clear();
-        for (int i = 0; i < _list.count(); i++) _index.emplace(_list[i]->code(), _list[i]);
+        _index.reserve(_list.count());
+        for (int i = 0; i < _list.count(); i++) _index.insert(_list[i]->code(), i);
     }
 
 private:
     BaseList<T *> _list;
-    std::unordered_map<int, T *> _index;
+    GrnCodeIndex _index;
 };
 
 class GrnNetwork {
@@ -82,7 +84,9 @@ public:
     // Registers the maker that GrnNetwork::the uses (null restores the default).
     static void setMaker(Maker maker);
 
-    // Factories: they only construct; elements register themselves in their init.
+    // Factories: they only construct; elements register themselves in their init. These place
+    // the elements in the network's blocks (see GrnBlockStore); a derived factory may make
+    // objects of its own classes with new instead.
     virtual GrnLabel *newLabel();
     virtual GrnNode *newNode();
     virtual GrnLink *newLink();
@@ -232,6 +236,18 @@ private:
 
     static GrnNetwork *_theInstance;
     static Maker _maker;
+
+    // Blocks of the elements that the factories above make, one store per class.
+    GrnBlockStore _labelBlocks;
+    GrnBlockStore _nodeBlocks;
+    GrnBlockStore _linkBlocks;
+    GrnBlockStore _segmentBlocks;
+    GrnBlockStore _laneBlocks;
+    GrnBlockStore _sensorBlocks;
+    GrnBlockStore _signalBlocks;
+    GrnBlockStore _survStationBlocks;
+    GrnBlockStore _ctrlStationBlocks;
+    GrnBlockStore _tollBoothBlocks;
 
     BaseString _fileName;
     BaseString _title;

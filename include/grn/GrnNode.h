@@ -4,11 +4,12 @@
 #define GRNNODE_H
 
 #include "BaseList.h"
+#include "GrnBlockStore.h"
 #include "NamedObject.h"
 
 class GrnLink;
 
-class GrnNode : public NamedObject {
+class GrnNode : public NamedObject, public GrnBlockElement {
 public:
     GrnNode();
     ~GrnNode() override;

@@ -84,7 +84,13 @@ private:
         return element;
     }
 
+    // The current token's text without its delimiters, in the text slot after the last one
+    // used: a record holds at most one text, so two slots keep it until the record is complete.
+    const std::string *keepText(const char *delimiters);
+
     GrnScanner _scanner;
     GrnNetwork *_network = nullptr;
     const void *_element = nullptr;
+    std::string _texts[2];
+    int _lastText = 0;
 };

@@ -1,4 +1,5 @@
-// A point in the plane (native or world coordinates).
+// A point in the plane (native or world coordinates). A plain value: no virtual functions, so
+// that the arcs of every segment stay small.
 #ifndef GRNPOINT_H
 #define GRNPOINT_H
 
@@ -13,7 +14,6 @@ public:
     GrnPoint(const GrnPoint &a, const GrnPoint &b, double t)
         : _x(a._x * t + b._x * (1 - t)), _y(a._y * t + b._y * (1 - t))
     {}
-    virtual ~GrnPoint() {}
 
     GrnPoint &operator=(const GrnPoint &p)
     {
@@ -29,14 +29,14 @@ public:
         _y = y;
         return *this;
     }
-    virtual int init(double x, double y)
+    int init(double x, double y)
     {
         _x = x;
         _y = y;
         return 0;
     }
     // x, one blank, y, in the stream's current number format.
-    virtual void print(std::ostream &os) const;
+    void print(std::ostream &os) const;
 
     double x() const { return _x; }
     double y() const { return _y; }

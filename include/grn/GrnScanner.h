@@ -9,7 +9,6 @@
 #undef yyFlexLexer
 #endif
 
-#include <fstream>
 #include <string>
 
 class GrnScanner : public GrnFlexLexer {
@@ -26,8 +25,11 @@ public:
         String        // double quote, anything but a double quote, double quote
     };
 
-    // Size of the scanner's input buffer: no token, blank run or comment line may be longer.
+    // No token, blank run or comment line may be longer than this (the size of the input
+    // buffer the scanner once had).
     static const int BufferSize = 16384;
+    // The file is read in chunks of this size, straight into the scanner's buffer.
+    static const int ReadSize = 1 << 16;
 
     // Opens the file, which must exist and be a regular file or a character device; otherwise
     // writes "Error:: cannot open input file <name>" and ends the program with status -1.
@@ -45,6 +47,8 @@ public:
     // at the first later occurrence of delimiters[1]: "[]" gives a section name's text, "\"\""
     // a string's text.
     std::string text(const char *delimiters) const;
+    // The same text, assigned to a string (whose storage is reused).
+    void text(const char *delimiters, std::string &into) const;
 
     // The current token as a number: an integer token with base detection ("0x" hexadecimal,
     // a leading "0" octal, else decimal; conversion stops at the first digit not valid in the
@@ -57,6 +61,6 @@ protected:
 
 private:
     std::string _fileName;
-    std::ifstream *_input = nullptr;
+    int _fd = -1;
     long long _fileSize = 0;
 };

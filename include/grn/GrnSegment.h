@@ -5,6 +5,7 @@
 
 #include "CodedObject.h"
 #include "GrnArc.h"
+#include "GrnBlockStore.h"
 #include "List.h"
 
 class GrnLink;
@@ -13,7 +14,7 @@ class GrnWorldSpace;
 class GrnCtrlStation;
 class GrnSurvStation;
 
-class GrnSegment : public GrnArc, public CodedObject {
+class GrnSegment : public GrnArc, public CodedObject, public GrnBlockElement {
 public:
     enum Flags { LastInLink = 0x1, FirstInLink = 0x2, Entry = 0x10, Exit = 0x20 };
 
@@ -104,16 +105,17 @@ private:
     static bool _codesAscending;
     static int _lastCode;
 
-    GrnLink *_link;
+    // In an order that leaves no gaps.
     int _index;
+    GrnLink *_link;
+    ListItem<GrnCtrlStation> *_ctrlStationItem;
+    ListItem<GrnSurvStation> *_survStationItem;
     int _firstLaneIndex;
     int _nLanes;
     float _grade;
     int _speedLimit;
     float _freeSpeed;
     float _linkOffset;
-    ListItem<GrnCtrlStation> *_ctrlStationItem;
-    ListItem<GrnSurvStation> *_survStationItem;
     int _stateBits;
     short _flags;
     short _perfFunctionIndex;

@@ -3,6 +3,7 @@
 #define GRNSENSOR_H
 
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 #include "GrnPoint.h"
 
 class GrnLane;
@@ -11,7 +12,7 @@ class GrnLink;
 class GrnSurvStation;
 class XgrnDrawingArea;
 
-class GrnSensor : public CodedObject {
+class GrnSensor : public CodedObject, public GrnBlockElement {
 public:
     GrnSensor();
     ~GrnSensor() override;

@@ -4,6 +4,7 @@
 #define GRNSIGNAL_H
 
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 #include "GrnPoint.h"
 
 class GrnLane;
@@ -12,7 +13,7 @@ class GrnLink;
 class GrnCtrlStation;
 class XgrnDrawingArea;
 
-class GrnSignal : public CodedObject {
+class GrnSignal : public CodedObject, public GrnBlockElement {
 public:
     GrnSignal();
     ~GrnSignal() override;

@@ -5,12 +5,13 @@
 
 #include "BaseList.h"
 #include "CodedObject.h"
+#include "GrnBlockStore.h"
 
 class GrnSegment;
 class GrnLink;
 class GrnSensor;
 
-class GrnSurvStation : public CodedObject {
+class GrnSurvStation : public CodedObject, public GrnBlockElement {
 public:
     GrnSurvStation();
     ~GrnSurvStation() override;

@@ -1,0 +1,57 @@
+// Storage of the network's elements: the network's own factories place the elements of one
+// class one after another in large blocks, in creation order, instead of allocating each one.
+//
+// Elements keep their ordinary delete (through GrnBlockElement): deleting an element that lies
+// in a block runs its destructor and leaves its place unused, deleting one that a derived
+// factory made with new frees it as usual. The blocks go with their store (the network's), so
+// an element made by the network's own factories must not outlive the network.
+#ifndef GRNBLOCKSTORE_H
+#define GRNBLOCKSTORE_H
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+class GrnBlockStore {
+public:
+    GrnBlockStore(std::size_t objectSize, std::size_t alignment);
+    ~GrnBlockStore();
+    GrnBlockStore(const GrnBlockStore &) = delete;
+    GrnBlockStore &operator=(const GrnBlockStore &) = delete;
+
+    // Uninitialised room for one object; throws std::bad_alloc like new when memory runs out.
+    void *allocate()
+    {
+        if (_next == _end) grow();
+        void *p = _next;
+        _next += _objectSize;
+        return p;
+    }
+    // A default-constructed T (of the size and alignment the store was made for) in the store.
+    template <class T> T *make() { return ::new (allocate()) T; }
+
+    // True when p lies in a block of a store that still exists.
+    static bool contains(const void *p);
+
+private:
+    void grow();
+
+    std::size_t _objectSize;
+    std::size_t _blockObjects;
+    char *_next = nullptr;
+    char *_end = nullptr;
+    std::vector<char *> _blocks;
+};
+
+// Base of the element classes that the network's factories place in blocks: new allocates as
+// usual, delete frees only what did not come from a block.
+class GrnBlockElement {
+public:
+    static void *operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void *p)
+    {
+        if (p != nullptr && !GrnBlockStore::contains(p)) ::operator delete(p);
+    }
+};
+
+#endif

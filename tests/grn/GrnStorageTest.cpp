@@ -1,0 +1,136 @@
+// Where elements live: the network's own factories place them in blocks, derived factories
+// make their own objects, and delete stays sound for both; the lanes' connection lists, kept
+// inside the lane while short.
+#include <gtest/gtest.h>
+
+#include "GrnBlockStore.h"
+#include "GrnCodeIndex.h"
+#include "GrnTestNetwork.h"
+
+#include <climits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(GrnStorage, LaneConnectionListsKeepTheirOrderPastTheInsideLimit)
+{
+    // 'u' adds an upstream lane, 'd' a downstream one (the next of the pool each time).
+    const char *sequences[] = {"",      "u",     "d",     "uuuu",  "dddd",  "uudd",
+                               "uuuuu", "ddddd", "ududu", "dddud", "uuudd", "uuuuuuuuuudddddddddd"};
+    for (const char *seq : sequences) {
+        GrnLane lane;
+        std::vector<GrnLane> pool(20);
+        std::vector<GrnLane *> up, dn;
+        for (int i = 0; seq[i]; i++) {
+            pool[i].setCode(100 + i);
+            if (seq[i] == 'u') {
+                lane.addUpLane(&pool[i]);
+                up.push_back(&pool[i]);
+            } else {
+                lane.addDnLane(&pool[i]);
+                dn.push_back(&pool[i]);
+            }
+        }
+        SCOPED_TRACE(seq);
+        ASSERT_EQ(lane.nUpLanes(), (int)up.size());
+        ASSERT_EQ(lane.nDnLanes(), (int)dn.size());
+        for (size_t i = 0; i < up.size(); i++) {
+            EXPECT_EQ(lane.upLane((int)i), up[i]);
+            EXPECT_TRUE(lane.hasUpLane(up[i]));
+            EXPECT_FALSE(lane.hasDnLane(up[i]));
+        }
+        for (size_t i = 0; i < dn.size(); i++) {
+            EXPECT_EQ(lane.dnLane((int)i), dn[i]);
+            EXPECT_EQ(lane.findDnLane(dn[i]), dn[i]);
+            EXPECT_EQ(lane.findUpLane(dn[i]), nullptr);
+        }
+        EXPECT_EQ(lane.lastUpLane(), up.empty() ? nullptr : up.back());
+        EXPECT_EQ(lane.lastDnLane(), dn.empty() ? nullptr : dn.back());
+    }
+}
+
+TEST(GrnStorage, OwnFactoriesUseBlocksAndDeleteFreesOnlyWhatNewMade)
+{
+    GrnNetwork *net = new GrnNetwork;
+    std::vector<GenericObject *> made;
+    for (int i = 0; i < 500; i++) {
+        GrnLane *lane = net->newLane();
+        EXPECT_TRUE(GrnBlockStore::contains(lane));
+        // One lane with lists of its own, so that deleting it must free them.
+        if (i == 7)
+            for (int k = 0; k < 6; k++) lane->addDnLane(lane);
+        made.push_back(lane);
+    }
+    // Made in creation order within a block.
+    EXPECT_LT(static_cast<void *>(made[0]), static_cast<void *>(made[1]));
+    made.push_back(net->newLabel());
+    made.push_back(net->newNode());
+    made.push_back(net->newLink());
+    made.push_back(net->newSegment());
+    made.push_back(net->newSensor());
+    made.push_back(net->newSignal());
+    made.push_back(net->newSurvStation());
+    made.push_back(net->newCtrlStation());
+    made.push_back(net->newTollBooth());
+    for (GenericObject *e : made) EXPECT_TRUE(GrnBlockStore::contains(dynamic_cast<void *>(e)));
+
+    // An object made with new is not in a block, also when its class is an element class.
+    GrnLane *own = new GrnLane;
+    EXPECT_FALSE(GrnBlockStore::contains(own));
+    delete own;
+
+    // Deleting an element from a block runs its destructor (freeing what it holds) and
+    // leaves the block alone; the blocks go with the network.
+    for (GenericObject *e : made) delete e;
+    void *first = made[0];
+    delete net;
+    EXPECT_FALSE(GrnBlockStore::contains(first));
+}
+
+TEST(GrnStorage, DerivedFactoriesMakeTheirOwnObjects)
+{
+    GrnNetwork *net = new DrawableTestNetwork;
+    GrnLane *lane = net->newLane();
+    GrnSegment *segment = net->newSegment();
+    GrnNode *node = net->newNode();
+    GrnLink *link = net->newLink();
+    EXPECT_NE(dynamic_cast<GrnDrawableLane *>(lane), nullptr);
+    EXPECT_FALSE(GrnBlockStore::contains(dynamic_cast<void *>(lane)));
+    EXPECT_FALSE(GrnBlockStore::contains(dynamic_cast<void *>(segment)));
+    EXPECT_FALSE(GrnBlockStore::contains(dynamic_cast<void *>(node)));
+    // Classes the derived network does not make itself still come from its blocks.
+    EXPECT_TRUE(GrnBlockStore::contains(link));
+    delete lane;
+    delete segment;
+    delete node;
+    delete link;
+    delete net;
+}
+
+TEST(GrnStorage, CodeIndexKeepsTheFirstPositionOfEveryCode)
+{
+    // Codes that share their low or high bits, extremes, and repeats, entered while the table
+    // grows from empty.
+    std::vector<int> codes = {0, INT_MAX, INT_MIN, -1, 1, 7, 7, 0, -1};
+    for (int i = 0; i < 3000; i++) codes.push_back(i << 16);
+    for (int i = 0; i < 3000; i++) codes.push_back(i * 1000 + 3);
+    for (int i = 0; i < 3000; i++) codes.push_back(-i * 7);
+    GrnCodeIndex index;
+    EXPECT_EQ(index.find(7), -1);
+    std::map<int, int> first;
+    for (int i = 0; i < (int)codes.size(); i++) {
+        index.insert(codes[i], i);
+        first.emplace(codes[i], i);
+        if (i == 100) index.reserve(50000);  // growing with entries in place
+    }
+    for (const auto &entry : first) EXPECT_EQ(index.find(entry.first), entry.second);
+    for (int absent : {5, 1 << 30, -3, 3000 << 16}) EXPECT_EQ(index.find(absent), -1);
+    index.clear();
+    EXPECT_EQ(index.find(7), -1);
+    index.insert(7, 3);
+    EXPECT_EQ(index.find(7), 3);
+}
+
+}  // namespace
