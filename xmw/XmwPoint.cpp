@@ -1,0 +1,17 @@
+// Integer window point.
+#include "XmwPoint.h"
+
+#include <cmath>
+
+int XmwPoint::distance(const XmwPoint &other) const
+{
+    // The differences in double: two far points must not overflow an int when squared.
+    double dx = double(other._x) - double(_x);
+    double dy = double(other._y) - double(_y);
+    return int(std::sqrt(dx * dx + dy * dy));
+}
+
+std::ostream &operator<<(std::ostream &stream, const XmwPoint &point)
+{
+    return stream << point.x() << " " << point.y();
+}
