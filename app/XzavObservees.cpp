@@ -14,8 +14,7 @@ XzavObservees *XzavObservees::the()
     return instance;
 }
 
-XzavObservees::XzavObservees()
-    : _demoParam_oe(new KrnObservee<XzavDemoParam>(XzavDemoParam::the()))
+XzavObservees::XzavObservees() : _demoParam_oe(new KrnObservee<XzavDemoParam>(XzavDemoParam::the()))
 {}
 
 XzavObservees::~XzavObservees() {}
