@@ -4,6 +4,8 @@
 #include "AppFixture.h"
 
 #include "ClkTimeLine.h"
+#include "KrnCmd.h"
+#include "KrnDispatcher.h"
 #include "XzavDemoParam.h"
 #include "XzavSymImpl.h"
 
@@ -175,6 +177,44 @@ TEST(MainWindow, DemoCycleAtFastSpeedWithPauseAndRestart)
     ASSERT_TRUE(pumpUntil([] { return demoSecond() >= 61; }));
     EXPECT_EQ(cell(find("*xzavDemoClock")), "07:17:15");
     clickOn(demo);
+}
+
+// An undoable, published command whose descriptions are texts it owns (a literal here): the
+// message centre copies them and never frees them.
+class MarkCmd : public KrnCmd {
+public:
+    MarkCmd(const char *stateText) : KrnCmd("markCmd", 1), _stateText(stateText) {}
+    void doit(void *) override {}
+    const char *description() override { return "Marked"; }
+    const char *stateDescription(void *) override { return _stateText; }
+
+private:
+    const char *_stateText;
+};
+
+TEST(MainWindow, PublishedCommandsAndTheirUndoAreLogged)
+{
+    app();
+    Widget msg = find("*msgCtr");
+    Widget undo = find("*undoBtn");
+    EXPECT_FALSE(XtIsSensitive(undo));
+    static MarkCmd literal("literal"), empty(nullptr);
+    KrnDispatcher::the()->dispatchCmd(&literal);
+    pump(0.1);
+    EXPECT_EQ(lastLine(text(msg)), "2: Marked [ literal ]");
+    KrnDispatcher::the()->dispatchCmd(&empty);
+    pump(0.1);
+    EXPECT_EQ(lastLine(text(msg)), "3: Marked [  ]");
+    EXPECT_TRUE(XtIsSensitive(undo));
+    EXPECT_TRUE(XtIsSensitive(menuItem("undo")));
+    clickOn(undo);
+    EXPECT_EQ(lastLine(text(msg)), "4: Undo [ Marked [  ]  ]");
+    clickOn(undo);
+    EXPECT_EQ(lastLine(text(msg)), "5: Undo [ Marked [ literal ]  ]");
+    EXPECT_FALSE(XtIsSensitive(undo));
+    EXPECT_FALSE(XtIsSensitive(menuItem("undo")));
+    // The last line stays in view: the insertion point follows the text.
+    EXPECT_EQ(XmTextGetInsertionPosition(msg), XmTextGetLastPosition(msg));
 }
 
 TEST(MainWindowExit, ExitButtonEndsWithStatus0)

@@ -22,8 +22,9 @@
 namespace {
 
 const std::string kProgram = XZAV_BINARY_DIR "/xzav";
-const std::string kBanner = "\n" + std::string(51, '-') + "\n               Xzav Version 1.0 beta\n" +
-                            std::string(51, '-') + "\n\n";
+const std::string kBanner = "\n" + std::string(51, '-') +
+                            "\n               Xzav Version 1.0 beta\n" + std::string(51, '-') +
+                            "\n\n";
 
 struct Child {
     pid_t pid = -1;
@@ -110,7 +111,8 @@ TEST(ProgramCommandLine, EndsBeforeTheDisplayWithExactOutputAndStatus)
     Outcome malformed = runWithoutDisplay({"-f", bad});
     EXPECT_EQ(malformed.status, 255);
     EXPECT_EQ(malformed.out.find(kBanner + "Parsing xzav init file <" + bad + ">\n"), 0u);
-    EXPECT_NE(malformed.err.find("parse error (" + bad + ":3)"), std::string::npos) << malformed.err;
+    EXPECT_NE(malformed.err.find("parse error (" + bad + ":3)"), std::string::npos)
+        << malformed.err;
     EXPECT_EQ(malformed.out.find("Loading "), std::string::npos);
 }
 
@@ -183,8 +185,8 @@ TEST(ProgramWindow, FindsItsResourceFileFromAnyDirectoryAndExitsFromTheMenu)
     ASSERT_NE(w, 0u) << xzavtest::readFile(c.err);
     XCloseDisplay(dpy);
     // The exit item's accelerator, typed into the window.
-    std::string command = "xdotool windowfocus --sync " + std::to_string(w) +
-                          " key ctrl+q >/dev/null 2>&1";
+    std::string command =
+        "xdotool windowfocus --sync " + std::to_string(w) + " key ctrl+q >/dev/null 2>&1";
     EXPECT_EQ(system(command.c_str()), 0);
     EXPECT_EQ(finish(c), 0);
     std::string out = xzavtest::readFile(c.out);
