@@ -305,5 +305,16 @@ TEST_F(WrappersTest, PlotCallbacksReachMemberFunctionsAndSurviveTheWidget)
     delete p;
 }
 
+TEST_F(WrappersTest, GettersRefuseAWidgetWithoutWrapper)
+{
+    build("wrapB", resources);
+    Widget press = find("*press");
+    EXPECT_DEATH(XmwListItem::getXmwListItem(press), "ptr != __null");
+    EXPECT_DEATH(XmwMatrixItem::getXmwMatrixItem(press), "ptr != __null");
+    EXPECT_DEATH(XmwOptionList::getXmwOptionList(press), "ptr != __null");
+    EXPECT_DEATH(XmwTab::getXmwTab(press), "ptr != __null");
+    EXPECT_DEATH(XmwSciPlot::getXmwSciPlot(press), "ptr != __null");
+}
+
 }  // namespace
 }  // namespace xmwtest
