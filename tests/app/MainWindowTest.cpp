@@ -7,6 +7,7 @@
 #include "KrnCmd.h"
 #include "KrnDispatcher.h"
 #include "XzavDemoParam.h"
+#include "XmtSymbols.h"
 #include "XzavSymImpl.h"
 
 #include <Xm/ToggleB.h>
@@ -62,6 +63,14 @@ TEST(MainWindow, StartsWithMessagesStatusAndSensitivity)
         ASSERT_NE(menuItem(i.name), nullptr) << i.name;
         EXPECT_EQ(XtIsSensitive(menuItem(i.name)) != 0, i.sensitive) << i.name;
     }
+    // The application's symbols are known to the tools layer by name.
+    for (const char *name :
+         {"showTips", "runMode", "tools", "predictTimeTools", "viewType", "segmentThicknessCode",
+          "segmentColorCode", "sensorTypes", "sensorLabel", "sensorColorCode", "signalTypes",
+          "isSignalLabelOn", "isMapFeaturesOn", "isVersionLabelOn", "isDemoModeOn",
+          "isDemoPauseOn"})
+        EXPECT_NE(XmtLookupSymbol(name), nullptr) << name;
+    EXPECT_EQ(XzavSymbols::the()->sensorColorCode().value(), 3);
     // Pressing the insensitive status button does nothing.
     clickOn(find("*netBtn"));
     EXPECT_EQ(text(find("*netCtr")), "Not Connected.\n");
