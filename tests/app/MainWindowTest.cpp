@@ -188,6 +188,28 @@ TEST(MainWindow, DemoCycleAtFastSpeedWithPauseAndRestart)
     clickOn(demo);
 }
 
+// Restarting the demo timer while demo steps run (each step lets pending events through) never
+// leaves two timers armed: the demo keeps its pace of one demo second per speed period.
+TEST(MainWindow, RestartingTheDemoTimerDuringStepsKeepsOneTimer)
+{
+    app();
+    typeInto(find("*speed"), "20");
+    ASSERT_EQ(XzavDemoParam::the()->speed(), 20);
+    Widget demo = find("*demoModeBtn");
+    clickOn(demo);
+    ASSERT_TRUE(XmToggleButtonGetState(demo));
+    for (int i = 0; i < 6; ++i) clickOn(find("*demoRstBtn"));
+    long from = demoSecond();
+    pump(1.0);
+    long steps = demoSecond() - from;
+    EXPECT_GT(steps, 10);
+    EXPECT_LE(steps, 60) << "more than one demo timer";
+    clickOn(demo);
+    long stopped = demoSecond();
+    pump(0.3);
+    EXPECT_EQ(demoSecond(), stopped);
+}
+
 // An undoable, published command whose descriptions are texts it owns (a literal here): the
 // message centre copies them and never frees them.
 class MarkCmd : public KrnCmd {
