@@ -130,6 +130,8 @@ XgrnDrawingArea::XgrnDrawingArea(Widget area, XgrnViewWindow *drawingWindow)
 
 XgrnDrawingArea::~XgrnDrawingArea()
 {
+    // The legend belongs to its area; it goes with it rather than outliving every closed view.
+    delete _legend;
     delete _state;
 }
 

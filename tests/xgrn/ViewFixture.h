@@ -69,13 +69,20 @@ inline void settle()
     }
 }
 
-// The sample network with its geometry, read once through the model's open command.
+// The network file of the test program (the sample network unless set before first use).
+inline std::string &networkPath()
+{
+    static std::string path = xzavtest::sourcePath("data/corridor.dat");
+    return path;
+}
+
+// The program's network, read once through the model's open command.
 inline XgrnNetwork *corridor()
 {
     static XgrnNetwork *net = nullptr;
     if (!net) {
         GrnOpenNetworkCmd cmd("openNetwork", 1);
-        cmd.setFileName(xzavtest::sourcePath("data/corridor.dat").c_str());
+        cmd.setFileName(networkPath().c_str());
         void *state = cmd.newState();
         xzavtest::Capture out(1);
         cmd.doit(state);
