@@ -2,7 +2,16 @@
 
 #include "GrnDrawableSegment.h"
 #include "GrnLane.h"
+#include "GenericValue.h"
+#include "GenericVariable.h"
 #include "GrnLink.h"
+#include "GrnNode.h"
+#include "GrnPath.h"
+#include "GrnSensor.h"
+#include "GrnSignal.h"
+#include "XgrnLane.h"
+#include "XgrnNode.h"
+#include "XmtImage.h"
 #include "GrnLogNormalizer.h"
 #include "GrnNormalizer.h"
 #include "GrnWorldSpace.h"
@@ -12,6 +21,8 @@
 #include "XgrnState.h"
 #include "XmtSymbols.h"
 #include "XmwColor.h"
+#include "XmwAppImpl.h"
+#include "XmwApplication.h"
 #include "XmwFont.h"
 
 #include <X11/Intrinsic.h>
@@ -19,6 +30,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <deque>
 #include <iostream>
@@ -669,6 +681,7 @@ void XgrnDrawingArea::redraw()
         setCopyMode();
         _legend->draw(this, 3);
     }
+    if (_symbols.isVersionLabelOn) drawVersionLabel();
     if (widget()) {
         XtAppContext app = XtWidgetToApplicationContext(widget());
         while (XtAppPending(app)) XtAppProcessEvent(app, XtIMAll);
@@ -938,4 +951,168 @@ std::string XgrnDrawingArea::describePoint(const XmwPoint &p) const
     std::ostringstream text;
     text << "X(" << p.x() << " " << p.y() << ") World(" << w << ") Database(" << n << ")";
     return text.str();
+}
+
+// Element lookup.
+
+std::string XgrnDrawingArea::showElement(int kind, const char *codeText, const char *text,
+                                         int flags)
+{
+    static const char *kinds[] = {"node",   "link",   "segment", "lane",
+                                  "sensor", "signal", "od",      "path"};
+    if (kind < 0 || kind > 7 || !_network) return std::string();
+    const char *ct = codeText ? codeText : "";
+    int code = std::atoi(ct);
+    bool found = false;
+    switch (kind) {
+    case 0:
+        if (XgrnNode *n = static_cast<XgrnNode *>(_network->findNode(code))) {
+            markPoint(n->position(), text, flags, true);
+            found = true;
+        }
+        break;
+    case 1:
+        if (GrnLink *l = _network->findLink(code)) {
+            GrnDrawableSegment *first = static_cast<GrnDrawableSegment *>(l->firstSegment());
+            if (first) markPoint(first->middlePointAt(0.5), text, flags, true);
+            setXorMode();
+            for (int i = 0; i < l->nSegments(); i++) {
+                XgrnSegment *s = static_cast<XgrnSegment *>(l->segment(i));
+                if (s) s->highlight(this, xgrnPixel(XgrnYellow));
+            }
+            found = true;
+        }
+        break;
+    case 2:
+        if (XgrnSegment *s = static_cast<XgrnSegment *>(_network->findSegment(code))) {
+            markPoint(s->middlePointAt(0.5), text, flags, true);
+            setXorMode();
+            s->highlight(this, xgrnPixel(XgrnLightRed));
+            found = true;
+        }
+        break;
+    case 3:
+        if (XgrnLane *l = static_cast<XgrnLane *>(_network->findLane(code))) {
+            markPoint(l->centrePointAt(0.5), text, flags, true);
+            setXorMode();
+            double w = scale() * 1.83;
+            setLineWidth(w < 2 ? 2 : w > 5 ? 5 : (int)w);
+            l->highlight(this, XmwColor::the()->orange());
+            setLineWidth(0);
+            found = true;
+        }
+        break;
+    case 4:
+        if (GrnSensor *s = _network->findSensor(code)) {
+            markPoint(s->position(), text, flags, true);
+            found = true;
+        }
+        break;
+    case 5:
+        if (GrnSignal *s = _network->findSignal(code)) {
+            markPoint(s->position(), text, flags, true);
+            found = true;
+        }
+        break;
+    case 6: {
+        int a = 0, b = 0;
+        if (std::sscanf(ct, "%d-%d", &a, &b) == 2 || std::sscanf(ct, "%d,%d", &a, &b) == 2 ||
+            std::sscanf(ct, "%d%d", &a, &b) == 2 || std::sscanf(ct, "%d/%d", &a, &b) == 2) {
+            GrnNode *na = _network->findNode(a), *nb = _network->findNode(b);
+            if (na && nb) {
+                showNodePair(na, nb, text, flags);
+                found = true;
+            }
+        }
+        break;
+    }
+    default: break;
+    }
+    if (found) return std::string();
+    return std::string("No ") + kinds[kind] + " with code " + ct + " exists.";
+}
+
+void XgrnDrawingArea::showNodePair(GrnNode *a, GrnNode *b, const char *text, int flags)
+{
+    if (!a || !b) return;
+    const GrnPoint &pa = static_cast<XgrnNode *>(a)->position();
+    const GrnPoint &pb = static_cast<XgrnNode *>(b)->position();
+    markPoint(GrnPoint(pa, pb, 0.5), text, flags, !isVisible(pa) && !isVisible(pb));
+    if (flags & 2) {
+        setForeground(xgrnPixel(XgrnLightRed));
+        drawLine(pa, pb);
+        double r = std::max(fontHeight() / std::max(scale(), 1e-6), 1.83);
+        setForeground(xgrnPixel(XgrnGreen));
+        drawDiamond(pa, M_PI / 2, r);
+        setForeground(xgrnPixel(XgrnRed));
+        drawDiamond(pb, 0.0, r);
+    }
+    if (flags & 1) {
+        setForeground(xgrnPixel(XgrnCyan));
+        drawInt(pa, a->code(), 0);
+        setForeground(xgrnPixel(XgrnMagenta));
+        drawInt(pb, b->code(), 0);
+    }
+}
+
+void XgrnDrawingArea::showPath(GrnPath *path, int flags)
+{
+    if (!path) return;
+    double w = scale() * 3.66;
+    setLineWidth(w < 4 ? 4 : w > 10 ? 10 : (int)w);
+    setCopyMode();
+    for (int i = 0; i < path->nLinks(); i++) {
+        GrnLink *l = path->link(i);
+        for (int k = 0; l && k < l->nSegments(); k++) {
+            XgrnSegment *s = static_cast<XgrnSegment *>(l->segment(k));
+            if (!s) continue;
+            s->setHighlightWidth(currentLineWidth());
+            s->highlight(this, xgrnPixel(XgrnYellow));
+        }
+    }
+    setLineWidth(0);
+    GrnLink *first = path->firstLink();
+    GrnDrawableSegment *s =
+        first ? static_cast<GrnDrawableSegment *>(first->firstSegment()) : nullptr;
+    if (flags && s) {
+        GrnPoint p = s->middlePointAt(0.75);
+        if (isVisible(p)) {
+            std::string text;
+            if (flags & 2) text += std::to_string(path->code());
+            text += ")";
+            setForeground(xgrnPixel(XgrnLightRed));
+            drawText(p, text.c_str(), 0);
+        }
+    }
+}
+
+void XgrnDrawingArea::fitWindowToWorld()
+{
+    if (!widget()) return;
+    GrnWorldSpace *ws = GrnWorldSpace::the();
+    int w = xgrnRound(ws->width() * scale()), h = xgrnRound(ws->height() * scale());
+    XtVaSetValues(widget(), XtNwidth, (Dimension)std::max(1, std::min(w, 32767)), XtNheight,
+                  (Dimension)std::max(1, std::min(h, 32767)), nullptr);
+}
+
+void XgrnDrawingArea::loadFontSizes(const GenericVariable *sizes)
+{
+    if (!sizes || sizes->size() < 1) return;
+    XmwFont *f = XmwFont::the();
+    f->sizesClear();
+    for (int i = 0; i < sizes->size(); i++)
+        if (const GenericValue *v = sizes->valueAt(i)) f->sizesRegister(v->asInt());
+}
+
+bool XgrnDrawingArea::drawNamedPixmap(const XmwPoint &p, const char *name)
+{
+    Widget shell = XmwApplication::the()->widget();
+    Pixmap pm = shell && name ? XmtGetPixmap(shell, nullptr, name) : 0;
+    if (!pm) {
+        std::cerr << "Error: failed creating pixmap " << (name ? name : "") << std::endl;
+        return false;
+    }
+    flushBatch();
+    drawPixmap(p, pm);
+    return true;
 }

@@ -22,6 +22,9 @@
 
 class GrnNormalizer;
 class GrnSegment;
+class GrnNode;
+class GrnPath;
+class GenericVariable;
 class XgrnNetwork;
 class XgrnState;
 class XgrnLegend;
@@ -136,6 +139,25 @@ public:
     std::string describePoint(const XmwPoint &p) const;
     // Marks a world point with a diamond (flags bit 2) and a text (bit 1).
     void markPoint(const GrnPoint &p, const char *text, int flags, bool recentre);
+
+    // Element lookup by kind (0 node, 1 link, 2 segment, 3 lane, 4 sensor, 5 signal, 6 od,
+    // 7 path) and code text; the text composed when nothing is found (empty when found).
+    std::string showElement(int kind, const char *codeText, const char *text, int flags);
+    void showNodePair(GrnNode *a, GrnNode *b, const char *text, int flags);
+    void showPath(GrnPath *path, int flags);
+    // The widget's size for the whole world at the current scale.
+    void fitWindowToWorld();
+    // The point sizes of the scalable fonts from the integer values of a variable.
+    void loadFontSizes(const GenericVariable *sizes);
+    bool drawNamedPixmap(const XmwPoint &p, const char *name);
+    // Further detail predicates.
+    bool showDetail2() const { return _symbols.viewType == 0 && detailLevel() > 1; }
+    bool showDetail3() const { return _symbols.viewType == 0 && detailLevel() > 2; }
+    bool showWhenStill() const
+    {
+        return _symbols.viewType == 0 && !isFlagSet(Dragging) && detailLevel() > 1;
+    }
+    virtual void drawVersionLabel() {}
 
     virtual void redraw();
     virtual void drawGrid();

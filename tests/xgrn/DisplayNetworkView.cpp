@@ -351,3 +351,60 @@ TEST_F(NetworkView, SensorsSignalsAndTollBoothsAtTheirDetailLevels)
 }
 
 }  // namespace
+
+namespace {
+
+std::string snapshot(const View &v)
+{
+    XSync(XtDisplay(v.widget), False);
+    XImage *im =
+        XGetImage(XtDisplay(v.widget), XtWindow(v.widget), 0, 0, 600, 400, AllPlanes, ZPixmap);
+    std::string s(im->data, (size_t)im->bytes_per_line * 400);
+    XDestroyImage(im);
+    return s;
+}
+
+TEST_F(NetworkView, QueryHighlightLabelAndLookups)
+{
+    View v;
+    XgrnNetwork *net = corridor();
+    XgrnSegment *s = lonelyCurbs(1).at(0);
+    v.area->setScale(1.0);
+    v.area->centerAtWorld(s->middlePointAt(0.5));
+    v.redraw();
+    std::string before = snapshot(v);
+    // Selecting under the pointer highlights in exclusive-or mode; selecting the same again
+    // leaves one highlight; selecting nothing removes it.
+    net->selectSegment(v.area, XmwPoint(300, 200));
+    v.area->setCopyMode();
+    settle();
+    EXPECT_EQ(XgrnNetwork::selectedSegment(), s);
+    std::string highlighted = snapshot(v);
+    EXPECT_NE(highlighted, before);
+    net->selectSegment(v.area, XmwPoint(300, 200));
+    v.area->setCopyMode();
+    settle();
+    EXPECT_EQ(snapshot(v), highlighted);
+    net->selectSegment(v.area, XmwPoint(5000, 5000));
+    v.area->setCopyMode();
+    settle();
+    EXPECT_EQ(XgrnNetwork::selectedSegment(), nullptr);
+    EXPECT_EQ(snapshot(v), before);
+
+    // The query label in the label colour, gone with the next redraw.
+    unsigned long labelColour = XmwColor::the()->rampColor(0.25f);
+    v.area->showSegmentLabel(XmwPoint(300, 200), 2);
+    settle();
+    EXPECT_GT(v.count(200, 180, 200, 40, labelColour), 0);
+    v.redraw();
+    EXPECT_EQ(v.count(200, 180, 200, 40, labelColour), 0);
+
+    // Lookups that find nothing compose their text.
+    EXPECT_EQ(v.area->showElement(2, "999999", nullptr, 3), "No segment with code 999999 exists.");
+    EXPECT_EQ(v.area->showElement(7, "4", nullptr, 3), "No path with code 4 exists.");
+    EXPECT_EQ(v.area->showElement(2, std::to_string(s->code()).c_str(), nullptr, 3), "");
+    EXPECT_EQ(v.area->showElement(8, "1", nullptr, 3), "");
+    EXPECT_EQ(v.area->describePoint(XmwPoint(300, 200)).rfind("X(300 200) World(", 0), 0u);
+}
+
+}  // namespace
