@@ -1,5 +1,6 @@
 #include "XgrnNetwork.h"
 
+#include "BaseException.h"
 #include "GrnArc.h"
 #include "GrnWorldSpace.h"
 #include "XgrnDrawingArea.h"
