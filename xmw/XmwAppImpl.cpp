@@ -12,17 +12,10 @@
 #include "XmtSymbols.h"
 #include "XmtWorkingBox.h"
 #include "XmwApplication.h"
+#include "XmwImage.h"
 #include "XmwMainWindow.h"
 #include "XmwObject.h"
-
-#if __has_include("XmwImage.h")
-#include "XmwImage.h"
-#define XMW_HAVE_IMAGE 1
-#endif
-#if __has_include("XmwSymbols.h")
 #include "XmwSymbols.h"
-#define XMW_HAVE_SYMBOLS 1
-#endif
 
 #include <X11/Shell.h>
 #include <X11/cursorfont.h>
@@ -90,15 +83,9 @@ void setShadows(Widget w, Pixel bottom, Pixel top)
     XtVaSetValues(w, XmNbottomShadowColor, bottom, XmNtopShadowColor, top, NULL);
 }
 
-// True unless the symbol "showTips" exists and is False.
 bool tipsOn()
 {
-    XmtSymbol symbol = XmtLookupSymbol("showTips");
-    if (!symbol) return true;
-    if (XmtSymbolSize(symbol) <= 0 || XmtSymbolSize(symbol) > (int)sizeof(XtArgVal)) return true;
-    XtArgVal value = 0;
-    XmtSymbolGetValue(symbol, &value);
-    return value != 0;
+    return XmwSymbols::the()->showTips().value();
 }
 
 void popdownTip()
@@ -238,9 +225,7 @@ void XmwAppImpl::initialize(int *argc, char **argv)
     registerConstructors();
     XmtRegisterImprovedIcons(_w, nullptr);
 
-#ifdef XMW_HAVE_SYMBOLS
     XmwSymbols::the()->registerSymbols();
-#endif
 
     XtRealizeWidget(_w);
 
@@ -323,10 +308,7 @@ void XmwAppImpl::showWorking(const char *message)
     if (!s_workingShell) return;
 
     static const char font[] = "*-helvetica-bold-r-*-*-*-120-*";
-    const char *iconName = nullptr;
-#ifdef XMW_HAVE_IMAGE
-    if (_icon) iconName = _icon->name();
-#endif
+    const char *iconName = _icon ? _icon->name() : nullptr;
     if (iconName && *iconName)
         XtVaCreateManagedWidget("working_box", xmtWorkingBoxWidgetClass, s_workingShell,
                                 XmtNmessage, text, XmtNshowScale, False, XmtNshowButton, False,

@@ -66,7 +66,8 @@ const char *locateAppDefaults(const char *argv0)
     name += ".ad";
     // putenv keeps the string itself: it stays allocated for the life of the process.
     static const char prefix[] = "XENVIRONMENT=";
-    char *setting = (char *)malloc(sizeof prefix + name.size());
+    static char *setting = nullptr;
+    setting = (char *)malloc(sizeof prefix + name.size());
     if (!setting) return nullptr;
     memcpy(setting, prefix, sizeof prefix - 1);
     memcpy(setting + sizeof prefix - 1, name.c_str(), name.size() + 1);

@@ -8,6 +8,7 @@
 
 #include <X11/Shell.h>
 #include <Xm/MainW.h>
+#include <Xm/Protocols.h>
 
 XmwMainWindow::XmwMainWindow(const char *name, int manageAtStart)
     : XmwWidget(name), _manageAtStart(manageAtStart), _mainWindow(nullptr), _workArea(nullptr)
@@ -22,8 +23,12 @@ XmwMainWindow::~XmwMainWindow()
 
 void XmwMainWindow::initialize()
 {
+    // The window manager's close must not destroy the widgets behind their wrappers: a window
+    // answers it through its own path (a delete callback its class adds).
+    Arg args[1];
+    XtSetArg(args[0], XmNdeleteResponse, XmDO_NOTHING);
     _w = XtCreatePopupShell(_name, applicationShellWidgetClass, XmwApplication::the()->shell(),
-                            nullptr, 0);
+                            args, 1);
     installDestroyHandler();
     _mainWindow = XmCreateMainWindow(_w, (String) "xmwMainWindow", nullptr, 0);
     XmtCreateChildren(_mainWindow);

@@ -2,6 +2,9 @@
 // Motif main window "xmwMainWindow" inside, whose children the resource file declares and
 // whose work area a subclass supplies. It registers with the application object, which
 // initializes it after the display is open and shows it at start when asked to.
+//
+// The window manager's close does nothing by itself (deleteResponse XmDO_NOTHING): a subclass
+// answers it through the program's own path, e.g. with XmtAddDeleteCallback on widget().
 #pragma once
 
 #include "XmwWidget.h"

@@ -10,7 +10,9 @@
 #include "XmtLayout.h"
 #include "XmtWorkingBox.h"
 #include "XmwCallback.h"
+#include "XmwImage.h"
 #include "XmwMenuWindow.h"
+#include "XmwSymbols.h"
 #include "XmwToggleBtn.h"
 #include "XmwTriggerBtn.h"
 
@@ -20,6 +22,7 @@
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <Xm/Form.h>
+#include <Xm/MessageB.h>
 #include <Xm/PushB.h>
 
 #include <chrono>
@@ -56,17 +59,33 @@ public:
     Widget queryWorkArea(Widget mainWindow) override { return XtNameToWidget(mainWindow, "work"); }
 };
 
+// The application icon, shown by the working dialog: 12 by 9 pixels.
+const char *const iconXpm[] = {"12 9 2 1",     ". c #0000ff",  "# c #ffff00",  "............",
+                               "..########..", "..#......#..", "..#......#..", "..########..",
+                               "..#......#..", "..#......#..", "..#......#..", "............"};
+
+class TestApp : public XmwAppImpl {
+public:
+    TestApp() : XmwAppImpl("XmwTest")
+    {
+        static XmwImage icon("xmwTestIcon", iconXpm);
+        _icon = &icon;
+    }
+};
+
 TestWindow *testWindow = nullptr;
 PlainWindow *hiddenWindow = nullptr;
 PlainWindow *iconWindow = nullptr;
 
 XmwAppImpl *app()
 {
-    return startApp(xzavtest::sourcePath("tests/xmw/XmwFramework.ad"), nullptr, [] {
-        testWindow = new TestWindow;
-        hiddenWindow = new PlainWindow("hiddenWindow", 0);
-        iconWindow = new PlainWindow("iconWindow", 0);
-    });
+    static XmwAppImpl *started =
+        startApp(xzavtest::sourcePath("tests/xmw/XmwFramework.ad"), new TestApp, [] {
+            testWindow = new TestWindow;
+            hiddenWindow = new PlainWindow("hiddenWindow", 0);
+            iconWindow = new PlainWindow("iconWindow", 0);
+        });
+    return started;
 }
 
 Widget child(const char *name)
@@ -110,15 +129,12 @@ void outerPosition(Widget w, int *x, int *y)
     XGetGeometry(XtDisplay(w), XtWindow(w), &root, x, y, &width, &height, &border, &depth);
 }
 
-// The message a working box shows.
-std::string workingMessage(Widget box)
+// The text of a compound string, its segments joined, line breaks as "\n".
+std::string plainText(XmString string)
 {
-    XmString caption = nullptr;
-    XtVaGetValues(XtNameToWidget(box, "icon"), XmtNlayoutCaption, &caption, NULL);
-    if (!caption) return "";
     std::string result;
     XmStringContext context;
-    if (XmStringInitContext(&context, caption)) {
+    if (string && XmStringInitContext(&context, string)) {
         char *text = nullptr;
         XmStringCharSet charset = nullptr;
         XmStringDirection direction;
@@ -131,7 +147,15 @@ std::string workingMessage(Widget box)
         }
         XmStringFreeContext(context);
     }
-    return result;  // the caption stays the layout's own
+    return result;
+}
+
+// The message a working box shows (the caption stays the layout's own).
+std::string workingMessage(Widget box)
+{
+    XmString caption = nullptr;
+    XtVaGetValues(XtNameToWidget(box, "icon"), XmtNlayoutCaption, &caption, NULL);
+    return plainText(caption);
 }
 
 // The pixel the server shows at (x, y) of the widget's window.
@@ -173,6 +197,34 @@ TEST(XmwFramework, WindowsShownAtStartAndOnRequest)
     settle();
 }
 
+TEST(XmwFramework, WindowManagerCloseDestroysNothingBehindTheWrapper)
+{
+    app();
+    hiddenWindow->manage();
+    Widget shell = hiddenWindow->widget();
+    Display *display = XtDisplay(shell);
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = XtWindow(shell);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+    event.xclient.data.l[1] = CurrentTime;
+    // Motif's default answer ends the program: make that a failure.
+    static bool closing = false;
+    atexit([] {
+        if (closing) _exit(1);
+    });
+    closing = true;
+    XSendEvent(display, XtWindow(shell), False, NoEventMask, &event);
+    settle();
+    closing = false;
+    EXPECT_EQ(hiddenWindow->widget(), shell);
+    EXPECT_TRUE(isViewable(shell));
+    hiddenWindow->unmanage();
+    settle();
+}
+
 TEST(XmwFramework, WindowRegistryKeepsOrder)
 {
     XmwAppImpl *a = app();
@@ -193,6 +245,14 @@ TEST(XmwFramework, WindowRegistryKeepsOrder)
     delete w2;
     EXPECT_EQ(a->windowsNum(), before);
     EXPECT_EQ(a->window(0), testWindow);
+
+    // A broken object is reported, and the operation goes on.
+    a->setStatus(0);
+    xzavtest::Capture err(2);
+    a->unregisterWindow(nullptr);
+    EXPECT_EQ(a->windowsNum(), before);
+    a->setStatus(a->validStatus());
+    EXPECT_EQ(err.text().rfind("XmwAppImpl: ", 0), 0u);
 }
 
 TEST(XmwFramework, TriggerButtonSensitivityFollowsItsCommand)
@@ -328,6 +388,15 @@ TEST(XmwFramework, TipShowsAfterItsDelayBelowTheWidget)
     settle();
     EXPECT_FALSE(tipShown());
 
+    // Switching the symbol off stops the tips at once.
+    XmwSymbols::the()->showTips().setValue(False);
+    pointerTo(runBtn);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    settle();
+    EXPECT_FALSE(tipShown());
+    XmwSymbols::the()->showTips().setValue(True);
+    leaveAll();
+
     // A widget without a tip text shows none.
     pointerTo(child("quietBtn"));
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -431,6 +500,16 @@ TEST(XmwFramework, WorkingDialogIsCentredAndGoesAway)
     Widget box = XtNameToWidget(shell, "working_box");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(workingMessage(box), "Crunching numbers.\nPlease wait ...");
+    // It shows the application's icon.
+    Pixmap icon = None;
+    XtVaGetValues(XtNameToWidget(box, "icon"), XmNpixmap, &icon, NULL);
+    ASSERT_NE(icon, None);
+    Window root;
+    int ix, iy;
+    unsigned iw = 0, ih = 0, ib, id;
+    XGetGeometry(XtDisplay(box), icon, &root, &ix, &iy, &iw, &ih, &ib, &id);
+    EXPECT_EQ(iw, 12u);
+    EXPECT_EQ(ih, 9u);
     int x, y;
     outerPosition(shell, &x, &y);
     Screen *screen = XtScreen(shell);
@@ -469,6 +548,39 @@ TEST(XmwFramework, PendingEventsAreDispatchedWithoutWaiting)
     EXPECT_EQ(a->processPendingEvents(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     XtRemoveTimeOut(later);
+}
+
+TEST(XmwFramework, MissingWidgetReportWaitsForTheUser)
+{
+    XmwAppImpl *a = app();
+    static std::string shown;
+    static bool clicked = false;
+    shown.clear();
+    clicked = false;
+    // The user reads the dialog and presses its OK button.
+    XtAppAddTimeOut(
+        a->appContext(), 300,
+        [](XtPointer shell, XtIntervalId *) {
+            Widget dialog = XtNameToWidget((Widget)shell, "*xmtMessageDialog");
+            if (!dialog) return;
+            XmString text = nullptr;
+            XtVaGetValues(dialog, XmNmessageString, &text, NULL);
+            shown = plainText(text);
+            XmStringFree(text);
+            Widget ok = XmMessageBoxGetChild(dialog, XmDIALOG_OK_BUTTON);
+            int x, y;
+            rootPosition(ok, &x, &y);
+            std::string command = "xdotool mousemove " + std::to_string(x + 5) + " " +
+                                  std::to_string(y + 5) + " click 1 >/dev/null 2>&1";
+            clicked = system(command.c_str()) == 0;
+        },
+        a->shell());
+    auto start = std::chrono::steady_clock::now();
+    XmwAppImpl::widgetMissingReport("clockLabel");
+    EXPECT_TRUE(clicked);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_NE(shown.find("clockLabel not found in resources."), std::string::npos) << shown;
+    settle();
 }
 
 TEST(XmwFramework, CursorsAreCachedByShape)

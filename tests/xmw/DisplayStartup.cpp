@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include "XmwAppImpl.h"
 #include "XmwApplication.h"
 
 #include <fcntl.h>
@@ -167,6 +168,16 @@ TEST(XmwStartup, LocatingTheResourceFile)
         setenv("XENVIRONMENT", keep.c_str(), 1);
     else
         unsetenv("XENVIRONMENT");
+}
+
+TEST(XmwStartupDeathTest, OnlyOneApplicationObjectIsInstalled)
+{
+    EXPECT_DEATH(
+        {
+            XmwApplication::the("Xzav");
+            XmwApplication::the(new XmwAppImpl("Other"));
+        },
+        "!XmwApplication::initialized\\(\\)");
 }
 
 TEST(XmwStartupDeathTest, OutOfMemoryWritesTheBoxAndAborts)
