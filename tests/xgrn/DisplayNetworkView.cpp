@@ -408,3 +408,42 @@ TEST_F(NetworkView, QueryHighlightLabelAndLookups)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetworkView, LegendSensorKey)
+{
+    View v;
+    symbols().viewType = 0;
+    symbols().sensorTypes = 1;
+    v.area->setScale(3.0);  // sensors show from detail level 2
+    v.area->centerAtWorld(GrnPoint(-2000.0, -2000.0));
+    v.area->legend()->moveTo(v.area, XmwPoint(50, 40));
+    setViewSymbol(v.area->colorSymbolName(), 5);  // no segment key
+    v.area->setScalableFont(1);
+    int h = v.area->fontHeight();
+    // A state key: an empty line, the title, then one entry per line.
+    symbols().sensorColorCode = 7;
+    v.redraw();
+    XmwColor *c = XmwColor::the();
+    EXPECT_EQ(v.pixel(52, 40 + 2 * h), c->red());
+    EXPECT_EQ(v.pixel(52, 40 + 3 * h), c->cyan());
+    EXPECT_EQ(v.pixel(52, 40 + 4 * h), c->lightGray());
+    // Occupancy: the colour scale below the title, in the view's ramp row.
+    symbols().sensorColorCode = 3;
+    v.redraw();
+    int e;
+    int advance = xgrnScaleAdvance(h, e);
+    auto entries = xgrnColorScale(*XgrnDrawingArea::occupancyNormalizer(), 1.0, 3);
+    int y = 40 + h + e;
+    for (auto &entry : entries) {
+        EXPECT_EQ(v.pixel(52, y), c->rampColor((float)entry.fraction, v.area->colorRow())) << y;
+        y += advance;
+    }
+    // Without sensors in view there is no sensor key.
+    symbols().sensorTypes = 0;
+    v.redraw();
+    EXPECT_EQ(v.count(40, 30, 200, 300, c->white()), 0);
+}
+
+}  // namespace
