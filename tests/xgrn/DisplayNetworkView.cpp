@@ -8,6 +8,7 @@
 #include "GrnDrawableLane.h"
 #include "GrnLink.h"
 #include "GrnNormalizer.h"
+#include "GrnWorldSpace.h"
 #include "StateWriter.h"
 #include "XgrnLegend.h"
 #include "XgrnSegment.h"
@@ -17,6 +18,8 @@
 
 #include <cmath>
 #include <cstring>
+
+#include <X11/keysym.h>
 
 using namespace xgrntest;
 
@@ -444,6 +447,62 @@ TEST_F(NetworkView, LegendSensorKey)
     symbols().sensorTypes = 0;
     v.redraw();
     EXPECT_EQ(v.count(40, 30, 200, 300, c->white()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetworkView, ZoomPanRotateAndCentre)
+{
+    View v;
+    EXPECT_FALSE(v.area->isFlagSet(XgrnDrawingArea::NeedsHome));
+    EXPECT_TRUE(v.area->isFlagSet(XgrnDrawingArea::GeometryReady));
+    v.area->zoom(1.0);
+    v.area->centerAtWorld(GrnPoint(1000, 500));
+    // A 250-pixel box in the 600-pixel window doubles the scale and centres on the box.
+    v.area->zoomToBox(XmwPoint(100, 100), XmwPoint(350, 300));
+    EXPECT_DOUBLE_EQ(v.area->scale(), 2.0);
+    GrnPoint c = v.area->center();
+    EXPECT_NEAR(c.x(), 1000 + (225 - 300) / 1.0, 1e-9);
+    EXPECT_NEAR(c.y(), 500 - (200 - 200) / 1.0, 1e-9);
+    // A zero-width box only recentres.
+    v.area->zoomToBox(XmwPoint(400, 100), XmwPoint(400, 300));
+    EXPECT_DOUBLE_EQ(v.area->scale(), 2.0);
+    v.area->zoomInAt(XmwPoint(300, 200));
+    EXPECT_DOUBLE_EQ(v.area->scale(), 2.5);
+    v.area->zoomOutAt(XmwPoint(300, 200));
+    EXPECT_DOUBLE_EQ(v.area->scale(), 1.875);
+    // Keys: zoom by the modifier's factor, pan by a tenth of the window, rotate and wrap.
+    v.area->zoom(2.0);
+    v.area->zoomByKey(XK_i, 2);
+    EXPECT_DOUBLE_EQ(v.area->scale(), 3.0);
+    v.area->zoomByKey(XK_O, 1);
+    EXPECT_DOUBLE_EQ(v.area->scale(), 2.4);
+    v.area->zoomByKey(XK_x, 1);
+    EXPECT_DOUBLE_EQ(v.area->scale(), 2.4);
+    v.area->zoom(2.0);
+    GrnPoint before = v.area->center();
+    v.area->panByKey(XK_Right, 1);  // 60 pixels at scale 2: 30 metres
+    EXPECT_NEAR(v.area->center().x() - before.x(), 30.0, 1e-9);
+    EXPECT_NEAR(v.area->center().y(), before.y(), 1e-9);
+    v.area->panByKey(XK_KP_8, 1);  // up 40 pixels: 20 metres
+    EXPECT_NEAR(v.area->center().y() - before.y(), 20.0, 1e-9);
+    v.area->rotateTo(15 * M_PI / 8 + 0.1);
+    v.area->rotateByKey(XK_J, 1);
+    EXPECT_NEAR(v.area->angle(), 0.1, 1e-12);
+    v.area->rotateByKey(XK_k, 1);
+    EXPECT_NEAR(v.area->angle(), 0.1 - M_PI / 8 + 2 * M_PI, 1e-12);
+    // A pan drag moves the world with the pointer.
+    v.area->rotateTo(0.0);
+    before = v.area->center();
+    v.area->panByDrag(XmwPoint(100, 100), XmwPoint(140, 80));
+    EXPECT_NEAR(v.area->center().x(), before.x() - 20.0, 1e-9);
+    EXPECT_NEAR(v.area->center().y(), before.y() - 10.0, 1e-9);
+    // Home again.
+    v.area->homeView();
+    GrnWorldSpace *ws = GrnWorldSpace::the();
+    EXPECT_DOUBLE_EQ(v.area->scale(), std::min(600 / ws->width(), 400 / ws->height()));
 }
 
 }  // namespace
