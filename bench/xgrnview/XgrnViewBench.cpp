@@ -160,6 +160,12 @@ int main(int argc, char **argv)
         printf("home redraw, colour code %d (%s): %.1f ms\n", code, names[code],
                timeRedraw(app, area, 7) * 1000);
     }
+    // The lane view: every segment's right curb besides its left edge.
+    static int viewType = 1;
+    XmtVaRegisterSymbols("viewType", "Int", (Cardinal)sizeof(int), &viewType, nullptr);
+    viewType = 0;
+    printf("home redraw, lane view, colour code 4: %.1f ms\n", timeRedraw(app, area, 7) * 1000);
+    viewType = 1;
     // Picks at home view, where every segment was drawn.
     std::mt19937 rng(7);
     std::vector<GrnPoint> points;
