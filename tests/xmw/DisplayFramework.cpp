@@ -225,6 +225,20 @@ TEST(XmwFramework, WindowManagerCloseDestroysNothingBehindTheWrapper)
     settle();
 }
 
+TEST(XmwFramework, WindowForgetsTheWidgetsOfItsDestroyedShell)
+{
+    app();
+    PlainWindow *window = new PlainWindow("hiddenWindow", 0);  // the hidden window's resources
+    window->initialize();
+    ASSERT_NE(window->workArea(), nullptr);
+    XtDestroyWidget(window->widget());
+    settle();
+    EXPECT_EQ(window->widget(), nullptr);
+    EXPECT_EQ(window->mainWindow(), nullptr);
+    EXPECT_EQ(window->workArea(), nullptr);
+    delete window;
+}
+
 TEST(XmwFramework, WindowRegistryKeepsOrder)
 {
     XmwAppImpl *a = app();
