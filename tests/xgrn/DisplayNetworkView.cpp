@@ -506,3 +506,57 @@ TEST_F(NetworkView, ZoomPanRotateAndCentre)
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of a colour within a square around a world point.
+int countAround(const View &v, const GrnPoint &p, int half, unsigned long colour)
+{
+    XmwPoint px;
+    v.area->worldToPixel(p, px);
+    int x0 = std::max(0, px.x() - half), y0 = std::max(0, px.y() - half);
+    int w = std::min(600 - x0, 2 * half + 1), h = std::min(400 - y0, 2 * half + 1);
+    return w > 0 && h > 0 ? v.count(x0, y0, w, h, colour) : 0;
+}
+
+TEST_F(NetworkView, SignalShapesLabelsAndSensorLabels)
+{
+    View v;
+    XgrnNetwork *net = corridor();
+    symbols().viewType = 0;
+    symbols().signalTypes = 63;
+    symbols().sensorTypes = 1;
+    XmwColor *c = XmwColor::the();
+    // Thin segment lines, so that the shapes stand on the black of the carriageway.
+    setViewSymbol(v.area->thicknessSymbolName(), 0);
+    xzavtest::Capture err(2);  // the sample's signal types 5 and 6 have no shape
+    // A message sign (type 2) in state 3 is a bar across the link in lightGreen.
+    GrnSignal *sign = net->findSignal(102);
+    ASSERT_NE(sign, nullptr);
+    ASSERT_EQ(sign->stationType(), 2);
+    v.area->setScale(3.0);
+    v.area->centerAtWorld(sign->position());
+    v.redraw();
+    EXPECT_GT(countAround(v, sign->position(), 30, c->lightGreen()), 3);
+    // A toll booth with rule bit 0x40 in state 1: a plain bar in lightRed.
+    GrnSignal *booth = net->findSignal(501);
+    ASSERT_NE(booth, nullptr);
+    ASSERT_TRUE(booth->hasRuleBit40());
+    v.area->centerAtWorld(booth->position());
+    v.redraw();
+    EXPECT_TRUE(dynamic_cast<XgrnSignal *>(booth)->isDrawn());
+    EXPECT_GT(countAround(v, booth->position(), 30, c->lightRed()), 3);
+
+    // Sensor labels: the code of the first sensor of each station, kept with the picture.
+    symbols().sensorLabel = 1;
+    XgrnSensor *sensor = static_cast<XgrnSensor *>(net->sensor(0));
+    v.area->centerAtWorld(sensor->position());
+    v.redraw();
+    EXPECT_STREQ(sensor->lastLabel().c_str(), std::to_string(sensor->code()).c_str());
+    symbols().sensorLabel = 0;
+    net->refresh(v.area);  // the label goes, the marker stays
+    EXPECT_EQ(sensor->lastLabel().length(), 0);
+    EXPECT_TRUE(sensor->isDrawn());
+}
+
+}  // namespace
