@@ -301,11 +301,13 @@ void XgrnNetwork::drawSegments(XgrnDrawingArea *area)
     area->setCopyMode();
     area->beginBatch();
     const double *b = area->view().box();
+    // The index serves every view but one that holds the whole network.
     bool wholeWorld =
-        !_indexed || b[XgrnViewTransform::MinX] <= _segmentGrid.x0 ||
-        b[XgrnViewTransform::MinY] <= _segmentGrid.y0 ||
-        b[XgrnViewTransform::MaxX] >= _segmentGrid.x0 + _segmentGrid.cell * _segmentGrid.nx ||
-        b[XgrnViewTransform::MaxY] >= _segmentGrid.y0 + _segmentGrid.cell * _segmentGrid.ny;
+        !_indexed ||
+        (b[XgrnViewTransform::MinX] <= _segmentGrid.x0 &&
+         b[XgrnViewTransform::MinY] <= _segmentGrid.y0 &&
+         b[XgrnViewTransform::MaxX] >= _segmentGrid.x0 + _segmentGrid.cell * _segmentGrid.nx &&
+         b[XgrnViewTransform::MaxY] >= _segmentGrid.y0 + _segmentGrid.cell * _segmentGrid.ny);
     if (wholeWorld) {
         for (int i = 0; i < n; i++)
             if (xsegment(i)->draw(area)) _drawnSegments.push_back(i);
