@@ -301,13 +301,17 @@ void XgrnNetwork::drawSegments(XgrnDrawingArea *area)
     area->setCopyMode();
     area->beginBatch();
     const double *b = area->view().box();
-    // The index serves every view but one that holds the whole network.
-    bool wholeWorld =
-        !_indexed ||
-        (b[XgrnViewTransform::MinX] <= _segmentGrid.x0 &&
-         b[XgrnViewTransform::MinY] <= _segmentGrid.y0 &&
-         b[XgrnViewTransform::MaxX] >= _segmentGrid.x0 + _segmentGrid.cell * _segmentGrid.nx &&
-         b[XgrnViewTransform::MaxY] >= _segmentGrid.y0 + _segmentGrid.cell * _segmentGrid.ny);
+    // The index serves views that show less than half of the network's cells; a wider view
+    // walks the list, which is cheaper than gathering and sorting nearly all of it.
+    bool wholeWorld = !_indexed;
+    if (!wholeWorld) {
+        int i0, j0, i1, j1;
+        if (_segmentGrid.cellRange(b[XgrnViewTransform::MinX], b[XgrnViewTransform::MinY],
+                                   b[XgrnViewTransform::MaxX], b[XgrnViewTransform::MaxY], i0, j0,
+                                   i1, j1))
+            wholeWorld =
+                2.0 * (i1 - i0 + 1) * (j1 - j0 + 1) > (double)_segmentGrid.nx * _segmentGrid.ny;
+    }
     if (wholeWorld) {
         for (int i = 0; i < n; i++)
             if (xsegment(i)->draw(area)) _drawnSegments.push_back(i);
