@@ -1,0 +1,179 @@
+// The application of the network view tests, started once per program, and a top-level window
+// with a drawing area of a network view (black background, so that copy mode shows colours
+// as they are). The window's toggles, the demo switch and the application symbols the views
+// read are plain test values.
+#pragma once
+
+#include "TestSupport.h"
+
+#include "GrnOpenNetworkCmd.h"
+#include "XgrnDrawingArea.h"
+#include "XgrnNetwork.h"
+#include "XmtSymbols.h"
+#include "XmwAppImpl.h"
+#include "XmwApplication.h"
+#include "XmwColor.h"
+
+#include <X11/Shell.h>
+#include <X11/Xutil.h>
+#include <Xm/DrawingA.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace xgrntest {
+
+// The application symbols the views read, registered once.
+struct Symbols {
+    int viewType = 1, sensorTypes = 0, signalTypes = 0, sensorColorCode = 3, sensorLabel = 0;
+    int isSignalLabelOn = 0, isVersionLabelOn = 0, segmentColorCode = 1, segmentThicknessCode = 1;
+};
+
+inline Symbols &symbols()
+{
+    static Symbols s;
+    return s;
+}
+
+inline XmwAppImpl *app()
+{
+    static XmwAppImpl *instance = nullptr;
+    if (!instance) {
+        setenv("XENVIRONMENT", xzavtest::sourcePath("tests/xgrn/XgrnTest.ad").c_str(), 1);
+        static char arg0[] = "xgrntest";
+        static char *argv[] = {arg0, nullptr};
+        int argc = 1;
+        instance = XmwApplication::the("XgrnTest");
+        instance->initialize(&argc, argv);
+        Symbols &s = symbols();
+        XmtVaRegisterSymbols(
+            "viewType", "Int", sizeof(int), &s.viewType, "sensorTypes", "Int", sizeof(int),
+            &s.sensorTypes, "signalTypes", "Int", sizeof(int), &s.signalTypes, "sensorColorCode",
+            "Int", sizeof(int), &s.sensorColorCode, "sensorLabel", "Int", sizeof(int),
+            &s.sensorLabel, "isSignalLabelOn", "Int", sizeof(int), &s.isSignalLabelOn,
+            "isVersionLabelOn", "Int", sizeof(int), &s.isVersionLabelOn, "segmentColorCode", "Int",
+            sizeof(int), &s.segmentColorCode, "segmentThicknessCode", "Int", sizeof(int),
+            &s.segmentThicknessCode, nullptr);
+    }
+    return instance;
+}
+
+inline void settle()
+{
+    Display *d = XmwAppImpl::display();
+    XtAppContext c = app()->appContext();
+    for (int round = 0; round < 4; round++) {
+        XSync(d, False);
+        while (XtAppPending(c)) XtAppProcessEvent(c, XtIMAll);
+    }
+}
+
+// The network file of the test program (the sample network unless set before first use).
+inline std::string &networkPath()
+{
+    static std::string path = xzavtest::sourcePath("data/corridor.dat");
+    return path;
+}
+
+// The program's network, read once through the model's open command.
+inline XgrnNetwork *corridor()
+{
+    static XgrnNetwork *net = nullptr;
+    if (!net) {
+        GrnOpenNetworkCmd cmd("openNetwork", 1);
+        cmd.setFileName(networkPath().c_str());
+        void *state = cmd.newState();
+        xzavtest::Capture out(1);
+        cmd.doit(state);
+        out.text();
+        cmd.deleteState(state);
+        net = XgrnNetwork::the();
+    }
+    return net;
+}
+
+// The demo switch and state3d entries of the application.
+struct StateSource : XgrnStateSource {
+    bool demo = true;
+    std::vector<std::string> entries;
+    std::string realTime;
+    bool isDemoMode() const override { return demo; }
+    int state3dEntriesNum() const override { return (int)entries.size(); }
+    const char *state3dEntry(int i) const override { return entries[(size_t)i].c_str(); }
+    const char *realTimeBaseName() const override { return realTime.c_str(); }
+};
+
+// The toggles of a network view window.
+struct ViewWindow : XgrnViewWindow {
+    bool grid = false, legend = false;
+    int entry = 1;
+    bool isGridOn() const override { return grid; }
+    bool isLegendOn() const override { return legend; }
+    void setLegendOn(bool on) override { legend = on; }
+    int selectedState3dEntry() const override { return entry; }
+};
+
+// A mapped top-level window with a network drawing area on the sample network.
+struct View {
+    Widget shell = nullptr;
+    Widget widget = nullptr;
+    ViewWindow window;
+    XgrnDrawingArea *area = nullptr;
+
+    explicit View(int width = 600, int height = 400)
+    {
+        Widget top = app()->shell();
+        corridor();
+        shell = XtVaCreatePopupShell("viewTest", topLevelShellWidgetClass, top, XtNx, 10, XtNy, 10,
+                                     nullptr);
+        widget = XtVaCreateManagedWidget("drawingArea", xmDrawingAreaWidgetClass, shell, XmNwidth,
+                                         width, XmNheight, height, XmNbackground,
+                                         BlackPixelOfScreen(XtScreen(top)), XmNmarginWidth, 0,
+                                         XmNmarginHeight, 0, nullptr);
+        area = new XgrnDrawingArea(widget, &window);
+        XtPopup(shell, XtGrabNone);
+        for (int i = 0; i < 200 && !area->initialized(); i++) settle();
+        area->initialize();
+        xzavtest::Capture out(1);
+        XgrnNetwork::the()->computeGeometry(area);
+        out.text();
+        area->homeView();
+        settle();
+    }
+    ~View()
+    {
+        delete area;  // destroys the widget
+        if (shell) XtDestroyWidget(shell);
+        settle();
+    }
+    void redraw()
+    {
+        area->redraw();
+        settle();
+    }
+    unsigned long pixel(int x, int y) const
+    {
+        XSync(XtDisplay(widget), False);
+        XImage *im = XGetImage(XtDisplay(widget), XtWindow(widget), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!im) return ~0UL;
+        unsigned long p = XGetPixel(im, 0, 0);
+        XDestroyImage(im);
+        return p;
+    }
+    int count(int x, int y, int w, int h, unsigned long colour) const
+    {
+        XSync(XtDisplay(widget), False);
+        XImage *im = XGetImage(XtDisplay(widget), XtWindow(widget), x, y, (unsigned)w, (unsigned)h,
+                               AllPlanes, ZPixmap);
+        if (!im) return -1;
+        int n = 0;
+        for (int j = 0; j < h; j++)
+            for (int i = 0; i < w; i++)
+                if (XGetPixel(im, i, j) == colour) n++;
+        XDestroyImage(im);
+        return n;
+    }
+};
+
+}  // namespace xgrntest
