@@ -14,6 +14,7 @@
 #include <Xm/ScrolledW.h>
 #include <string.h>
 
+#include <climits>
 #include <string>
 
 #include <vector>
@@ -1010,6 +1011,10 @@ int XmtLayoutConvertSizeToPixels(Widget w, double size, XmtLayoutUnit unit)
     case XmtLayoutEns: v = size * 0.5 * lw->layout.em; break;
     default: v = size; break;
     }
+    // Sizes beyond the range of int (any number may stand in a layout string) are cut to it.
+    if (!(v == v)) return 0;
+    if (v >= (double)INT_MAX) return INT_MAX;
+    if (v <= (double)INT_MIN) return INT_MIN;
     return (int)v;
 }
 

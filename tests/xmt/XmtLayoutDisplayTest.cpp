@@ -6,6 +6,8 @@
 #include <Xm/List.h>
 #include <Xm/PushB.h>
 
+#include <climits>
+
 using namespace xmttest;
 
 namespace {
@@ -71,6 +73,9 @@ TEST_F(LayoutTest, Units)
     EXPECT_EQ(XmtLayoutConvertSizeToPixels(layout, 2, XmtLayoutEns), em);
     EXPECT_EQ(em, XTextWidth(lw->layout.font, "M", 1));
     EXPECT_EQ(XmtLayoutConvertSizeToPixels(layout, 7, (XmtLayoutUnit)9), 7);
+    // Sizes beyond the range of int are cut to it.
+    EXPECT_EQ(XmtLayoutConvertSizeToPixels(layout, 3e9, XmtLayoutMillimeters), INT_MAX);
+    EXPECT_EQ(XmtLayoutConvertSizeToPixels(layout, -3e9, XmtLayoutInches), INT_MIN);
     XmtLayoutConstraintsPart *a = XmtLayoutConstraintsOf(child("a"));
     XmtLayoutConstraintsPart *b = XmtLayoutConstraintsOf(child("b"));
     XmtLayoutConstraintsPart *c = XmtLayoutConstraintsOf(child("c"));
