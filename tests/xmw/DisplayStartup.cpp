@@ -3,6 +3,7 @@
 // and ends when its exit button is pressed.
 #include <gtest/gtest.h>
 
+#include "DisplayFixture.h"
 #include "TestSupport.h"
 
 #include "XmwAppImpl.h"
@@ -33,8 +34,7 @@ struct ProbeRun {
 
 void xdotool(const std::string &arguments)
 {
-    std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
-    ASSERT_EQ(system(command.c_str()), 0);
+    ASSERT_EQ(xzavtest::xdotool(arguments), 0);
 }
 
 // Starts the probe program as argv0 (a path to it), with XENVIRONMENT set to xenvironment or
