@@ -89,18 +89,7 @@ ProbeRun runProbe(const std::string &argv0, const char *xenvironment, const std:
         if (std::chrono::steady_clock::now() > deadline) break;
     }
     close(out[0]);
-    int status = 0;
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (run.status == -1) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    run.status = xzavtest::waitForExit(pid, 5000);
     run.err = xzavtest::readFile(errPath);
     return run;
 }
