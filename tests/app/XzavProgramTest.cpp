@@ -61,15 +61,7 @@ Child start(const std::vector<std::string> &args, const std::string &dir, bool w
 // The exit status, or -1 when the program did not end within the time (it is then killed).
 int finish(Child &c, double timeout = 20)
 {
-    for (int i = 0; i < timeout * 100; ++i) {
-        int status = 0;
-        if (waitpid(c.pid, &status, WNOHANG) == c.pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        usleep(10000);
-    }
-    kill(c.pid, SIGKILL);
-    waitpid(c.pid, nullptr, 0);
-    return -1;
+    return xzavtest::waitForExit(c.pid, static_cast<int>(timeout * 1000));
 }
 
 struct Outcome {
