@@ -1,6 +1,7 @@
 // The application built inside a test program: the same static objects as the program xzav,
 // started with a command line, its events pumped by the test and its widgets clicked and typed
-// into through the X server with xdotool. One application per test program.
+// into through the X server with xdotool, on the shared display fixture (tests/support). One
+// application per test program.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFixture.h"
 #include "TestSupport.h"
 
 #include "Xmt.h"
@@ -70,27 +72,14 @@ inline Display *display()
 // Processes events and timers for the given time.
 inline void pump(double forSeconds)
 {
-    double end = seconds() + forSeconds;
-    do {
-        XSync(display(), False);
-        while (XtAppPending(appContext())) XtAppProcessEvent(appContext(), XtIMAll);
-        usleep(2000);
-    } while (seconds() < end);
+    xzavtest::pumpFor(appContext(), display(), static_cast<int>(forSeconds * 1000));
 }
 
 // Processes one event or timer at a time until the condition holds; false after the timeout.
 template <class Condition> bool pumpUntil(Condition condition, double timeout = 20)
 {
-    double end = seconds() + timeout;
-    while (!condition()) {
-        if (seconds() > end) return false;
-        XSync(display(), False);
-        if (XtAppPending(appContext()))
-            XtAppProcessEvent(appContext(), XtIMAll);
-        else
-            usleep(500);
-    }
-    return true;
+    return xzavtest::pumpUntil(appContext(), display(), condition,
+                               static_cast<int>(timeout * 1000));
 }
 
 inline Widget find(const char *name)
@@ -101,22 +90,16 @@ inline Widget find(const char *name)
 inline void xdotool(const std::string &arguments)
 {
     pump(0.05);
-    std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
-    EXPECT_EQ(system(command.c_str()), 0) << command;
+    EXPECT_EQ(xzavtest::xdotool(arguments), 0) << "xdotool " << arguments;
     pump(0.1);
 }
 
 inline void clickOn(Widget w)
 {
     ASSERT_NE(w, nullptr);
-    pump(0.05);
-    Window child;
-    int x, y;
-    RectObj r = (RectObj)w;
-    XTranslateCoordinates(XtDisplay(w), XtWindow(w), RootWindowOfScreen(XtScreen(w)), 0, 0, &x, &y,
-                          &child);
-    xdotool("mousemove " + std::to_string(x + r->rectangle.width / 2) + " " +
-            std::to_string(y + r->rectangle.height / 2) + " click 1");
+    pump(0.1);
+    EXPECT_EQ(xzavtest::clickWidget(w), 0) << "click on " << XtName(w);
+    pump(0.1);
 }
 
 // Replaces the text of an input field as a user does and confirms it with Return.

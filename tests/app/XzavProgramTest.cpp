@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayFixture.h"
 #include "TestSupport.h"
 
 #include <X11/Xatom.h>
@@ -60,15 +61,7 @@ Child start(const std::vector<std::string> &args, const std::string &dir, bool w
 // The exit status, or -1 when the program did not end within the time (it is then killed).
 int finish(Child &c, double timeout = 20)
 {
-    for (int i = 0; i < timeout * 100; ++i) {
-        int status = 0;
-        if (waitpid(c.pid, &status, WNOHANG) == c.pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        usleep(10000);
-    }
-    kill(c.pid, SIGKILL);
-    waitpid(c.pid, nullptr, 0);
-    return -1;
+    return xzavtest::waitForExit(c.pid, static_cast<int>(timeout * 1000));
 }
 
 struct Outcome {
@@ -116,44 +109,13 @@ TEST(ProgramCommandLine, EndsBeforeTheDisplayWithExactOutputAndStatus)
     EXPECT_EQ(malformed.out.find("Loading "), std::string::npos);
 }
 
-// Windows come and go while the program starts (its working dialog): a query about one that
-// is gone meanwhile is no error here.
-int ignoreXErrors(Display *, XErrorEvent *)
-{
-    return 0;
-}
-
-// The top-level window of the program, found by its title; 0 when it does not show in time.
-Window waitForWindow(Display *dpy, double timeout = 20)
-{
-    XSetErrorHandler(ignoreXErrors);
-    for (int i = 0; i < timeout * 20; ++i) {
-        Window root = DefaultRootWindow(dpy), parent, *children = nullptr;
-        unsigned n = 0;
-        XQueryTree(dpy, root, &root, &parent, &children, &n);
-        Window found = 0;
-        for (unsigned k = 0; k < n && !found; ++k) {
-            char *name = nullptr;
-            XWindowAttributes a;
-            if (XFetchName(dpy, children[k], &name) && name && std::string(name) == "xzav" &&
-                XGetWindowAttributes(dpy, children[k], &a) && a.map_state == IsViewable)
-                found = children[k];
-            if (name) XFree(name);
-        }
-        if (children) XFree(children);
-        if (found) return found;
-        usleep(50000);
-    }
-    return 0;
-}
-
 TEST(ProgramWindow, WindowManagerCloseEndsWithStatus0AndStartUpOutputIsInOrder)
 {
     Display *dpy = xzavtest::openTestDisplay();
     ASSERT_NE(dpy, nullptr);
     xzavtest::TempDir tmp;
     Child c = start({"-f", "corridor.init"}, XZAV_BINARY_DIR, true, tmp);
-    Window w = waitForWindow(dpy);
+    Window w = xzavtest::waitForTopLevel(dpy, "xzav");
     ASSERT_NE(w, 0u) << xzavtest::readFile(c.err);
     // The window manager's close: WM_DELETE_WINDOW in a WM_PROTOCOLS client message.
     XEvent e = {};
@@ -189,13 +151,11 @@ TEST(ProgramWindow, FindsItsResourceFileFromAnyDirectoryAndExitsFromTheMenu)
     ASSERT_NE(dpy, nullptr);
     xzavtest::TempDir tmp;
     Child c = start({}, tmp.path(), true, tmp);
-    Window w = waitForWindow(dpy);
+    Window w = xzavtest::waitForTopLevel(dpy, "xzav");
     ASSERT_NE(w, 0u) << xzavtest::readFile(c.err);
     XCloseDisplay(dpy);
     // The exit item's accelerator, typed into the window.
-    std::string command =
-        "xdotool windowfocus --sync " + std::to_string(w) + " key ctrl+q >/dev/null 2>&1";
-    EXPECT_EQ(system(command.c_str()), 0);
+    EXPECT_EQ(xzavtest::xdotool("windowfocus --sync " + std::to_string(w) + " key ctrl+q"), 0);
     EXPECT_EQ(finish(c), 0);
     std::string out = xzavtest::readFile(c.out);
     EXPECT_EQ(out, kBanner + "Loading " XZAV_BINARY_DIR "/Xzav.ad ...\n");

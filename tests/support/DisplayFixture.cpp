@@ -120,10 +120,55 @@ void pumpUntilIdle(XtAppContext app, Display *dpy, Widget mapped)
     }
 }
 
+namespace {
+
+double seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+void pumpFor(XtAppContext app, Display *dpy, int milliseconds)
+{
+    double end = seconds() + milliseconds / 1000.0;
+    do {
+        XSync(dpy, False);
+        while (XtAppPending(app)) XtAppProcessEvent(app, XtIMAll);
+        usleep(2000);
+    } while (seconds() < end);
+}
+
+bool waitFor(XtAppContext app, Display *dpy, const std::function<bool()> &done, int timeoutMs)
+{
+    double end = seconds() + timeoutMs / 1000.0;
+    while (!done()) {
+        if (seconds() > end) return false;
+        settle(app, dpy);
+        usleep(5000);
+    }
+    return true;
+}
+
+bool pumpUntil(XtAppContext app, Display *dpy, const std::function<bool()> &done, int timeoutMs)
+{
+    double end = seconds() + timeoutMs / 1000.0;
+    while (!done()) {
+        if (seconds() > end) return false;
+        XSync(dpy, False);
+        if (XtAppPending(app))
+            XtAppProcessEvent(app, XtIMAll);
+        else
+            usleep(500);
+    }
+    return true;
+}
+
 bool isViewable(Widget w)
 {
     XWindowAttributes a;
-    return XtIsRealized(w) && XGetWindowAttributes(XtDisplay(w), XtWindow(w), &a) &&
+    return w && XtIsRealized(w) && XGetWindowAttributes(XtDisplay(w), XtWindow(w), &a) &&
            a.map_state == IsViewable;
 }
 
@@ -173,6 +218,32 @@ int ignoreError(Display *, XErrorEvent *)
 
 }  // namespace
 
+Window waitForTopLevel(Display *dpy, const std::string &name, int timeoutMs)
+{
+    double end = seconds() + timeoutMs / 1000.0;
+    for (;;) {
+        XErrorHandler previous = XSetErrorHandler(ignoreError);
+        Window root = DefaultRootWindow(dpy), parent, *children = nullptr;
+        unsigned n = 0;
+        Window found = None;
+        if (XQueryTree(dpy, root, &root, &parent, &children, &n)) {
+            for (unsigned k = 0; k < n && found == None; ++k) {
+                char *wmName = nullptr;
+                XWindowAttributes a;
+                if (XFetchName(dpy, children[k], &wmName) && wmName && name == wmName &&
+                    XGetWindowAttributes(dpy, children[k], &a) && a.map_state == IsViewable)
+                    found = children[k];
+                if (wmName) XFree(wmName);
+            }
+        }
+        if (children) XFree(children);
+        XSync(dpy, False);
+        XSetErrorHandler(previous);
+        if (found != None || seconds() >= end) return found;
+        usleep(50000);
+    }
+}
+
 unsigned long pixel(Display *dpy, Window window, int x, int y)
 {
     // A point outside the window or an unviewable window is a protocol error: caught here, so
@@ -186,6 +257,35 @@ unsigned long pixel(Display *dpy, Window window, int x, int y)
     unsigned long p = XGetPixel(im, 0, 0);
     XDestroyImage(im);
     return p;
+}
+
+std::vector<unsigned long> pixels(Display *dpy, Window window, int x, int y, int width, int height)
+{
+    std::vector<unsigned long> out;
+    if (width <= 0 || height <= 0) return out;
+    XSync(dpy, False);
+    XErrorHandler previous = XSetErrorHandler(ignoreError);
+    XImage *im =
+        XGetImage(dpy, window, x, y, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
+    if (!im) return out;
+    out.reserve((size_t)width * (size_t)height);
+    for (int j = 0; j < height; j++)
+        for (int i = 0; i < width; i++) out.push_back(XGetPixel(im, i, j));
+    XDestroyImage(im);
+    return out;
+}
+
+int countPixels(Display *dpy, Window window, int x, int y, int width, int height,
+                unsigned long colour)
+{
+    std::vector<unsigned long> all = pixels(dpy, window, x, y, width, height);
+    if (all.empty()) return -1;
+    int n = 0;
+    for (unsigned long p : all)
+        if (p == colour) n++;
+    return n;
 }
 
 int xdotool(const std::string &arguments)
@@ -206,15 +306,19 @@ void rootPosition(Widget w, int *x, int *y)
                           RootWindowOfScreen(XtScreenOfObject(w)), dx, dy, x, y, &child);
 }
 
-int clickWidget(Widget w, int button)
+int pointerTo(Widget w, int dx, int dy, const std::string &then)
 {
     int x, y;
     rootPosition(w, &x, &y);
     RectObj r = (RectObj)w;
-    char buf[128];
-    snprintf(buf, sizeof buf, "mousemove %d %d click %d", x + r->rectangle.width / 2,
-             y + r->rectangle.height / 2, button);
-    return xdotool(buf);
+    return xdotool("mousemove " + std::to_string(x + r->rectangle.width / 2 + dx) + " " +
+                   std::to_string(y + r->rectangle.height / 2 + dy) +
+                   (then.empty() ? "" : " " + then));
+}
+
+int clickWidget(Widget w, int button)
+{
+    return pointerTo(w, 0, 0, "click " + std::to_string(button));
 }
 
 int typeText(const std::string &text)

@@ -11,14 +11,20 @@
 //   addResources(dpy, screen, lines)   adds resource lines to a screen's database
 //   settle(app, dpy, mask, rounds)     processes pending input until the queue is quiet
 //   pumpUntilIdle(app, dpy, mapped)    waits for a window to be viewable and the server idle
+//   pumpFor(app, dpy, ms)       processes events and timers for a while
+//   waitFor(app, dpy, done, ms)        settles until a condition holds
+//   pumpUntil(app, dpy, done, ms)      one event or timer at a time until a condition holds
 //   isViewable(w)               a realized widget whose window is mapped and viewable
 //   findWindow(dpy, name)       a window of the screen's tree by its WM_NAME
 //   waitForWindow(app, dpy, name, ms)  the same, processing events until it appears
+//   waitForTopLevel(dpy, name, ms)     a viewable top-level window of another program
 //   xdotool(arguments)          runs one xdotool command line (mousemove, click, key, type...)
 //   rootPosition(w, &x, &y)     a widget's or gadget's position on the root window
+//   pointerTo(w, dx, dy, then)  moves the pointer to the middle of a widget, then more input
 //   clickWidget(w, button)      a real click in the middle of a widget or gadget
 //   typeText(text), pressKeys(keys)   real key events to the focus window
 //   pixel(dpy, window, x, y)    one pixel of a window (~0 when it cannot be read)
+//   pixels(dpy, window, x, y, w, h), countPixels(..., colour)   a rectangle of a window
 //   captureWarnings(app), takeWarnings(), messages()   the toolkit's warnings, captured
 //
 // Display tests include <gtest/gtest.h> first, then this header, and are registered with the X
@@ -32,6 +38,7 @@
 #include <X11/StringDefs.h>
 #include <X11/Xutil.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +94,20 @@ void settle(XtAppContext app, Display *dpy, XtInputMask mask = XtIMAll, int roun
 // for mapped (when given and realized) to become viewable. Gives up after 200 rounds.
 void pumpUntilIdle(XtAppContext app, Display *dpy, Widget mapped = nullptr);
 
+// Processes the pending events and timers, round trip by round trip, for milliseconds.
+void pumpFor(XtAppContext app, Display *dpy, int milliseconds);
+
+// Settles (all kinds of input) until done() holds, pausing briefly between rounds; false when
+// it still does not hold after timeoutMs milliseconds.
+bool waitFor(XtAppContext app, Display *dpy, const std::function<bool()> &done,
+             int timeoutMs = 2000);
+
+// Processes one event or timer at a time until done() holds, so that the caller sees the
+// first moment it does; false when it still does not hold after timeoutMs milliseconds.
+bool pumpUntil(XtAppContext app, Display *dpy, const std::function<bool()> &done,
+               int timeoutMs = 20000);
+
+// A realized widget (not null) whose window is mapped and viewable.
 bool isViewable(Widget w);
 
 // ---- Windows --------------------------------------------------------------------------------
@@ -97,8 +118,20 @@ Window findWindow(Display *dpy, const std::string &name);
 // Processes events until findWindow finds name or timeoutMs milliseconds have passed.
 Window waitForWindow(XtAppContext app, Display *dpy, const std::string &name, int timeoutMs = 5000);
 
+// Waits, without a toolkit, for a viewable child of the default root whose WM_NAME is name (the
+// window of a program the test started); None when none shows within timeoutMs milliseconds.
+// Windows that vanish while they are looked at are no error.
+Window waitForTopLevel(Display *dpy, const std::string &name, int timeoutMs = 20000);
+
 // One pixel of a window, ~0 when it cannot be read (unmapped, outside the window).
 unsigned long pixel(Display *dpy, Window window, int x, int y);
+
+// The pixels of a rectangle of a window, row by row; empty when they cannot be read.
+std::vector<unsigned long> pixels(Display *dpy, Window window, int x, int y, int width, int height);
+
+// The number of pixels of the colour in a rectangle of a window; -1 when it cannot be read.
+int countPixels(Display *dpy, Window window, int x, int y, int width, int height,
+                unsigned long colour);
 
 // ---- Pointer and keyboard -------------------------------------------------------------------
 
@@ -108,6 +141,10 @@ int xdotool(const std::string &arguments);
 
 // The position of a widget or gadget on the root window.
 void rootPosition(Widget w, int *x, int *y);
+
+// Moves the pointer to the middle of a widget or gadget, offset by (dx, dy), followed by the
+// xdotool commands in then ("click 1"...).
+int pointerTo(Widget w, int dx = 0, int dy = 0, const std::string &then = "");
 
 // A real click (button press and release) in the middle of a widget or gadget.
 int clickWidget(Widget w, int button = 1);

@@ -46,10 +46,30 @@ TEST(DisplayFixture, FindsClicksTypesReadsAndCaptures)
     EXPECT_EQ(xzavtest::findWindow(t.display, "no such window"), (Window)None);
     EXPECT_EQ(xzavtest::pixel(t.display, XtWindow(probe), 30, 20), BlackPixelOfScreen(screen));
     EXPECT_EQ(xzavtest::pixel(t.display, XtWindow(probe), 500, 500), ~0UL);
+    // A rectangle reads row by row; one reaching past the window cannot be read.
+    Window win = XtWindow(probe);
+    EXPECT_EQ(xzavtest::pixels(t.display, win, 0, 0, 60, 40).size(), 2400u);
+    EXPECT_EQ(xzavtest::countPixels(t.display, win, 10, 10, 5, 4, BlackPixelOfScreen(screen)), 20);
+    EXPECT_EQ(xzavtest::countPixels(t.display, win, 10, 10, 5, 4, WhitePixelOfScreen(screen)), 0);
+    EXPECT_TRUE(xzavtest::pixels(t.display, win, 50, 30, 20, 20).empty());
+    EXPECT_EQ(xzavtest::countPixels(t.display, win, 0, 0, 0, 5, 0), -1);
+    // The window as another program sees it: viewable, at the top of the tree.
+    EXPECT_EQ(xzavtest::waitForTopLevel(t.display, "fixture probe", 2000), XtWindow(shell));
+    EXPECT_EQ(xzavtest::waitForTopLevel(t.display, "no such window", 100), (Window)None);
 
     xzavtest::clickWidget(probe, 3);
     xzavtest::settle(t.app, t.display);
     EXPECT_EQ(seen.buttons, std::vector<int>{3});
+    // The waits end as soon as the click arrives, and give up when nothing comes.
+    xzavtest::pointerTo(probe, 10, 5, "click 1");
+    EXPECT_TRUE(xzavtest::pumpUntil(t.app, t.display, [&] { return seen.buttons.size() == 2; }));
+    xzavtest::pointerTo(probe, -10, -5, "click 2");
+    EXPECT_TRUE(xzavtest::waitFor(t.app, t.display, [&] { return seen.buttons.size() == 3; }));
+    EXPECT_EQ(seen.buttons, (std::vector<int>{3, 1, 2}));
+    EXPECT_FALSE(xzavtest::waitFor(
+        t.app, t.display, [&] { return seen.buttons.size() > 3; }, 50));
+    EXPECT_FALSE(xzavtest::pumpUntil(
+        t.app, t.display, [&] { return seen.buttons.size() > 3; }, 50));
 
     XSetInputFocus(t.display, XtWindow(probe), RevertToParent, CurrentTime);
     xzavtest::settle(t.app, t.display);

@@ -42,6 +42,11 @@ private:
 
 std::string readFile(const std::string &path);
 
+// Waits for a child process the test started to end: its exit status, 128 + the signal that
+// ended it, or -1 when it is still running after timeoutMs milliseconds (it is then killed and
+// reaped).
+int waitForExit(int pid, int timeoutMs);
+
 // The test X server. Fails the calling test (ADD_FAILURE) and returns null when $DISPLAY
 // is not set or cannot be opened: the test scripts always start one.
 Display *openTestDisplay();

@@ -315,17 +315,15 @@ TEST_F(NetworkView, SensorsSignalsAndTollBoothsAtTheirDetailLevels)
     EXPECT_TRUE(sensor->isDrawn());
     EXPECT_TRUE(v.area->isFlagSet(XgrnDrawingArea::SensorsDrawn));
     // Drawing the unchanged sensors again over the picture leaves them as they are.
-    XImage *before =
-        XGetImage(XtDisplay(v.widget), XtWindow(v.widget), 0, 0, 600, 400, AllPlanes, ZPixmap);
+    std::vector<unsigned long> before =
+        xzavtest::pixels(XtDisplay(v.widget), XtWindow(v.widget), 0, 0, 600, 400);
     net->drawSensors(v.area);
     v.area->setCopyMode();
     settle();
-    XImage *after =
-        XGetImage(XtDisplay(v.widget), XtWindow(v.widget), 0, 0, 600, 400, AllPlanes, ZPixmap);
-    ASSERT_TRUE(before && after);
-    EXPECT_EQ(0, memcmp(before->data, after->data, (size_t)before->bytes_per_line * 400));
-    XDestroyImage(before);
-    XDestroyImage(after);
+    std::vector<unsigned long> after =
+        xzavtest::pixels(XtDisplay(v.widget), XtWindow(v.widget), 0, 0, 600, 400);
+    ASSERT_TRUE(!before.empty() && !after.empty());
+    EXPECT_TRUE(before == after);
     // Without sensor types, or at detail level 1, there are none.
     symbols().sensorTypes = 0;
     v.redraw();
@@ -359,12 +357,10 @@ namespace {
 
 std::string snapshot(const View &v)
 {
-    XSync(XtDisplay(v.widget), False);
-    XImage *im =
-        XGetImage(XtDisplay(v.widget), XtWindow(v.widget), 0, 0, 600, 400, AllPlanes, ZPixmap);
-    std::string s(im->data, (size_t)im->bytes_per_line * 400);
-    XDestroyImage(im);
-    return s;
+    std::vector<unsigned long> all =
+        xzavtest::pixels(XtDisplay(v.widget), XtWindow(v.widget), 0, 0, 600, 400);
+    return std::string(reinterpret_cast<const char *>(all.data()),
+                       all.size() * sizeof(unsigned long));
 }
 
 TEST_F(NetworkView, QueryHighlightLabelAndLookups)

@@ -4,6 +4,8 @@
 // read are plain test values.
 #pragma once
 
+#include "DisplayFixture.h"
+#include "FrameworkApp.h"
 #include "TestSupport.h"
 
 #include "GrnOpenNetworkCmd.h"
@@ -40,12 +42,8 @@ inline XmwAppImpl *app()
 {
     static XmwAppImpl *instance = nullptr;
     if (!instance) {
-        setenv("XENVIRONMENT", xzavtest::sourcePath("tests/xgrn/XgrnTest.ad").c_str(), 1);
-        static char arg0[] = "xgrntest";
-        static char *argv[] = {arg0, nullptr};
-        int argc = 1;
-        instance = XmwApplication::the("XgrnTest");
-        instance->initialize(&argc, argv);
+        instance = xzavtest::startFrameworkApp(xzavtest::sourcePath("tests/xgrn/XgrnTest.ad"),
+                                               "xgrntest", "XgrnTest");
         Symbols &s = symbols();
         XmtVaRegisterSymbols(
             "viewType", "Int", sizeof(int), &s.viewType, "sensorTypes", "Int", sizeof(int),
@@ -61,12 +59,8 @@ inline XmwAppImpl *app()
 
 inline void settle()
 {
-    Display *d = XmwAppImpl::display();
-    XtAppContext c = app()->appContext();
-    for (int round = 0; round < 4; round++) {
-        XSync(d, False);
-        while (XtAppPending(c)) XtAppProcessEvent(c, XtIMAll);
-    }
+    app();
+    xzavtest::settleFrameworkApp();
 }
 
 // The network file of the test program (the sample network unless set before first use).
@@ -154,25 +148,11 @@ struct View {
     }
     unsigned long pixel(int x, int y) const
     {
-        XSync(XtDisplay(widget), False);
-        XImage *im = XGetImage(XtDisplay(widget), XtWindow(widget), x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!im) return ~0UL;
-        unsigned long p = XGetPixel(im, 0, 0);
-        XDestroyImage(im);
-        return p;
+        return xzavtest::pixel(XtDisplay(widget), XtWindow(widget), x, y);
     }
     int count(int x, int y, int w, int h, unsigned long colour) const
     {
-        XSync(XtDisplay(widget), False);
-        XImage *im = XGetImage(XtDisplay(widget), XtWindow(widget), x, y, (unsigned)w, (unsigned)h,
-                               AllPlanes, ZPixmap);
-        if (!im) return -1;
-        int n = 0;
-        for (int j = 0; j < h; j++)
-            for (int i = 0; i < w; i++)
-                if (XGetPixel(im, i, j) == colour) n++;
-        XDestroyImage(im);
-        return n;
+        return xzavtest::countPixels(XtDisplay(widget), XtWindow(widget), x, y, w, h, colour);
     }
 };
 

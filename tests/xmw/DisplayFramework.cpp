@@ -161,10 +161,8 @@ std::string workingMessage(Widget box)
 // The pixel the server shows at (x, y) of the widget's window.
 Pixel shownPixel(Widget w, int x, int y)
 {
-    XImage *image = XGetImage(XtDisplay(w), XtWindow(w), x, y, 1, 1, AllPlanes, ZPixmap);
-    Pixel p = image ? XGetPixel(image, 0, 0) : 0;
-    if (image) XDestroyImage(image);
-    return p;
+    Pixel p = xzavtest::pixel(XtDisplay(w), XtWindow(w), x, y);
+    return p == ~0UL ? 0 : p;
 }
 
 TEST(XmwFramework, WindowsShownAtStartAndOnRequest)
@@ -584,9 +582,8 @@ TEST(XmwFramework, MissingWidgetReportWaitsForTheUser)
             Widget ok = XmMessageBoxGetChild(dialog, XmDIALOG_OK_BUTTON);
             int x, y;
             rootPosition(ok, &x, &y);
-            std::string command = "xdotool mousemove " + std::to_string(x + 5) + " " +
-                                  std::to_string(y + 5) + " click 1 >/dev/null 2>&1";
-            clicked = system(command.c_str()) == 0;
+            clicked = xzavtest::xdotool("mousemove " + std::to_string(x + 5) + " " +
+                                        std::to_string(y + 5) + " click 1") == 0;
         },
         a->shell());
     auto start = std::chrono::steady_clock::now();

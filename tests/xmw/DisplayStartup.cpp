@@ -3,6 +3,7 @@
 // and ends when its exit button is pressed.
 #include <gtest/gtest.h>
 
+#include "DisplayFixture.h"
 #include "TestSupport.h"
 
 #include "XmwAppImpl.h"
@@ -33,8 +34,7 @@ struct ProbeRun {
 
 void xdotool(const std::string &arguments)
 {
-    std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
-    ASSERT_EQ(system(command.c_str()), 0);
+    ASSERT_EQ(xzavtest::xdotool(arguments), 0);
 }
 
 // Starts the probe program as argv0 (a path to it), with XENVIRONMENT set to xenvironment or
@@ -89,18 +89,7 @@ ProbeRun runProbe(const std::string &argv0, const char *xenvironment, const std:
         if (std::chrono::steady_clock::now() > deadline) break;
     }
     close(out[0]);
-    int status = 0;
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (run.status == -1) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    run.status = xzavtest::waitForExit(pid, 5000);
     run.err = xzavtest::readFile(errPath);
     return run;
 }

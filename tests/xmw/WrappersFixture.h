@@ -81,14 +81,8 @@ protected:
         XtVaGetValues(w, XmNbackground, &bg, NULL);
         Dimension width = 0, height = 0;
         XtVaGetValues(w, XmNwidth, &width, XmNheight, &height, NULL);
-        XImage *im = XGetImage(XtDisplay(w), XtWindow(w), 0, 0, width, height, AllPlanes, ZPixmap);
-        if (!im) return -1;
-        int n = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (XGetPixel(im, x, y) != bg) ++n;
-        XDestroyImage(im);
-        return n;
+        int same = xzavtest::countPixels(XtDisplay(w), XtWindow(w), 0, 0, width, height, bg);
+        return same < 0 ? -1 : width * height - same;
     }
 
     xzavtest::TempDir dir;

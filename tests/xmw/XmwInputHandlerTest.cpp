@@ -163,12 +163,12 @@ TEST_F(InputHandlerTest, QueuedMotionIsCompressed)
     mouse->calls.clear();
     Display *d = XtDisplay(window->area);
     settle();
-    std::string command = "xdotool";
+    // One xdotool run without settling in between, so that the motions queue up.
+    std::string moves;
     for (int i = 0; i < 10; i++)
-        command +=
+        moves +=
             " mousemove " + std::to_string(rootX + 10 + 10 * i) + " " + std::to_string(rootY + 20);
-    command += " >/dev/null 2>&1";
-    ASSERT_EQ(system(command.c_str()), 0);
+    ASSERT_EQ(xzavtest::xdotool(moves), 0);
     XSync(d, False);
     settle();
     EXPECT_EQ(mouse->calls.size(), 1u);
