@@ -18,13 +18,13 @@
 
 namespace xmwdraw {
 
-// What the start-up wrote on the error stream (colour and font warnings come later, when the
-// singletons are made).
-inline XmwAppImpl *app()
+// The application, started on first use with the resource file (a path below the source tree;
+// only the first call's file counts).
+inline XmwAppImpl *app(const char *resourceFile = "tests/xmw/XmwDrawTest.ad")
 {
     static XmwAppImpl *instance = nullptr;
     if (!instance) {
-        setenv("XENVIRONMENT", xzavtest::sourcePath("tests/xmw/XmwDrawTest.ad").c_str(), 1);
+        setenv("XENVIRONMENT", xzavtest::sourcePath(resourceFile).c_str(), 1);
         static char arg0[] = "xmwdrawtest";
         static char *argv[] = {arg0, nullptr};
         int argc = 1;
