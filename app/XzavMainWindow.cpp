@@ -91,11 +91,13 @@ XzavMainWindow::~XzavMainWindow()
     delete _openNetworkCmd;
     delete _createViewCmd;
     delete _createTimeLineCmd;
+    delete _initCorbaCmd;
     delete _clock;
     delete _msgCenter;
     delete _netCenter;
     if (_demoParam_oe != nullptr) _demoParam_oe->detach(this);
     for (int i = 0; i < _callbacks.count(); ++i) delete _callbacks[i];
+    delete _xzavPixmap;
     delete _demo;
     delete _minute;
 }

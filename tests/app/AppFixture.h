@@ -50,7 +50,8 @@ inline XzavMainWindow *startApp(const std::vector<std::string> &args)
     for (std::string &s : storage) argv.push_back(&s[0]);
     argv.push_back(nullptr);
     static int argc = static_cast<int>(storage.size());
-    new Xzav();
+    static Xzav *xzav = new Xzav();
+    (void)xzav;
     XzavApplication::the()->initialize(&argc, argv.data());
     window = XzavMainWindow::the();
     return window;
