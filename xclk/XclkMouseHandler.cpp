@@ -15,7 +15,10 @@ namespace {
 bool symbolTrue(const char *name)
 {
     XmtSymbol symbol = XmtLookupSymbol(name);
-    return symbol != nullptr && XmtSymbolGetScalarValue(symbol) != 0;
+    if (symbol == nullptr) return false;
+    Boolean value = False;
+    XmtSymbolGetValue(symbol, (XtPointer)&value);
+    return value != False;
 }
 
 }  // namespace
