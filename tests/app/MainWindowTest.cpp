@@ -7,6 +7,7 @@
 #include "KrnCmd.h"
 #include "KrnDispatcher.h"
 #include "XzavDemoParam.h"
+#include "XmtSymbols.h"
 #include "XzavSymImpl.h"
 
 #include <Xm/ToggleB.h>
@@ -61,6 +62,14 @@ TEST(MainWindow, StartsWithMessagesStatusAndSensitivity)
         ASSERT_NE(menuItem(i.name), nullptr) << i.name;
         EXPECT_EQ(XtIsSensitive(menuItem(i.name)) != 0, i.sensitive) << i.name;
     }
+    // The application's symbols are known to the tools layer by name.
+    for (const char *name :
+         {"showTips", "runMode", "tools", "predictTimeTools", "viewType", "segmentThicknessCode",
+          "segmentColorCode", "sensorTypes", "sensorLabel", "sensorColorCode", "signalTypes",
+          "isSignalLabelOn", "isMapFeaturesOn", "isVersionLabelOn", "isDemoModeOn",
+          "isDemoPauseOn"})
+        EXPECT_NE(XmtLookupSymbol(name), nullptr) << name;
+    EXPECT_EQ(XzavSymbols::the()->sensorColorCode().value(), 3);
     // Pressing the insensitive status button does nothing.
     clickOn(find("*netBtn"));
     EXPECT_EQ(text(find("*netCtr")), "Not Connected.\n");
@@ -176,6 +185,28 @@ TEST(MainWindow, DemoCycleAtFastSpeedWithPauseAndRestart)
     ASSERT_TRUE(pumpUntil([] { return demoSecond() >= 61; }));
     EXPECT_EQ(cell(find("*xzavDemoClock")), "07:17:15");
     clickOn(demo);
+}
+
+// Restarting the demo timer while demo steps run (each step lets pending events through) never
+// leaves two timers armed: the demo keeps its pace of one demo second per speed period.
+TEST(MainWindow, RestartingTheDemoTimerDuringStepsKeepsOneTimer)
+{
+    app();
+    typeInto(find("*speed"), "20");
+    ASSERT_EQ(XzavDemoParam::the()->speed(), 20);
+    Widget demo = find("*demoModeBtn");
+    clickOn(demo);
+    ASSERT_TRUE(XmToggleButtonGetState(demo));
+    for (int i = 0; i < 6; ++i) clickOn(find("*demoRstBtn"));
+    long from = demoSecond();
+    pump(1.0);
+    long steps = demoSecond() - from;
+    EXPECT_GT(steps, 10);
+    EXPECT_LE(steps, 60) << "more than one demo timer";
+    clickOn(demo);
+    long stopped = demoSecond();
+    pump(0.3);
+    EXPECT_EQ(demoSecond(), stopped);
 }
 
 // An undoable, published command whose descriptions are texts it owns (a literal here): the
