@@ -68,6 +68,7 @@ Widget shellNamed(const char *name)
 
 Pixel pixelAt(XclkTimeLine *ruler, int x, int y)
 {
+    raise(ruler->widget());
     XSync(ruler->display(), False);
     XImage *image = XGetImage(ruler->display(), ruler->window(), x, y, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr) return ~0ul;
@@ -249,11 +250,12 @@ TEST(TimeLineWindow, MarkersDragWhenTheDemoIsOffOrPaused)
     at = current->position();
     drag(ruler, at.x(), at.y() - 4, at.x() + 100, at.y() - 4);
     EXPECT_EQ(ruler->mouseHandler()->marker(), nullptr);
-    EXPECT_EQ(current->position().x(), at.x() + 100);
+    // Let go, the marker is drawn at its new time (within a pixel of where it was put).
     int x = at.x() + 100;
     EXPECT_EQ(current->time(), ruler->timeFromX(x));
+    EXPECT_NEAR(current->position().x(), x, 1);
     EXPECT_NE(current->time(), tl->currentTime()) << "the time line itself stays";
-    EXPECT_EQ(pixelAt(ruler, at.x() + 100, at.y() - 4), XmwColor::the()->blue());
+    EXPECT_EQ(pixelAt(ruler, current->position().x(), at.y() - 4), XmwColor::the()->blue());
     EXPECT_NE(pixelAt(ruler, at.x(), at.y() - 4), XmwColor::the()->blue());
 
     // Beyond the right end: 24:00 on the ruler, 23:59:59 as time.
@@ -362,6 +364,41 @@ TEST(TimeLineWindow, PredictionModesAndRulerSize)
     int x = ruler->xFromTime(ClkTimeLine::the()->currentTime());
     EXPECT_GE(x, sv);
     EXPECT_LE(x, sv + ss);
+}
+
+TEST(TimeLineWindow, InitializedTwiceAndOverMidnight)
+{
+    ASSERT_NE(app(), nullptr);
+    XclkTimeLineWindow *w = openTimeLine();
+    XclkTimeLine *ruler = w->ruler();
+    ClkTimeLine *tl = ClkTimeLine::the();
+
+    // A prediction from 23:45 runs over midnight: its bar ends at 24:00.
+    tl->currentTime() = ClkAbsTime(23, 45, 0);
+    tl->update();
+    notifyTimeLine(1);
+    w->scrollToTime(ClkAbsTime(23, 0, 0));
+    pump(0.3);
+    XclkTimeInterval *bar = w->controller()->predictionTI();
+    int right = ruler->geometry().x24();
+    EXPECT_EQ(bar->p1().x(), ruler->xFromTime(23, 45, 0));
+    EXPECT_EQ(bar->p2().x(), right);
+    int barY = ruler->rulerY() + ruler->labelHeight() / 2;
+    EXPECT_EQ(pixelAt(ruler, right - 2, barY), XmwColor::the()->red());
+    EXPECT_NE(pixelAt(ruler, ruler->xFromTime(23, 40, 0), barY), XmwColor::the()->red());
+
+    // A second initialize keeps the geometry and the one mouse handler: a drag still moves the
+    // marker once, and it shows where it was put.
+    XclkMouseHandler *handler = ruler->mouseHandler();
+    int length = ruler->rulerLength();
+    ruler->initialize();
+    EXPECT_EQ(ruler->mouseHandler(), handler);
+    EXPECT_EQ(ruler->rulerLength(), length);
+    XclkTimeIndicator *current = w->controller()->currentTime();
+    XmwPoint at = current->position();
+    drag(ruler, at.x(), at.y() - 4, at.x() - 60, at.y() - 4);
+    EXPECT_NEAR(current->position().x(), at.x() - 60, 1);
+    EXPECT_EQ(pixelAt(ruler, current->position().x(), at.y() - 4), XmwColor::the()->blue());
 }
 
 TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)
