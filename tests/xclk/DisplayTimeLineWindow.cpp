@@ -17,6 +17,7 @@
 #include "XmwColor.h"
 
 #include <X11/Xutil.h>
+#include <Xm/DrawingA.h>
 #include <Xm/Scale.h>
 #include <Xm/ScrollBar.h>
 
@@ -430,6 +431,85 @@ TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)
     xdotool("mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1");
     EXPECT_EQ(ruler->mouseHandler()->marker(), nullptr);
     xdotool("mouseup 1");
+}
+
+}  // namespace
+
+namespace {
+
+// A network view as far as the ruler sees it: counts what the ruler asks of it.
+class CountingView : public XclkRulerView {
+public:
+    XclkTimeController *controller = nullptr;
+    int viewUpdates = 0;
+    int modeUpdates = 0;
+    int viewUpdatesAtMode = -1;
+    XclkTimeController *timeController() override { return controller; }
+    void updatePredictionView() override { ++viewUpdates; }
+    void updatePredictionMode() override
+    {
+        ++modeUpdates;
+        viewUpdatesAtMode = viewUpdates;
+    }
+};
+
+TEST(TimeLineInView, DraggingThePredictionMarkerMergesTheViewRedraws)
+{
+    ASSERT_NE(app(), nullptr);
+    Widget shell = XtVaCreatePopupShell("rulerView", topLevelShellWidgetClass,
+                                        XmwApplication::the()->shell(), nullptr);
+    Widget area = XtVaCreateManagedWidget("drawingTimeArea", xmDrawingAreaWidgetClass, shell,
+                                          XmNwidth, 1300, XmNheight, 140, nullptr);
+    XtPopup(shell, XtGrabNone);
+    CountingView view;
+    XclkTimeLine *ruler = new XclkTimeLine(area, &view);
+    ASSERT_TRUE(pumpUntil([&] { return XtIsRealized(area) != 0; }));
+    ruler->initialize();
+    view.controller = new XclkTimeController(ruler);
+    XclkTimeIndicator *prediction = view.controller->predictionTime();
+    prediction->setTime(ClkAbsTime(1, 0, 0), nullptr);
+    ruler->clear();
+    ruler->redrawAll();
+    pump(0.2);
+
+    // Press, then a burst of motion handled event by event: one redraw of the view.
+    XmwMouseHandler *handler = ruler->mouseHandler();
+    XmwPoint at = prediction->position();
+    handler->dispatch(1, 1, XmwPoint(at.x(), at.y() + 5));
+    ASSERT_EQ(ruler->mouseHandler()->marker(), prediction);
+    for (int i = 1; i <= 20; ++i) handler->dispatch(3, 1, XmwPoint(at.x() + 5 * i, at.y() + 5));
+    EXPECT_EQ(view.viewUpdates, 0);
+    pump(0.2);
+    EXPECT_EQ(view.viewUpdates, 1);
+    EXPECT_EQ(prediction->position().x(), at.x() + 100);
+
+    // Motion and release at once: the pending redraw comes before the mode update.
+    handler->dispatch(3, 1, XmwPoint(at.x() + 120, at.y() + 5));
+    handler->dispatch(2, 1, XmwPoint(at.x() + 120, at.y() + 5));
+    EXPECT_EQ(view.viewUpdates, 2);
+    EXPECT_EQ(view.modeUpdates, 1);
+    EXPECT_EQ(view.viewUpdatesAtMode, 2);
+    pump(0.2);
+    EXPECT_EQ(view.viewUpdates, 2);
+
+    // Another marker moves without asking the view.
+    XclkTimeIndicator *current = view.controller->currentTime();
+    current->setTime(ClkAbsTime(3, 0, 0), nullptr);
+    ruler->clear();
+    ruler->redrawAll();
+    at = current->position();
+    handler->dispatch(1, 1, XmwPoint(at.x(), at.y() - 4));
+    ASSERT_EQ(ruler->mouseHandler()->marker(), current);
+    handler->dispatch(3, 1, XmwPoint(at.x() + 30, at.y() - 4));
+    handler->dispatch(2, 1, XmwPoint(at.x() + 30, at.y() - 4));
+    pump(0.2);
+    EXPECT_EQ(view.viewUpdates, 2);
+    EXPECT_EQ(view.modeUpdates, 1);
+
+    delete view.controller;
+    delete ruler;
+    XtDestroyWidget(shell);
+    pump(0.1);
 }
 
 }  // namespace
