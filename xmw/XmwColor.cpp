@@ -48,6 +48,9 @@ XmwColor::XmwColor()
     : _widget(XmwApplication::the()->widget()), _ramp(nullptr), _black(0), _white(0), _allocated(0),
       _rampRows(0), _rampCols(0), _rampSize(0)
 {
+    // Before the application opened its display there is no shell to allocate colours for.
+    if (!_widget)
+        baseAssertFail("XtIsObject(_widget)", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE);
     BASE_ASSERT(XtIsObject(_widget));
     Screen *screen = XtScreenOfObject(_widget);
     _black = BlackPixelOfScreen(screen);

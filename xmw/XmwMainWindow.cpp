@@ -39,6 +39,13 @@ void XmwMainWindow::initialize()
     if (!XtIsManaged(_workArea)) XtManageChild(_workArea);
 }
 
+void XmwMainWindow::widgetDestroyed()
+{
+    XmwWidget::widgetDestroyed();
+    _mainWindow = nullptr;
+    _workArea = nullptr;
+}
+
 void XmwMainWindow::manage()
 {
     BASE_ASSERT(_w);

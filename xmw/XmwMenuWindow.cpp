@@ -18,6 +18,12 @@ void XmwMenuWindow::initialize()
     XtVaSetValues(_mainWindow, XmNmenuBar, _menuBar, NULL);
 }
 
+void XmwMenuWindow::widgetDestroyed()
+{
+    XmwMainWindow::widgetDestroyed();
+    _menuBar = nullptr;
+}
+
 void XmwMenuWindow::bindMenuItem(Widget menu, const char *itemName, KrnCmd *cmd,
                                  XmwTriggerBtn *&button)
 {

@@ -20,6 +20,8 @@ public:
     // realized starts iconified and is not waited for).
     void manage() override;
     void unmanage() override;
+    // Forgets the shell and the widgets inside it.
+    void widgetDestroyed() override;
     // Builds the shell, the main window and its declared children, and the work area.
     virtual void initialize();
     // Sets the shell iconic; when realized asks the window manager to iconify it.

@@ -12,6 +12,7 @@ public:
 
     // XmwMainWindow::initialize, then the menu bar from queryMenuPanes.
     void initialize() override;
+    void widgetDestroyed() override;
     // Returns the widget that serves as the menu bar, after binding its items to commands.
     virtual Widget queryMenuPanes(Widget mainWindow) = 0;
 

@@ -116,9 +116,17 @@ TEST(ProgramCommandLine, EndsBeforeTheDisplayWithExactOutputAndStatus)
     EXPECT_EQ(malformed.out.find("Loading "), std::string::npos);
 }
 
+// Windows come and go while the program starts (its working dialog): a query about one that
+// is gone meanwhile is no error here.
+int ignoreXErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 // The top-level window of the program, found by its title; 0 when it does not show in time.
 Window waitForWindow(Display *dpy, double timeout = 20)
 {
+    XSetErrorHandler(ignoreXErrors);
     for (int i = 0; i < timeout * 20; ++i) {
         Window root = DefaultRootWindow(dpy), parent, *children = nullptr;
         unsigned n = 0;

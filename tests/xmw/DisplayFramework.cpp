@@ -79,11 +79,13 @@ PlainWindow *iconWindow = nullptr;
 
 XmwAppImpl *app()
 {
-    return startApp(xzavtest::sourcePath("tests/xmw/XmwFramework.ad"), new TestApp, [] {
-        testWindow = new TestWindow;
-        hiddenWindow = new PlainWindow("hiddenWindow", 0);
-        iconWindow = new PlainWindow("iconWindow", 0);
-    });
+    static XmwAppImpl *started =
+        startApp(xzavtest::sourcePath("tests/xmw/XmwFramework.ad"), new TestApp, [] {
+            testWindow = new TestWindow;
+            hiddenWindow = new PlainWindow("hiddenWindow", 0);
+            iconWindow = new PlainWindow("iconWindow", 0);
+        });
+    return started;
 }
 
 Widget child(const char *name)
@@ -221,6 +223,20 @@ TEST(XmwFramework, WindowManagerCloseDestroysNothingBehindTheWrapper)
     EXPECT_TRUE(isViewable(shell));
     hiddenWindow->unmanage();
     settle();
+}
+
+TEST(XmwFramework, WindowForgetsTheWidgetsOfItsDestroyedShell)
+{
+    app();
+    PlainWindow *window = new PlainWindow("hiddenWindow", 0);  // the hidden window's resources
+    window->initialize();
+    ASSERT_NE(window->workArea(), nullptr);
+    XtDestroyWidget(window->widget());
+    settle();
+    EXPECT_EQ(window->widget(), nullptr);
+    EXPECT_EQ(window->mainWindow(), nullptr);
+    EXPECT_EQ(window->workArea(), nullptr);
+    delete window;
 }
 
 TEST(XmwFramework, WindowRegistryKeepsOrder)

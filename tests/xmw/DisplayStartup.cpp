@@ -121,6 +121,7 @@ TEST(XmwStartup, FindsTheResourceFileBesideTheProgramStartedThroughALink)
     std::string expected = realDir(XMW_PROBE) + "/XmwProbe.ad";
     EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "Loading " + expected + " ...\n");
     EXPECT_NE(run.out.find("XENVIRONMENT=" + expected + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("WORKING shown\n"), std::string::npos) << run.out;
     // The exit button was found in that file and its command ended the program.
     EXPECT_EQ(run.status, 0) << run.err;
 }

@@ -10,6 +10,8 @@
 #include "XmtImage.h"
 #include "XmtInputField.h"
 #include "XmtSymbols.h"
+#include "XmtLayout.h"
+#include "XmtWorkingBox.h"
 #include "XmwColor.h"
 #include "XmwFieldHandler.h"
 #include "XmwFont.h"
@@ -18,6 +20,7 @@
 
 #include <Xm/Label.h>
 #include <Xm/RowColumn.h>
+#include <Xm/Text.h>
 
 #include <cmath>
 #include <string>
@@ -257,6 +260,61 @@ TEST_F(FieldTest, WritesNumbersIntoFieldsAndLabels)
     EXPECT_EQ(labelText(), "bold text");
 }
 
+TEST_F(FieldTest, TextWorkingBoxAndChooserResources)
+{
+    XmwFieldHandler *h = XmwFieldHandler::the();
+    Widget box = XtNameToWidget(shell, "box");
+    Widget text = XmCreateText(box, (String) "text", nullptr, 0);
+    XtManageChild(text);
+    Boolean editable = True, cursor = True;
+    h->setReadOnly(text);
+    XtVaGetValues(text, XmNeditable, &editable, XmNcursorPositionVisible, &cursor, nullptr);
+    EXPECT_FALSE(editable);
+    EXPECT_FALSE(cursor);
+    h->setEditable(text, True);
+    XtVaGetValues(text, XmNeditable, &editable, XmNcursorPositionVisible, &cursor, nullptr);
+    EXPECT_TRUE(editable);
+    EXPECT_TRUE(cursor);
+    // A null widget is no error.
+    h->setEditable(nullptr, True);
+    h->setTopCharacter(nullptr, 3);
+    h->setWorkingBox(nullptr, "m", "b");
+
+    Widget working = XmtCreateWorkingBox(box, (String) "working", nullptr, 0);
+    XtManageChild(working);
+    settle();
+    h->setWorkingBox(working, "Loading network.", nullptr);
+    h->setWorkingBox(working, nullptr, "Stop");
+    // A label hands out a copy of its string; the layout its own caption.
+    auto textOf = [](Widget w, const char *resource, bool copy) {
+        XmString s = nullptr;
+        XtVaGetValues(w, resource, &s, nullptr);
+        if (!s) return std::string("(none)");
+        char *t = (char *)XmStringUnparse(s, nullptr, XmCHARSET_TEXT, XmCHARSET_TEXT, nullptr, 0,
+                                          XmOUTPUT_ALL);
+        std::string out = t ? t : "";
+        XtFree(t);
+        if (copy) XmStringFree(s);
+        return out;
+    };
+    Widget button = nullptr;
+    XtVaGetValues(working, XmtNbuttonWidget, &button, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(textOf(XtNameToWidget(working, "icon"), XmtNlayoutCaption, false),
+              "Loading network.");
+    EXPECT_EQ(textOf(button, XmNlabelString, true), "Stop");
+
+    static int values[] = {10, 20, 30};
+    static String strings[] = {(String) "a", (String) "b", (String) "c"};
+    Widget chooser = XtVaCreateManagedWidget("chooser", xmtChooserWidgetClass, box, XmtNchooserType,
+                                             XmtChooserRadioBox, XmtNnumItems, 3, XmtNstrings,
+                                             strings, XmtNvalues, values, XmtNvalueType, XtRInt,
+                                             XmtNvalueSize, sizeof(int), nullptr);
+    h->setChooserState(chooser, 2, False);
+    EXPECT_EQ(h->getChooserState(chooser), 2);
+    EXPECT_EQ(h->getChooserValue(chooser), 30);
+}
+
 TEST(XmwSymbolsTest, ShowTipsAndOwnSymbols)
 {
     xmwdraw::app();
@@ -285,6 +343,21 @@ TEST(XmwSymbolsTest, ShowTipsAndOwnSymbols)
     EXPECT_EQ(stored, 5);
     XmtSymbolSetValue(s, 9);  // a bound widget changing it
     EXPECT_EQ(level.value(), 9);
+
+    // A symbol whose variable is gone keeps its last value in the tools layer.
+    XmwSymbol<int> *shortLived = new XmwSymbol<int>;
+    std::string *name = new std::string("testShortLived");
+    shortLived->registerSymbol(name->c_str(), XtRInt, 7);
+    delete name;
+    XmtSymbol gone = XmtLookupSymbol("testShortLived");
+    delete shortLived;
+    stored = 0;
+    XmtSymbolGetValue(gone, &stored);
+    EXPECT_EQ(stored, 7);
+    XmtSymbolSetValue(gone, -3);
+    XmtSymbolGetValue(gone, &stored);
+    EXPECT_EQ(stored, -3);
+    EXPECT_STREQ(XmtSymbolName(gone), "testShortLived");
 
     EXPECT_DEATH(XmwSymbols::the(new XmwSymImpl), "!XmwSymbols::initialized\\(\\)");
 }

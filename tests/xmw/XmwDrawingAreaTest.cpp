@@ -106,6 +106,49 @@ TEST_F(DrawingAreaTest, CopyModeOnBlackDrawsTheExactColours)
     EXPECT_EQ(window->pixel(7, 140), green);
 }
 
+TEST_F(DrawingAreaTest, TextAlignmentAndCentredPixmap)
+{
+    Pixel white = colors->white();
+    area->setCopyMode();
+    area->setForeground(white);
+    XFontStruct *font = XmwFont::the()->fixed();
+    area->setFont(font);
+    int w = area->textWidth("HHHH");
+    ASSERT_EQ(w, XTextWidth(font, "HHHH", 4));
+    // Left starts at x, right ends at x, centred straddles it; all centred on y = 30.
+    area->drawStringLeft("HHHH", XmwPoint(100, 30));
+    settle();
+    EXPECT_EQ(window->count(0, 0, 100, 60, white), 0);
+    EXPECT_GT(window->count(100, 0, w, 60, white), 0);
+    EXPECT_GT(window->count(100, 0, 200 - 100, 30, white), 0);   // reaches above y
+    EXPECT_GT(window->count(100, 30, 200 - 100, 30, white), 0);  // and below it
+    area->clear();
+    area->drawStringRight("HHHH", XmwPoint(100, 30));
+    settle();
+    EXPECT_EQ(window->count(100, 0, 100, 60, white), 0);
+    EXPECT_GT(window->count(100 - w, 0, w, 60, white), 0);
+    area->clear();
+    area->drawString("HHHH", XmwPoint(100, 30));
+    settle();
+    EXPECT_GT(window->count(100 - w / 2, 0, w / 2, 60, white), 0);
+    EXPECT_GT(window->count(100, 0, w / 2, 60, white), 0);
+    EXPECT_EQ(window->count(0, 0, 100 - w / 2 - 1, 60, white), 0);
+    area->clear();
+
+    Display *d = XtDisplay(window->area);
+    Pixmap pixmap = XCreatePixmap(d, XtWindow(window->area), 4, 4,
+                                  DefaultDepthOfScreen(XtScreen(window->area)));
+    GC gc = XCreateGC(d, pixmap, 0, nullptr);
+    XSetForeground(d, gc, colors->cyan());
+    XFillRectangle(d, pixmap, gc, 0, 0, 4, 4);
+    area->drawPixmap(XmwPoint(50, 50), pixmap);
+    settle();
+    EXPECT_EQ(window->count(48, 48, 4, 4, colors->cyan()), 16);
+    EXPECT_EQ(window->count(44, 44, 12, 12, colors->cyan()), 16);
+    XFreeGC(d, gc);
+    XFreePixmap(d, pixmap);
+}
+
 TEST_F(DrawingAreaTest, ExclusiveOrTwiceRestoresThePixels)
 {
     // A background other than 0, set after the foreground: the XOR foreground must follow it,

@@ -26,6 +26,13 @@ public:
             exit(3);
         }
         XmwTriggerBtn::bindCmd(_exitBtn, &_exitCmd);
+        // The working dialog stands on the screen while the windows are built.
+        Widget working = XtNameToWidget(XmwApplication::the()->shell(), "working");
+        XWindowAttributes a;
+        bool shown = working && XtIsRealized(working) &&
+                     XGetWindowAttributes(XtDisplay(working), XtWindow(working), &a) &&
+                     a.map_state == IsViewable;
+        printf("WORKING %s\n", shown ? "shown" : "hidden");
         return form;
     }
 

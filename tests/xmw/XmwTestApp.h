@@ -20,7 +20,7 @@ namespace xmwtest {
 
 // Installs app (when given, else a plain application object of the class "XmwTest"), sets
 // XENVIRONMENT to resourceFile and initializes it with the program name "xmwtest". Later calls
-// return the same object.
+// return the same object (and ignore app: make it only once).
 inline XmwAppImpl *startApp(const std::string &resourceFile, XmwAppImpl *app = nullptr,
                             const std::function<void()> &beforeInitialize = nullptr)
 {
