@@ -5,6 +5,8 @@
 
 #include "ClkObservees.h"
 #include "ClkTimeLine.h"
+#include "KrnDispatcher.h"
+#include "KrnUndoCmd.h"
 #include "XclkMouseHandler.h"
 #include "XclkPredictTimeBox.h"
 #include "XclkTimeController.h"
@@ -510,6 +512,38 @@ TEST(TimeLineInView, DraggingThePredictionMarkerMergesTheViewRedraws)
     delete ruler;
     XtDestroyWidget(shell);
     pump(0.1);
+}
+
+}  // namespace
+
+namespace {
+
+void undoTC(XtPointer, XtIntervalId *)
+{
+    KrnDispatcher::the()->dispatchCmd(KrnDispatcher::the()->undoCommand());
+}
+
+TEST(TimeLineWindow, UndoneWhileItsRulerDispatchesEvents)
+{
+    ASSERT_NE(app(), nullptr);
+    XzavMainWindow *main = XzavMainWindow::the();
+
+    // During the redraw of an update: the window goes once the update is over.
+    XclkTimeLineWindow *w = openTimeLine();
+    XtAppAddTimeOut(appContext(), 0, undoTC, nullptr);
+    notifyTimeLine(1);
+    EXPECT_EQ(main->timeLinesCount(), 0);
+    ASSERT_TRUE(pumpUntil([] { return shellNamed("timeLine1") == nullptr; }));
+
+    // During the redraw that starts a drag: the press finishes on the live ruler.
+    w = openTimeLine();
+    XclkTimeLine *ruler = w->ruler();
+    XmwPoint at = w->controller()->currentTime()->position();
+    XtAppAddTimeOut(appContext(), 0, undoTC, nullptr);
+    ruler->mouseHandler()->dispatch(1, 1, XmwPoint(at.x(), at.y() - 4));
+    EXPECT_EQ(main->timeLinesCount(), 0);
+    ASSERT_TRUE(pumpUntil([] { return shellNamed("timeLine1") == nullptr; }));
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))).substr(0, 3), "4: ");
 }
 
 }  // namespace
