@@ -24,6 +24,8 @@
 #include "XmwFieldHandler.h"
 #include "XmwMatrixItem.h"
 #include "XmwToggleBtn.h"
+#include "XclkCreateTimeLineCmd.h"
+#include "XclkTimeController.h"
 #include "XmwTriggerBtn.h"
 #include "XzavMsgCenter.h"
 #include "XzavNetCenter.h"
@@ -221,11 +223,18 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     _openNetworkCmd = new GrnOpenNetworkCmd("openNetworkCmd", 1);
     BASE_ASSERT(_openNetworkCmd != __null);
 
-    // 6.-8. The open, new-view and new-time-line commands of the views come with the views;
-    // until then their buttons stay insensitive.
+    // 6.-7. The open and new-view commands of the network views come with the views; until
+    // then their buttons stay insensitive.
     XmwWidget::desensitize(openBtn);
     XmwWidget::desensitize(viewsBtn);
-    XmwWidget::desensitize(timeBtn);
+
+    // 8. New time lines, under the application shell; their rulers show the planning version
+    // when "-p" was given.
+    XclkTimeController::setPlanning(XzavParams::the()->isPlanning() != 0);
+    _createTimeLineCmd =
+        new XclkCreateTimeLineCmd("createTimeLineCmd", this, XmwApplication::the()->shell());
+    BASE_ASSERT(_createTimeLineCmd != __null);
+    XmwTriggerBtn::bindCmd(timeBtn, _createTimeLineCmd);
 
     // 9. The status-manager link, inactive in this build.
     _initCorbaCmd = new CzavInitCorbaCmd("initCorbaCmd", this, 0);
@@ -310,10 +319,10 @@ Widget XzavMainWindow::queryMenuPanes(Widget mainWindow)
     XmwTriggerBtn *button = nullptr;
     bindMenuItem(menuBar, "exit", _exitCmd, button);
     bindMenuItem(menuBar, "undo", KrnDispatcher::the()->undoCommand(), button);
-    // The items of the views' commands stay insensitive until those commands exist.
+    // The items of the network views' commands stay insensitive until those commands exist.
     setMenuItemSensitive(menuBar, "open", False);
     setMenuItemSensitive(menuBar, "new", False);
-    setMenuItemSensitive(menuBar, "newtl", False);
+    bindMenuItem(menuBar, "newtl", _createTimeLineCmd, button);
     return menuLoc;
 }
 

@@ -50,15 +50,14 @@ TEST(MainWindow, StartsWithMessagesStatusAndSensitivity)
     struct {
         const char *name;
         bool sensitive;
-    } widgets[] = {{"*openBtn", false}, {"*viewsBtn", false},   {"*timeBtn", false},
+    } widgets[] = {{"*openBtn", false}, {"*viewsBtn", false},   {"*timeBtn", true},
                    {"*netBtn", false},  {"*undoBtn", false},    {"*helpBtn", false},
                    {"*exitBtn", true},  {"*demoModeBtn", true}, {"*startTime", true}};
     for (auto &w : widgets) EXPECT_EQ(XtIsSensitive(find(w.name)) != 0, w.sensitive) << w.name;
     struct {
         const char *name;
         bool sensitive;
-    } items[] = {
-        {"open", false}, {"new", false}, {"newtl", false}, {"exit", true}, {"undo", false}};
+    } items[] = {{"open", false}, {"new", false}, {"newtl", true}, {"exit", true}, {"undo", false}};
     for (auto &i : items) {
         ASSERT_NE(menuItem(i.name), nullptr) << i.name;
         EXPECT_EQ(XtIsSensitive(menuItem(i.name)) != 0, i.sensitive) << i.name;
