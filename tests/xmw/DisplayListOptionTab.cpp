@@ -136,6 +136,8 @@ TEST_F(WrappersTest, OptionListSelectsShowsAndRemovesItems)
     ASSERT_NE(options->pulldown(), nullptr);
     EXPECT_STREQ(XtName(options->pulldown()), "choice");
     EXPECT_EQ(XmwOptionList::getXmwOptionList(options->pulldown()), options);
+    // The declared name finds the pulldown, which leads to the same wrapper.
+    EXPECT_EQ(find("*choice"), options->pulldown());
     Widget sub = nullptr;
     XtVaGetValues(menu, XmNsubMenuId, &sub, NULL);
     EXPECT_EQ(sub, options->pulldown());

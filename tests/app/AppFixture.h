@@ -1,0 +1,153 @@
+// The application built inside a test program: the same static objects as the program xzav,
+// started with a command line, its events pumped by the test and its widgets clicked and typed
+// into through the X server with xdotool. One application per test program.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+#include "Xmt.h"
+#include "XmwApplication.h"
+#include "XmwMenuWindow.h"
+#include "Xzav.h"
+#include "XzavAppImpl.h"
+#include "XzavMainWindow.h"
+
+#include <X11/IntrinsicP.h>
+#include <X11/RectObjP.h>
+#include <Xbae/Matrix.h>
+#include <Xm/Text.h>
+
+namespace xzavapp {
+
+inline double seconds()
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// Builds and starts the application once with the given arguments (after the program name),
+// in the build directory, with the resource file of the build.
+inline XzavMainWindow *startApp(const std::vector<std::string> &args)
+{
+    static XzavMainWindow *window = nullptr;
+    if (window) return window;
+    setenv("XENVIRONMENT", XZAV_BINARY_DIR "/Xzav.ad", 1);
+    if (chdir(XZAV_BINARY_DIR) != 0) ADD_FAILURE() << "no build directory";
+    static std::vector<std::string> storage;
+    storage.push_back(XZAV_BINARY_DIR "/xzav");
+    storage.insert(storage.end(), args.begin(), args.end());
+    static std::vector<char *> argv;
+    for (std::string &s : storage) argv.push_back(&s[0]);
+    argv.push_back(nullptr);
+    static int argc = static_cast<int>(storage.size());
+    static Xzav *xzav = new Xzav();
+    (void)xzav;
+    XzavApplication::the()->initialize(&argc, argv.data());
+    window = XzavMainWindow::the();
+    return window;
+}
+
+inline XtAppContext appContext()
+{
+    return XmwApplication::the()->appContext();
+}
+
+inline Display *display()
+{
+    return XtDisplay(XmwApplication::the()->shell());
+}
+
+// Processes events and timers for the given time.
+inline void pump(double forSeconds)
+{
+    double end = seconds() + forSeconds;
+    do {
+        XSync(display(), False);
+        while (XtAppPending(appContext())) XtAppProcessEvent(appContext(), XtIMAll);
+        usleep(2000);
+    } while (seconds() < end);
+}
+
+// Processes one event or timer at a time until the condition holds; false after the timeout.
+template <class Condition> bool pumpUntil(Condition condition, double timeout = 20)
+{
+    double end = seconds() + timeout;
+    while (!condition()) {
+        if (seconds() > end) return false;
+        XSync(display(), False);
+        if (XtAppPending(appContext()))
+            XtAppProcessEvent(appContext(), XtIMAll);
+        else
+            usleep(500);
+    }
+    return true;
+}
+
+inline Widget find(const char *name)
+{
+    return XmtNameToWidget(XzavMainWindow::the()->widget(), name);
+}
+
+inline void xdotool(const std::string &arguments)
+{
+    pump(0.05);
+    std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+    EXPECT_EQ(system(command.c_str()), 0) << command;
+    pump(0.1);
+}
+
+inline void clickOn(Widget w)
+{
+    ASSERT_NE(w, nullptr);
+    pump(0.05);
+    Window child;
+    int x, y;
+    RectObj r = (RectObj)w;
+    XTranslateCoordinates(XtDisplay(w), XtWindow(w), RootWindowOfScreen(XtScreen(w)), 0, 0, &x, &y,
+                          &child);
+    xdotool("mousemove " + std::to_string(x + r->rectangle.width / 2) + " " +
+            std::to_string(y + r->rectangle.height / 2) + " click 1");
+}
+
+// Replaces the text of an input field as a user does and confirms it with Return.
+inline void typeInto(Widget field, const std::string &text)
+{
+    clickOn(field);
+    xdotool("key End");
+    xdotool("key --repeat 12 BackSpace");
+    if (!text.empty()) xdotool("type -- '" + text + "'");
+    xdotool("key Return");
+}
+
+inline std::string text(Widget w)
+{
+    char *chars = XmTextGetString(w);
+    std::string s = chars ? chars : "";
+    XtFree(chars);
+    return s;
+}
+
+inline std::string cell(Widget matrix)
+{
+    String s = XbaeMatrixGetCell(matrix, 0, 0);
+    return s ? s : "";
+}
+
+inline Widget menuItem(const char *name)
+{
+    Widget w = nullptr;
+    XmwMenuWindow::menuItemWidget(find("*xzavMainMenu"), name, w);
+    return w;
+}
+
+}  // namespace xzavapp
