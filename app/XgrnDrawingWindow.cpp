@@ -240,7 +240,13 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     network->computeGeometry(_drawingArea);
     _drawingArea->homeView();
     network->draw(_drawingArea);
+    int homeWidth = _drawingArea->width(), homeHeight = _drawingArea->height();
     XmwApplication::the()->processPendingEvents();
+    // The layout may settle the area's size only now: fit the whole network to that size.
+    if (_drawingArea->width() != homeWidth || _drawingArea->height() != homeHeight) {
+        _drawingArea->homeView();
+        _drawingArea->redraw();
+    }
 
     // 16. Cursors.
     XtAddEventHandler(timeAreaUI, EnterWindowMask | LeaveWindowMask, False, showTimeCursorEH, this);
