@@ -123,15 +123,14 @@ inline std::string messageText(Widget box)
     return s;
 }
 
-// Clicks a widget through the X server without pumping events (for use inside a script).
-inline void clickNoPump(Widget w)
+// Presses Return in a dialog (its default button) through the X server, without pumping events
+// (for use inside a script).
+inline void pressReturnIn(Widget dialog)
 {
-    Position x, y;
-    XtTranslateCoords(w, (Position)(w->core.width / 2), (Position)(w->core.height / 2), &x, &y);
-    XSync(XtDisplay(w), False);
-    std::string cmd = "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-                      " click 1 >/dev/null 2>&1";
-    EXPECT_EQ(system(cmd.c_str()), 0);
+    Widget shell = XtParent(dialog);
+    XSetInputFocus(XtDisplay(shell), XtWindow(shell), RevertToParent, CurrentTime);
+    XSync(XtDisplay(shell), False);
+    EXPECT_EQ(system("xdotool key Return >/dev/null 2>&1"), 0);
 }
 
 // Replaces the file dialog's name with a text typed at the keyboard and presses Return.
@@ -142,7 +141,8 @@ inline void typeFileName(Widget fileBox, const std::string &name)
     XmTextSetString(field, (String) "");
     XSetInputFocus(XtDisplay(shell), XtWindow(shell), RevertToParent, CurrentTime);
     XSync(XtDisplay(shell), False);
-    std::string cmd = "xdotool type --delay 2 -- '" + name + "' key Return >/dev/null 2>&1";
+    std::string cmd =
+        "xdotool type --delay 2 -- '" + name + "' >/dev/null 2>&1 && xdotool key Return";
     EXPECT_EQ(system(cmd.c_str()), 0);
 }
 

@@ -23,19 +23,19 @@ TEST(NetworkOpenDialog, RefusesMissingBlankAndDirectoryThenLoads)
     std::vector<std::string> messages;
     std::string dataFile = std::string(XZAV_BINARY_DIR) + "/corridor.dat";
     auto answer = [&messages](const std::string &name) {
-        return std::vector<std::function<bool()>>{
-            [] { return shownFileDialog() != nullptr; },
-            [name] {
-                typeFileName(shownFileDialog(), name);
-                return true;
-            },
-            [] { return shownMessage() != nullptr; },
-            [&messages] {
-                messages.push_back(messageText(shownMessage()));
-                clickNoPump(XmMessageBoxGetChild(shownMessage(), XmDIALOG_OK_BUTTON));
-                return true;
-            },
-            [] { return shownMessage() == nullptr; }};
+        return std::vector<std::function<bool()>>{[] { return shownFileDialog() != nullptr; },
+                                                  [name] {
+                                                      typeFileName(shownFileDialog(), name);
+                                                      return true;
+                                                  },
+                                                  [] { return shownMessage() != nullptr; },
+                                                  [&messages] {
+                                                      messages.push_back(
+                                                          messageText(shownMessage()));
+                                                      pressReturnIn(shownMessage());
+                                                      return true;
+                                                  },
+                                                  [] { return shownMessage() == nullptr; }};
     };
     Script s;
     for (const char *name : {"no-such-network.dat", "   ", "/tmp"})
