@@ -52,9 +52,10 @@ int intSymbol(const char *name, int fallback)
     return v;
 }
 
+// A descendant of this window only (never a namesake in another view).
 Widget find(Widget w, const char *name)
 {
-    return XmtNameToWidget(w, (String)(std::string("*") + name).c_str());
+    return XtNameToWidget(w, (String)(std::string("*") + name).c_str());
 }
 
 }  // namespace
@@ -183,7 +184,11 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     // 7. Options and time line shown.
     Widget shownToggles[3] = {optionsTimeUI, optionsUI, timeLineBtn};
     for (Widget w : shownToggles)
-        if (w && XmwToggleBtn::getXmwToggleBtn(w)) XmwToggleBtn::getXmwToggleBtn(w)->setState(True);
+        if (w) {
+            XmwToggleBtn *t = XmwToggleBtn::getXmwToggleBtn(w);
+            t->setState(True);
+            _wrappers.push_back(t);
+        }
 
     // 8. Only the horizontal scroll bar; the window manager's close undoes the view; up.
     Widget vertical = nullptr;
@@ -202,6 +207,8 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     _legendToggle = legendUI ? XmwToggleBtn::getXmwToggleBtn(legendUI) : nullptr;
     if (_gridToggle) _gridToggle->setState(False);
     if (_legendToggle) _legendToggle->setState(False);
+    if (_gridToggle) _wrappers.push_back(_gridToggle);
+    if (_legendToggle) _wrappers.push_back(_legendToggle);
     _drawingArea->initialize();
 
     // 10. The tool box lives with its widget.
@@ -282,6 +289,7 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     XmwListItem *state3dListObj =
         _state3dListUI ? XmwListItem::getXmwListItem(_state3dListUI) : nullptr;
     BASE_ASSERT(state3dListObj != __null);
+    _wrappers.push_back(state3dListObj);
     XzavParams *params = XzavParams::the();
     for (int i = 0; i < params->state3dEntriesNum(); ++i)
         state3dListObj->addItem(xgrnState3dListItem(params->state3dEntry(i).c_str()).c_str());
@@ -321,7 +329,15 @@ XgrnDrawingWindow::~XgrnDrawingWindow()
     if (XgrnNetwork::selectedSegment()) XgrnNetwork::setSelectedSegment(nullptr);
     delete _drawingArea;
     _drawingArea = nullptr;
-    // ~XmwWidget destroys the shell and its widget tree.
+    // The shell and its widget tree go first; then the wrappers that the template's toggle and
+    // list types made, whose widgets are gone with it, are freed.
+    if (_w) XtDestroyWidget(_w);
+    std::sort(_wrappers.begin(), _wrappers.end());
+    _wrappers.erase(std::unique(_wrappers.begin(), _wrappers.end()), _wrappers.end());
+    for (XmwWidget *wrapper : _wrappers)
+        if (wrapper->widget() == nullptr) delete wrapper;
+    _wrappers.clear();
+    _gridToggle = _legendToggle = nullptr;
 }
 
 void XgrnDrawingWindow::addCallback(Widget w, const char *name, CallbackMethod method,

@@ -50,8 +50,8 @@ XgrnToolBox::XgrnToolBox(Widget toolBox_)
     BASE_ASSERT(XtIsObject(toolBox_));
     _w = toolBox_;
     installDestroyHandler();
-    _chooser = XmtNameToWidget(toolBox_, "tools");
-    if (_chooser == nullptr) _chooser = XmtNameToWidget(toolBox_, "*tools");
+    _chooser = XtNameToWidget(toolBox_, "tools");
+    if (_chooser == nullptr) _chooser = XtNameToWidget(toolBox_, "*tools");
     if (_chooser == nullptr) return;
     XmwSymImpl::setSymbolName("tools", _chooser);
     _callback = new XgrnToolBoxCallback(this, &XgrnToolBox::toolChangedCB, _chooser,

@@ -76,10 +76,10 @@ XgrnSegChartWindow::XgrnSegChartWindow(Widget parent_, XgrnSegment *segment, Xgr
     // 3.
     BASE_ASSERT(XtIsObject(_w));
     installDestroyHandler();
-    Widget sciPlotFlowChartUI = XmtNameToWidget(_w, "*sciplotflowchart");
-    Widget sciPlotSpeedChartUI = XmtNameToWidget(_w, "*sciplotspeedchart");
-    Widget sciPlotDensityChartUI = XmtNameToWidget(_w, "*sciplotdensitychart");
-    Widget closeUI = XmtNameToWidget(_w, "*closeBtn");
+    Widget sciPlotFlowChartUI = XtNameToWidget(_w, "*sciplotflowchart");
+    Widget sciPlotSpeedChartUI = XtNameToWidget(_w, "*sciplotspeedchart");
+    Widget sciPlotDensityChartUI = XtNameToWidget(_w, "*sciplotdensitychart");
+    Widget closeUI = XtNameToWidget(_w, "*closeBtn");
     BASE_ASSERT(XtIsObject(sciPlotFlowChartUI));
     BASE_ASSERT(XtIsObject(sciPlotSpeedChartUI));
     BASE_ASSERT(XtIsObject(sciPlotDensityChartUI));

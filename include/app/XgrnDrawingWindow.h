@@ -16,6 +16,7 @@
 #include "XmwWidget.h"
 
 #include <string>
+#include <vector>
 
 class ClkAbsTime;
 class ClkTimeLine;
@@ -148,4 +149,5 @@ private:
     void *_creatorState;
     bool _closing;
     BaseList<XmwCallback *> _callbacks;
+    std::vector<XmwWidget *> _wrappers;
 };

@@ -96,6 +96,10 @@ TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
     ASSERT_EQ(mw->networkViewsCount(), 2);
     EXPECT_STREQ(XtName(mw->networkView(1)->widget()), "networkView2");
     EXPECT_EQ(lastMessage(), "3: Created new network view [ 2 ]");
+    // Each view works on its own widgets, not on its namesakes in the first view.
+    EXPECT_NE(mw->networkView(1)->drawingArea()->widget(),
+              mw->networkView(0)->drawingArea()->widget());
+    EXPECT_NE(mw->networkView(1)->gridToggle(), mw->networkView(0)->gridToggle());
     // Undo closes the newest view; the next one takes its number again.
     clickOn(find("*undoBtn"));
     pump(0.3);
