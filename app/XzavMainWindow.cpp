@@ -27,6 +27,10 @@
 #include "XclkCreateTimeLineCmd.h"
 #include "XclkTimeController.h"
 #include "XmwTriggerBtn.h"
+#include "XgrnCreateViewCmd.h"
+#include "XgrnDrawingArea.h"
+#include "XgrnOpenNetworkCmd.h"
+#include "XgrnViewHost.h"
 #include "XzavMsgCenter.h"
 #include "XzavNetCenter.h"
 #include "XzavParams.h"
@@ -59,6 +63,29 @@ ClkAbsTime &clockNow()
 {
     static ClkAbsTime now;
     return now;
+}
+
+// What the network views ask of the application: the demo toggle, the init file's state3d
+// entries and the real-time state name.
+class ViewStateSource : public XgrnStateSource {
+public:
+    bool isDemoMode() const override { return XzavMainWindow::the()->isDemoOn(); }
+    int state3dEntriesNum() const override { return XzavParams::the()->state3dEntriesNum(); }
+    const char *state3dEntry(int index) const override
+    {
+        const BaseList<BaseString> &entries = XzavParams::the()->state3dEntries();
+        return entries.checkIndex(index) ? entries[index].c_str() : nullptr;
+    }
+    const char *realTimeBaseName() const override
+    {
+        return XzavMainWindow::the()->realTimeStateName();
+    }
+};
+
+ViewStateSource &viewStateSource()
+{
+    static ViewStateSource source;
+    return source;
 }
 
 }  // namespace
@@ -223,10 +250,17 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     _openNetworkCmd = new GrnOpenNetworkCmd("openNetworkCmd", 1);
     BASE_ASSERT(_openNetworkCmd != __null);
 
-    // 6.-7. The open and new-view commands of the network views come with the views; until
-    // then their buttons stay insensitive.
-    XmwWidget::desensitize(openBtn);
-    XmwWidget::desensitize(viewsBtn);
+    // 6. The file dialog that loads the network.
+    _openNetworkCmdUI =
+        new XgrnOpenNetworkCmd("openNetworkCmdUI", _openNetworkCmd, XmwApplication::the()->shell());
+    BASE_ASSERT(_openNetworkCmdUI != __null);
+    XmwTriggerBtn::bindCmd(openBtn, _openNetworkCmdUI);
+
+    // 7. New network views, under the application shell.
+    _createViewCmd = new XgrnCreateViewCmd("createViewCmd", this, XmwApplication::the()->shell());
+    BASE_ASSERT(_createViewCmd != __null);
+    XmwTriggerBtn::bindCmd(viewsBtn, _createViewCmd);
+    XgrnDrawingArea::setStateSource(&viewStateSource());
 
     // 8. New time lines, under the application shell; their rulers show the planning version
     // when "-p" was given.
@@ -305,6 +339,10 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
         _openNetworkCmd->setFileName(params->networkFileName());
         XmwAppImpl::showWorking("Loading network.");
         KrnDispatcher::the()->dispatchCmd(_openNetworkCmd);
+        _openNetworkCmdUI->deactivate();
+        XmwAppImpl::hideWorking();
+        XmwAppImpl::showWorking("Creating view.");
+        KrnDispatcher::the()->dispatchCmd(_createViewCmd);
         XmwAppImpl::hideWorking();
     }
     return _workArea;
@@ -319,9 +357,8 @@ Widget XzavMainWindow::queryMenuPanes(Widget mainWindow)
     XmwTriggerBtn *button = nullptr;
     bindMenuItem(menuBar, "exit", _exitCmd, button);
     bindMenuItem(menuBar, "undo", KrnDispatcher::the()->undoCommand(), button);
-    // The items of the network views' commands stay insensitive until those commands exist.
-    setMenuItemSensitive(menuBar, "open", False);
-    setMenuItemSensitive(menuBar, "new", False);
+    bindMenuItem(menuBar, "open", _openNetworkCmdUI, button);
+    bindMenuItem(menuBar, "new", _createViewCmd, button);
     bindMenuItem(menuBar, "newtl", _createTimeLineCmd, button);
     return menuLoc;
 }
