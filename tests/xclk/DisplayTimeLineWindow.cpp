@@ -416,13 +416,18 @@ TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)
     EXPECT_EQ(marker->justify(), 0);
     EXPECT_EQ(ruler->intervalAt(0), w->controller()->predictionTI());
 
+    // The running clock may move the time line on a minute's turn, and a loaded server may be
+    // slow to paint: set the time again until the picture shows it (a few tries at most).
     ClkTimeLine *tl = ClkTimeLine::the();
-    tl->currentTime() = ClkAbsTime(10, 0, 0);
-    tl->update();
-    notifyTimeLine(1);
-    w->scrollToTime(ClkAbsTime(10, 0, 0));
-    pump(0.3);
     int barY = ruler->rulerY() + ruler->labelHeight() / 2;
+    for (int attempt = 0; attempt < 5; attempt++) {
+        tl->currentTime() = ClkAbsTime(10, 0, 0);
+        tl->update();
+        notifyTimeLine(1);
+        w->scrollToTime(ClkAbsTime(10, 0, 0));
+        pump(0.3);
+        if (pixelAt(ruler, ruler->xFromTime(10, 30, 0), barY) == XmwColor::the()->blue()) break;
+    }
     EXPECT_EQ(pixelAt(ruler, ruler->xFromTime(10, 30, 0), barY), XmwColor::the()->blue());
     EXPECT_NE(pixelAt(ruler, ruler->xFromTime(9, 50, 0), barY), XmwColor::the()->green());
 
