@@ -232,6 +232,13 @@ class Driver:
 
     # -- the program ---------------------------------------------------------------------------
     def start(self):
+        # The server closes the windows of an ended program a moment after it ends: wait for
+        # them to go, so that the old main window is not taken for the new one.
+        deadline = time.monotonic() + 10
+        while self.shell is not None and self.x.attrs(self.shell) is not None:
+            if time.monotonic() > deadline:
+                raise Failure("the windows of the ended program stay on the screen")
+            time.sleep(0.05)
         self.runs += 1
         self.stderr_path = os.path.join(self.logdir, "xzav-%d.stderr" % self.runs)
         self.note("start xzav (run %d)" % self.runs)
@@ -450,8 +457,20 @@ class Driver:
             xdotool("key", "x")
         return "exit by " + how
 
+    def act_menu(self):
+        menu = self.rnd.choice(["alt+f", "alt+e"])
+        downs = self.rnd.randrange(0, 5)
+        xdotool("key", menu)
+        time.sleep(0.1)
+        if downs:
+            xdotool("key", "--repeat", downs, "Down")
+        last = self.rnd.choice(["Return", "Return", "Escape", "Right"])
+        xdotool("key", last)
+        return "menu %s, %d x Down, %s" % (menu, downs, last)
+
     ACTIONS = [("click_child", 30), ("click_point", 10), ("drag", 6), ("key", 12), ("type", 10),
-               ("undo", 6), ("wm_close", 6), ("demo", 4), ("demo_toggle", 6), ("exit", 1)]
+               ("undo", 6), ("wm_close", 6), ("demo", 4), ("demo_toggle", 6), ("exit", 1),
+               ("menu", 5)]
 
     def run(self):
         self.t0 = time.monotonic()
