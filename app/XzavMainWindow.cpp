@@ -24,7 +24,13 @@
 #include "XmwFieldHandler.h"
 #include "XmwMatrixItem.h"
 #include "XmwToggleBtn.h"
+#include "XclkCreateTimeLineCmd.h"
+#include "XclkTimeController.h"
 #include "XmwTriggerBtn.h"
+#include "XgrnCreateViewCmd.h"
+#include "XgrnDrawingArea.h"
+#include "XgrnOpenNetworkCmd.h"
+#include "XgrnViewHost.h"
 #include "XzavMsgCenter.h"
 #include "XzavNetCenter.h"
 #include "XzavParams.h"
@@ -57,6 +63,29 @@ ClkAbsTime &clockNow()
 {
     static ClkAbsTime now;
     return now;
+}
+
+// What the network views ask of the application: the demo toggle, the init file's state3d
+// entries and the real-time state name.
+class ViewStateSource : public XgrnStateSource {
+public:
+    bool isDemoMode() const override { return XzavMainWindow::the()->isDemoOn(); }
+    int state3dEntriesNum() const override { return XzavParams::the()->state3dEntriesNum(); }
+    const char *state3dEntry(int index) const override
+    {
+        const BaseList<BaseString> &entries = XzavParams::the()->state3dEntries();
+        return entries.checkIndex(index) ? entries[index].c_str() : nullptr;
+    }
+    const char *realTimeBaseName() const override
+    {
+        return XzavMainWindow::the()->realTimeStateName();
+    }
+};
+
+ViewStateSource &viewStateSource()
+{
+    static ViewStateSource source;
+    return source;
 }
 
 }  // namespace
@@ -221,11 +250,25 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     _openNetworkCmd = new GrnOpenNetworkCmd("openNetworkCmd", 1);
     BASE_ASSERT(_openNetworkCmd != __null);
 
-    // 6.-8. The open, new-view and new-time-line commands of the views come with the views;
-    // until then their buttons stay insensitive.
-    XmwWidget::desensitize(openBtn);
-    XmwWidget::desensitize(viewsBtn);
-    XmwWidget::desensitize(timeBtn);
+    // 6. The file dialog that loads the network.
+    _openNetworkCmdUI =
+        new XgrnOpenNetworkCmd("openNetworkCmdUI", _openNetworkCmd, XmwApplication::the()->shell());
+    BASE_ASSERT(_openNetworkCmdUI != __null);
+    XmwTriggerBtn::bindCmd(openBtn, _openNetworkCmdUI);
+
+    // 7. New network views, under the application shell.
+    _createViewCmd = new XgrnCreateViewCmd("createViewCmd", this, XmwApplication::the()->shell());
+    BASE_ASSERT(_createViewCmd != __null);
+    XmwTriggerBtn::bindCmd(viewsBtn, _createViewCmd);
+    XgrnDrawingArea::setStateSource(&viewStateSource());
+
+    // 8. New time lines, under the application shell; their rulers show the planning version
+    // when "-p" was given.
+    XclkTimeController::setPlanning(XzavParams::the()->isPlanning() != 0);
+    _createTimeLineCmd =
+        new XclkCreateTimeLineCmd("createTimeLineCmd", this, XmwApplication::the()->shell());
+    BASE_ASSERT(_createTimeLineCmd != __null);
+    XmwTriggerBtn::bindCmd(timeBtn, _createTimeLineCmd);
 
     // 9. The status-manager link, inactive in this build.
     _initCorbaCmd = new CzavInitCorbaCmd("initCorbaCmd", this, 0);
@@ -296,6 +339,10 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
         _openNetworkCmd->setFileName(params->networkFileName());
         XmwAppImpl::showWorking("Loading network.");
         KrnDispatcher::the()->dispatchCmd(_openNetworkCmd);
+        _openNetworkCmdUI->deactivate();
+        XmwAppImpl::hideWorking();
+        XmwAppImpl::showWorking("Creating view.");
+        KrnDispatcher::the()->dispatchCmd(_createViewCmd);
         XmwAppImpl::hideWorking();
     }
     return _workArea;
@@ -310,10 +357,9 @@ Widget XzavMainWindow::queryMenuPanes(Widget mainWindow)
     XmwTriggerBtn *button = nullptr;
     bindMenuItem(menuBar, "exit", _exitCmd, button);
     bindMenuItem(menuBar, "undo", KrnDispatcher::the()->undoCommand(), button);
-    // The items of the views' commands stay insensitive until those commands exist.
-    setMenuItemSensitive(menuBar, "open", False);
-    setMenuItemSensitive(menuBar, "new", False);
-    setMenuItemSensitive(menuBar, "newtl", False);
+    bindMenuItem(menuBar, "open", _openNetworkCmdUI, button);
+    bindMenuItem(menuBar, "new", _createViewCmd, button);
+    bindMenuItem(menuBar, "newtl", _createTimeLineCmd, button);
     return menuLoc;
 }
 

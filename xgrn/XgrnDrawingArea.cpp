@@ -15,7 +15,9 @@
 #include "GrnLogNormalizer.h"
 #include "GrnNormalizer.h"
 #include "GrnWorldSpace.h"
+#include "XgrnKeyHandler.h"
 #include "XgrnLegend.h"
+#include "XgrnMouseHandler.h"
 #include "XgrnNetwork.h"
 #include "XgrnSegment.h"
 #include "XgrnState.h"
@@ -145,6 +147,9 @@ XgrnDrawingArea::~XgrnDrawingArea()
     // The legend belongs to its area; it goes with it rather than outliving every closed view.
     delete _legend;
     delete _state;
+    // The handlers take their event handlers off the widget while it still exists.
+    delete _keyHandler;
+    delete _mouseHandler;
 }
 
 void XgrnDrawingArea::initialize()
@@ -184,12 +189,12 @@ void XgrnDrawingArea::resetView()
 
 XmwMouseHandler *XgrnDrawingArea::createMouseHandler()
 {
-    return nullptr;
+    return new XgrnMouseHandler(this);
 }
 
 XmwKeyHandler *XgrnDrawingArea::createKeyHandler()
 {
-    return nullptr;
+    return new XgrnKeyHandler(this);
 }
 
 XgrnLegend *XgrnDrawingArea::createLegend()

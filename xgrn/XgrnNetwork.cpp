@@ -3,6 +3,8 @@
 #include "BaseException.h"
 #include "GrnArc.h"
 #include "GrnWorldSpace.h"
+#include "KrnDispatcher.h"
+#include "XgrnCreateSegChartViewCmd.h"
 #include "XgrnDrawingArea.h"
 #include "XgrnLane.h"
 #include "XgrnNode.h"
@@ -11,6 +13,8 @@
 #include "XgrnSensor.h"
 #include "XgrnSignal.h"
 #include "XgrnTollBooth.h"
+#include "XmwAppImpl.h"
+#include "XmwApplication.h"
 #include "XmwColor.h"
 
 #include <X11/Intrinsic.h>
@@ -469,6 +473,15 @@ void XgrnNetwork::selectSegment(XgrnDrawingArea *area, const XmwPoint &p)
         _selectedSegment->setHighlightWidth(_selectedSegment->lastThickness());
         _selectedSegment->highlight(area, XmwColor::the()->white());
     }
+}
+
+void XgrnNetwork::openSegmentChart(XgrnDrawingArea *area, const XmwPoint &)
+{
+    if (!area || !_selectedSegment) return;
+    // Each chart has its own command: the message centre lists it and undo closes that chart.
+    XgrnCreateSegChartViewCmd *cmd = new XgrnCreateSegChartViewCmd(
+        "segChart", _selectedSegment, area, XmwApplication::the()->shell());
+    KrnDispatcher::the()->dispatchCmd(cmd);
 }
 
 XgrnObservees::XgrnObservees() : _network(XgrnNetwork::the()) {}

@@ -40,6 +40,7 @@ struct BenchWindow : XgrnViewWindow {
     bool isGridOn() const override { return false; }
     bool isLegendOn() const override { return true; }
     void setLegendOn(bool) override {}
+    void setGridOn(bool) override {}
     int selectedState3dEntry() const override { return 1; }
 };
 

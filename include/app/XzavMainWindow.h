@@ -14,6 +14,7 @@
 #include "KrnObservee.h"
 #include "KrnObserver.h"
 #include "XmwCallback.h"
+#include "XclkCreateTimeLineCmd.h"
 #include "XmwMenuWindow.h"
 #include "XzavDemo.h"
 #include "XzavDemoParam.h"
@@ -31,7 +32,7 @@ class XzavMsgCenter;
 class XzavNetCenter;
 class XzavPixmap;
 
-class XzavMainWindow : public KrnObserver, public XmwMenuWindow {
+class XzavMainWindow : public KrnObserver, public XmwMenuWindow, public XclkTimeLineRegistry {
 public:
     // Binds a callback list of a widget to a member function of the window.
     class XzavMainWindowCallback : public XmwMemberCallback<XzavMainWindow> {
@@ -65,9 +66,9 @@ public:
     bool networkViewsUnregister(XgrnDrawingWindow *elem);
     int networkViewsCount() const { return _networkViews.count(); }
     XgrnDrawingWindow *networkView(int index) const { return _networkViews[index]; }
-    bool timeLinesRegister(XclkTimeLineWindow *elem);
-    bool timeLinesUnregister(XclkTimeLineWindow *elem);
-    int timeLinesCount() const { return _timeLines.count(); }
+    bool timeLinesRegister(XclkTimeLineWindow *elem) override;
+    bool timeLinesUnregister(XclkTimeLineWindow *elem) override;
+    int timeLinesCount() const override { return _timeLines.count(); }
     XclkTimeLineWindow *timeLine(int index) const { return _timeLines[index]; }
 
     // The state base name the network views use while the demo is off (empty).

@@ -57,6 +57,8 @@ public:
 
     void selectNode(XgrnDrawingArea *area, const XmwPoint &p);
     void selectSegment(XgrnDrawingArea *area, const XmwPoint &p);
+    // The query tool's click: a segment chart of the selected segment (none without one).
+    void openSegmentChart(XgrnDrawingArea *area, const XmwPoint &p);
 
     static int nodeRadius() { return _nodeRadius; }
     static XgrnNode *selectedNode() { return _selectedNode; }

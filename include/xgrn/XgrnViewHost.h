@@ -10,6 +10,8 @@ public:
     virtual ~XgrnViewWindow() {}
     virtual bool isGridOn() const = 0;
     virtual bool isLegendOn() const = 0;
+    // Sets the grid toggle without running its callback.
+    virtual void setGridOn(bool on) = 0;
     // Sets the legend toggle without running its callback.
     virtual void setLegendOn(bool on) = 0;
     // The selected state3d entry, counted from 1; 0 when there is none.

@@ -16,7 +16,8 @@ TEST(MainWindowPlanning, StartsWithoutNetworkAndHidesTheClockDuringTheDemo)
     EXPECT_EQ(XzavParams::the()->isPlanning(), 1);
     EXPECT_EQ(text(find("*msgCtr")), "Ready.\n");
     EXPECT_EQ(text(find("*netCtr")), "Not Connected.\n");
-    EXPECT_FALSE(XtIsSensitive(find("*openBtn")));
+    // No network yet: the open button offers the file dialog.
+    EXPECT_TRUE(XtIsSensitive(find("*openBtn")));
     EXPECT_TRUE(XtIsSensitive(find("*exitBtn")));
     Widget clock = find("*xzavClock");
     EXPECT_TRUE(XtIsManaged(clock));

@@ -45,20 +45,22 @@ TEST(MainWindow, StartsWithMessagesStatusAndSensitivity)
 {
     ASSERT_NE(app(), nullptr);
     pump(0.3);
-    EXPECT_EQ(text(find("*msgCtr")), "Ready.\n1: Opened Network [ corridor.dat ]\n");
+    // The network of the init file is loaded and its first view opened.
+    const char *started =
+        "Ready.\n1: Opened Network [ corridor.dat ]\n2: Created new network view [ 1 ]\n";
+    EXPECT_EQ(text(find("*msgCtr")), started);
     EXPECT_EQ(text(find("*netCtr")), "Not Connected.\n");
     struct {
         const char *name;
         bool sensitive;
-    } widgets[] = {{"*openBtn", false}, {"*viewsBtn", false},   {"*timeBtn", false},
-                   {"*netBtn", false},  {"*undoBtn", false},    {"*helpBtn", false},
+    } widgets[] = {{"*openBtn", false}, {"*viewsBtn", true},    {"*timeBtn", true},
+                   {"*netBtn", false},  {"*undoBtn", true},     {"*helpBtn", false},
                    {"*exitBtn", true},  {"*demoModeBtn", true}, {"*startTime", true}};
     for (auto &w : widgets) EXPECT_EQ(XtIsSensitive(find(w.name)) != 0, w.sensitive) << w.name;
     struct {
         const char *name;
         bool sensitive;
-    } items[] = {
-        {"open", false}, {"new", false}, {"newtl", false}, {"exit", true}, {"undo", false}};
+    } items[] = {{"open", false}, {"new", true}, {"newtl", true}, {"exit", true}, {"undo", true}};
     for (auto &i : items) {
         ASSERT_NE(menuItem(i.name), nullptr) << i.name;
         EXPECT_EQ(XtIsSensitive(menuItem(i.name)) != 0, i.sensitive) << i.name;
@@ -74,7 +76,7 @@ TEST(MainWindow, StartsWithMessagesStatusAndSensitivity)
     // Pressing the insensitive status button does nothing.
     clickOn(find("*netBtn"));
     EXPECT_EQ(text(find("*netCtr")), "Not Connected.\n");
-    EXPECT_EQ(text(find("*msgCtr")), "Ready.\n1: Opened Network [ corridor.dat ]\n");
+    EXPECT_EQ(text(find("*msgCtr")), started);
 }
 
 TEST(MainWindow, ClockShowsTheWallTime)
@@ -228,22 +230,22 @@ TEST(MainWindow, PublishedCommandsAndTheirUndoAreLogged)
     app();
     Widget msg = find("*msgCtr");
     Widget undo = find("*undoBtn");
-    EXPECT_FALSE(XtIsSensitive(undo));
+    // The first network view's creation can be undone.
+    EXPECT_TRUE(XtIsSensitive(undo));
     static MarkCmd literal("literal"), empty(nullptr);
     KrnDispatcher::the()->dispatchCmd(&literal);
     pump(0.1);
-    EXPECT_EQ(lastLine(text(msg)), "2: Marked [ literal ]");
+    EXPECT_EQ(lastLine(text(msg)), "3: Marked [ literal ]");
     KrnDispatcher::the()->dispatchCmd(&empty);
     pump(0.1);
-    EXPECT_EQ(lastLine(text(msg)), "3: Marked [  ]");
+    EXPECT_EQ(lastLine(text(msg)), "4: Marked [  ]");
     EXPECT_TRUE(XtIsSensitive(undo));
     EXPECT_TRUE(XtIsSensitive(menuItem("undo")));
     clickOn(undo);
-    EXPECT_EQ(lastLine(text(msg)), "4: Undo [ Marked [  ]  ]");
+    EXPECT_EQ(lastLine(text(msg)), "5: Undo [ Marked [  ]  ]");
     clickOn(undo);
-    EXPECT_EQ(lastLine(text(msg)), "5: Undo [ Marked [ literal ]  ]");
-    EXPECT_FALSE(XtIsSensitive(undo));
-    EXPECT_FALSE(XtIsSensitive(menuItem("undo")));
+    EXPECT_EQ(lastLine(text(msg)), "6: Undo [ Marked [ literal ]  ]");
+    EXPECT_TRUE(XtIsSensitive(undo));
     // The last line stays in view: the insertion point follows the text.
     EXPECT_EQ(XmTextGetInsertionPosition(msg), XmTextGetLastPosition(msg));
 }

@@ -529,7 +529,7 @@ TEST_F(NetworkView, SignalShapesLabelsAndSensorLabels)
     XmwColor *c = XmwColor::the();
     // Thin segment lines, so that the shapes stand on the black of the carriageway.
     setViewSymbol(v.area->thicknessSymbolName(), 0);
-    xzavtest::Capture err(2);  // the sample's signal types 5 and 6 have no shape
+    xzavtest::Capture err(2);
     // A message sign (type 2) in state 3 is a bar across the link in lightGreen.
     GrnSignal *sign = net->findSignal(102);
     ASSERT_NE(sign, nullptr);

@@ -111,6 +111,7 @@ struct ViewWindow : XgrnViewWindow {
     bool isGridOn() const override { return grid; }
     bool isLegendOn() const override { return legend; }
     void setLegendOn(bool on) override { legend = on; }
+    void setGridOn(bool on) override { grid = on; }
     int selectedState3dEntry() const override { return entry; }
 };
 

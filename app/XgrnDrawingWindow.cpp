@@ -1,0 +1,689 @@
+#include "XgrnDrawingWindow.h"
+
+#include "BaseException.h"
+#include "ClkTimeLine.h"
+#include "XclkPredictTimeBox.h"
+#include "XclkTimeController.h"
+#include "XclkTimeIndicator.h"
+#include "XclkTimeInterval.h"
+#include "XclkRulerGeometry.h"
+#include "XgrnCreateViewCmd.h"
+#include "XgrnDrawingArea.h"
+#include "XgrnMouseHandler.h"
+#include "XgrnNetwork.h"
+#include "XgrnState.h"
+#include "XgrnToolBox.h"
+#include "Xmt.h"
+#include "XmtChooser.h"
+#include "XmtCreate.h"
+#include "XmtImage.h"
+#include "XmtSymbols.h"
+#include "XmwAppImpl.h"
+#include "XmwApplication.h"
+#include "XmwFieldHandler.h"
+#include "XmwListItem.h"
+#include "XmwSymImpl.h"
+#include "XmwToggleBtn.h"
+#include "XzavDemoParam.h"
+#include "XzavParams.h"
+
+#include <Xm/List.h>
+#include <Xm/Protocols.h>
+#include <Xm/Scale.h>
+#include <Xm/ScrollBar.h>
+#include <Xm/Xm.h>
+#include <X11/cursorfont.h>
+
+#include <math.h>
+#include <string.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int intSymbol(const char *name, int fallback)
+{
+    XmtSymbol s = XmtLookupSymbol((String)name);
+    if (!s || XmtSymbolSize(s) != sizeof(int)) return fallback;
+    int v = 0;
+    XmtSymbolGetValue(s, (XtPointer)&v);
+    return v;
+}
+
+Widget find(Widget w, const char *name)
+{
+    return XmtNameToWidget(w, (String)(std::string("*") + name).c_str());
+}
+
+}  // namespace
+
+long xgrnSheetFor(long predictionStart, long demoStart, long period)
+{
+    if (period <= 0) return 0;
+    return (predictionStart - demoStart) / period;
+}
+
+long xgrnRowFor(long t, long demoStart, long predictionEnd, long rows)
+{
+    if (rows <= 0 || predictionEnd <= demoStart) return 0;
+    double f = floor((double)(t - demoStart) / (double)(predictionEnd - demoStart) * rows);
+    if (!(f >= 0)) return 0;
+    return f > rows ? rows : (long)f;
+}
+
+std::string xgrnState3dListItem(const char *baseName)
+{
+    const char *name = baseName ? baseName : "";
+    const char *slash = strrchr(name, '/');
+    if (slash && slash > name) name = slash + 1;
+    return std::string("  ") + name + "  ";
+}
+
+XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
+    : KrnObserver(), XmwWidget(name), _colorOptUI(nullptr), _state3dListUI(nullptr),
+      _thicknessOptUI(nullptr), _scrolledUI(nullptr), _timeLineLayoutUI(nullptr),
+      _horScrollBarUI(nullptr), _timeRowUI(nullptr), _timeSheetUI(nullptr), _network_oe(nullptr),
+      _timeLine_oe(nullptr), _selectedState3dEntry(0), _drawingArea(nullptr), _timeLine(nullptr),
+      _timeController(nullptr), _predictTimeBox(nullptr), _gridToggle(nullptr),
+      _legendToggle(nullptr), _estimationX(0), _currentX(0), _predictionX(0), _lastColorCode(0),
+      _lastThicknessCode(0), _lastState3dEntry(0), _gridSizeUI(nullptr), _rulerSizeUI(nullptr),
+      _iconWindow(None), _creator(nullptr), _creatorState(nullptr), _closing(false)
+{
+    // 1.
+    BASE_ASSERT(XtIsObject(parent_));
+
+    // 2. The widget tree from the template, named "networkView" and the number.
+    std::string childName = std::string("networkView") + (name ? name : "");
+    String text = XmtLookupTemplate(parent_, (String) "NetworkViewTmpl");
+    String args[1] = {(String)(name ? name : "")};
+    XmtTemplateInstantiate(parent_, (String)childName.c_str(), text, args, 1);
+    _w = XmtCreateChild(parent_, (String)childName.c_str());
+
+    // 3.-4. Its widgets.
+    BASE_ASSERT(XtIsObject(_w));
+    installDestroyHandler();
+    Widget areaUI = find(_w, "drawingArea");
+    Widget optUI = find(_w, "drawingOpt");
+    Widget toolBoxUI = find(_w, "viewToolBox");
+    Widget gridViewUI = find(_w, "gridViewBtn");
+    Widget legendUI = find(_w, "legendBtn");
+    Widget homePB = find(_w, "homeViewBtn");
+    Widget optionsUI = find(_w, "optionsBtn");
+    Widget colorBtn = find(_w, "colorOptBtn");
+    Widget thicknessBtn = find(_w, "thicknessOptBtn");
+    Widget state3dBtn = find(_w, "state3dListBtn");
+    Widget gridSizeBtn = find(_w, "gridSizeBtn");
+    Widget timeLineBtn = find(_w, "timeLineBtn");
+    _colorOptUI = find(_w, "colorOpt");
+    _thicknessOptUI = find(_w, "thicknessOpt");
+    _state3dListUI = find(_w, "state3dList");
+    _gridSizeUI = find(_w, "gridSizeScl");
+    _timeLineLayoutUI = find(_w, "timeLineLayout");
+    _scrolledUI = find(_w, "scrolledArea");
+    _timeRowUI = find(_w, "timeRow");
+    _timeSheetUI = find(_w, "timeSheet");
+    Widget timeAreaUI = find(_w, "drawingTimeArea");
+    Widget predictTimeBoxUI = find(_w, "timePredictBox");
+    Widget timeOptUI = find(_w, "timeOpt");
+    Widget optionsTimeUI = find(_w, "optionsTimeBtn");
+    (void)find(_w, "printTimeBtn");
+    Widget predictModeBtn = find(_w, "predictModeBtn");
+    Widget rulerOptBtn = find(_w, "rulerOptBtn");
+    _rulerSizeUI = find(_w, "rulerSizeScl");
+    BASE_ASSERT(XtIsObject(areaUI));
+    BASE_ASSERT(XtIsObject(optUI));
+    BASE_ASSERT(XtIsObject(toolBoxUI));
+    BASE_ASSERT(XtIsObject(homePB));
+    BASE_ASSERT(XtIsObject(colorBtn));
+    BASE_ASSERT(XtIsObject(_colorOptUI));
+    BASE_ASSERT(XtIsObject(thicknessBtn));
+    BASE_ASSERT(XtIsObject(_thicknessOptUI));
+    BASE_ASSERT(XtIsObject(gridSizeBtn));
+    BASE_ASSERT(XtIsObject(timeLineBtn));
+    BASE_ASSERT(XtIsObject(_gridSizeUI));
+    BASE_ASSERT(XtIsObject(_scrolledUI));
+    BASE_ASSERT(XtIsObject(_timeLineLayoutUI));
+    BASE_ASSERT(XtIsObject(_timeRowUI));
+    BASE_ASSERT(XtIsObject(_timeSheetUI));
+    BASE_ASSERT(XtIsObject(timeAreaUI));
+    BASE_ASSERT(XtIsObject(predictTimeBoxUI));
+    BASE_ASSERT(XtIsObject(timeOptUI));
+    BASE_ASSERT(XtIsObject(predictModeBtn));
+    BASE_ASSERT(XtIsObject(rulerOptBtn));
+    BASE_ASSERT(XtIsObject(_rulerSizeUI));
+
+    // 5. The icon.
+    Display *dpy = XtDisplay(_w);
+    Pixmap icon = XmtGetPixmap(areaUI, nullptr, "views");
+    if (icon != None) {
+        Window root;
+        int x, y;
+        unsigned width, height, border, depth;
+        XGetGeometry(dpy, icon, &root, &x, &y, &width, &height, &border, &depth);
+        _iconWindow = XCreateSimpleWindow(dpy, RootWindowOfScreen(XtScreen(_w)), 0, 0, width,
+                                          height, 0, 0, 0);
+        XSetWindowBackgroundPixmap(dpy, _iconWindow, icon);
+        XtVaSetValues(_w, XmNiconWindow, _iconWindow, nullptr);
+    }
+
+    // 6. Highlight and tips.
+    Widget highlighted[7] = {homePB,      colorBtn,    thicknessBtn,  state3dBtn,
+                             gridSizeBtn, rulerOptBtn, predictModeBtn};
+    for (Widget w : highlighted)
+        if (w) XmwAppImpl::addHighlight(w);
+    const char *tipNames[8] = {"homeViewBtn", "colorOptBtn", "thicknessOptBtn", "state3dListBtn",
+                               "gridSizeBtn", "timeLineBtn", "rulerOptBtn",     "predictModeBtn"};
+    Widget tipped[8] = {homePB,      colorBtn,    thicknessBtn, state3dBtn,
+                        gridSizeBtn, timeLineBtn, rulerOptBtn,  predictModeBtn};
+    for (int i = 0; i < 8; ++i)
+        if (tipped[i]) XmwAppImpl::addTip(tipped[i], tipNames[i]);
+
+    // 7. Options and time line shown.
+    Widget shownToggles[3] = {optionsTimeUI, optionsUI, timeLineBtn};
+    for (Widget w : shownToggles)
+        if (w && XmwToggleBtn::getXmwToggleBtn(w)) XmwToggleBtn::getXmwToggleBtn(w)->setState(True);
+
+    // 8. Only the horizontal scroll bar; the window manager's close undoes the view; up.
+    Widget vertical = nullptr;
+    XtVaGetValues(_scrolledUI, XmNhorizontalScrollBar, &_horScrollBarUI, XmNverticalScrollBar,
+                  &vertical, nullptr);
+    BASE_ASSERT(XtIsObject(_horScrollBarUI));
+    if (vertical) XtUnmanageChild(vertical);
+    XtVaSetValues(_w, XmNdeleteResponse, XmDO_NOTHING, nullptr);
+    Atom deleteWindow = XmInternAtom(dpy, (String) "WM_DELETE_WINDOW", False);
+    XmAddWMProtocolCallback(_w, deleteWindow, wmCloseCB, this);
+    XtPopup(_w, XtGrabNone);
+
+    // 9. The drawing area and its toggles, off.
+    _drawingArea = new XgrnDrawingArea(areaUI, this);
+    _gridToggle = gridViewUI ? XmwToggleBtn::getXmwToggleBtn(gridViewUI) : nullptr;
+    _legendToggle = legendUI ? XmwToggleBtn::getXmwToggleBtn(legendUI) : nullptr;
+    if (_gridToggle) _gridToggle->setState(False);
+    if (_legendToggle) _legendToggle->setState(False);
+    _drawingArea->initialize();
+
+    // 10. The tool box lives with its widget.
+    new XgrnToolBox(toolBoxUI);
+
+    // 11. The prediction mode.
+    _predictTimeBox = new XclkPredictTimeBox(predictTimeBoxUI, _drawingArea);
+    BASE_ASSERT(_predictTimeBox != __null);
+
+    // 12. The option menus set this view's symbols.
+    XmwSymImpl::setSymbolName(_drawingArea->colorSymbolName().c_str(), _colorOptUI);
+    XmwSymImpl::setSymbolName(_drawingArea->thicknessSymbolName().c_str(), _thicknessOptUI);
+    _lastColorCode = intSymbol(_drawingArea->colorSymbolName().c_str(), 1);
+    _lastThicknessCode = intSymbol(_drawingArea->thicknessSymbolName().c_str(), 1);
+    XmScaleSetValue(_gridSizeUI, (int)lround(_drawingArea->gridSize()));
+
+    // 13. The ruler.
+    _timeLine = new XclkTimeLine(timeAreaUI, static_cast<XclkRulerView *>(this));
+    _timeLine->initialize();
+    XmScaleSetValue(_rulerSizeUI, _timeLine->rulerLength());
+    addCallback(_rulerSizeUI, XmNvalueChangedCallback, &XgrnDrawingWindow::rulerSizeCB, nullptr);
+    addCallback(_rulerSizeUI, XmNdragCallback, &XgrnDrawingWindow::rulerSizeCB, nullptr);
+    addCallback(rulerOptBtn, XmNactivateCallback, &XgrnDrawingWindow::toggleManagedCB,
+                (XtPointer)_rulerSizeUI);
+    addCallback(predictModeBtn, XmNactivateCallback, &XgrnDrawingWindow::toggleManagedCB,
+                (XtPointer)predictTimeBoxUI);
+    addCallback(optionsTimeUI, XmNvalueChangedCallback, &XgrnDrawingWindow::toggleManagedCB,
+                (XtPointer)timeOptUI);
+
+    // 14. The figures.
+    _timeController = new XclkTimeController(_timeLine);
+    BASE_ASSERT(_timeController != __null);
+
+    // 15. The first picture.
+    XgrnNetwork *network = XgrnNetwork::the();
+    network->computeGeometry(_drawingArea);
+    _drawingArea->homeView();
+    network->draw(_drawingArea);
+    int homeWidth = _drawingArea->width(), homeHeight = _drawingArea->height();
+    XmwApplication::the()->processPendingEvents();
+    // The layout may settle the area's size only now: fit the whole network to that size.
+    if (_drawingArea->width() != homeWidth || _drawingArea->height() != homeHeight) {
+        _drawingArea->homeView();
+        _drawingArea->redraw();
+    }
+
+    // 16. Cursors.
+    XtAddEventHandler(timeAreaUI, EnterWindowMask | LeaveWindowMask, False, showTimeCursorEH, this);
+    XtAddEventHandler(areaUI, EnterWindowMask | LeaveWindowMask, False, showCursorEH, this);
+
+    // 17. Callbacks.
+    addCallback(homePB, XmNactivateCallback, &XgrnDrawingWindow::homeViewCB, nullptr);
+    addCallback(optionsUI, XmNvalueChangedCallback, &XgrnDrawingWindow::toggleManagedCB,
+                (XtPointer)optUI);
+    addCallback(timeLineBtn, XmNvalueChangedCallback, &XgrnDrawingWindow::toggleManagedCB,
+                (XtPointer)_timeLineLayoutUI);
+    addCallback(gridViewUI, XmNvalueChangedCallback, &XgrnDrawingWindow::gridViewCB, nullptr);
+    addCallback(legendUI, XmNvalueChangedCallback, &XgrnDrawingWindow::legendCB, nullptr);
+    addCallback(_colorOptUI, XmNvalueChangedCallback, &XgrnDrawingWindow::colorOptCB, nullptr);
+    addCallback(_thicknessOptUI, XmNvalueChangedCallback, &XgrnDrawingWindow::thicknessOptCB,
+                nullptr);
+    addCallback(_state3dListUI, XmNbrowseSelectionCallback, &XgrnDrawingWindow::state3dListCB,
+                nullptr);
+    addCallback(_state3dListUI, XmNdefaultActionCallback, &XgrnDrawingWindow::state3dListCB,
+                nullptr);
+    addCallback(_gridSizeUI, XmNvalueChangedCallback, &XgrnDrawingWindow::gridSizeCB, nullptr);
+    addCallback(_gridSizeUI, XmNdragCallback, &XgrnDrawingWindow::gridSizeCB, nullptr);
+    addCallback(colorBtn, XmNactivateCallback, &XgrnDrawingWindow::toggleManagedCB,
+                (XtPointer)_colorOptUI);
+    addCallback(thicknessBtn, XmNactivateCallback, &XgrnDrawingWindow::toggleManagedCB,
+                (XtPointer)_thicknessOptUI);
+    addCallback(state3dBtn, XmNactivateCallback, &XgrnDrawingWindow::toggleManagedCB,
+                (XtPointer)_state3dListUI);
+    addCallback(gridSizeBtn, XmNactivateCallback, &XgrnDrawingWindow::toggleManagedCB,
+                (XtPointer)_gridSizeUI);
+
+    // 18. The state3d list.
+    XmwListItem *state3dListObj =
+        _state3dListUI ? XmwListItem::getXmwListItem(_state3dListUI) : nullptr;
+    BASE_ASSERT(state3dListObj != __null);
+    XzavParams *params = XzavParams::the();
+    for (int i = 0; i < params->state3dEntriesNum(); ++i)
+        state3dListObj->addItem(xgrnState3dListItem(params->state3dEntry(i).c_str()).c_str());
+    if (params->state3dEntriesNum() > 0) {
+        state3dListObj->selectPos(1, false);
+        _selectedState3dEntry = 1;
+        _lastState3dEntry = 1;
+    }
+}
+
+XgrnDrawingWindow::~XgrnDrawingWindow()
+{
+    if (_network_oe) _network_oe->detach(this);
+    if (_timeLine_oe) _timeLine_oe->detach(this);
+    _network_oe = nullptr;
+    _timeLine_oe = nullptr;
+    for (int i = 0; i < _callbacks.count(); ++i) delete _callbacks[i];
+    _callbacks.removeAll();
+    if (_w) {
+        XtRemoveEventHandler(find(_w, "drawingTimeArea"), EnterWindowMask | LeaveWindowMask, False,
+                             showTimeCursorEH, this);
+        XtRemoveEventHandler(find(_w, "drawingArea"), EnterWindowMask | LeaveWindowMask, False,
+                             showCursorEH, this);
+        XtPopdown(_w);
+        XtVaSetValues(_w, XmNiconWindow, None, nullptr);
+    }
+    if (_iconWindow != None && XmwApplication::initialized())
+        XDestroyWindow(XmwAppImpl::display(), _iconWindow);
+    _iconWindow = None;
+    // The controller unregisters its figures from the ruler, so it goes first.
+    delete _timeController;
+    _timeController = nullptr;
+    delete _predictTimeBox;
+    _predictTimeBox = nullptr;
+    delete _timeLine;
+    _timeLine = nullptr;
+    if (XgrnNetwork::selectedSegment()) XgrnNetwork::setSelectedSegment(nullptr);
+    delete _drawingArea;
+    _drawingArea = nullptr;
+    // ~XmwWidget destroys the shell and its widget tree.
+}
+
+void XgrnDrawingWindow::addCallback(Widget w, const char *name, CallbackMethod method,
+                                    XtPointer clientData)
+{
+    if (w == nullptr) return;
+    _callbacks.append(new XgrnDrawingWindowCallback(this, method, w, name, clientData));
+}
+
+void XgrnDrawingWindow::initialize(KrnObservee<XgrnNetwork> *network,
+                                   KrnObservee<ClkTimeLine> *timeLine)
+{
+    if (_network_oe) _network_oe->detach(this);
+    if (_timeLine_oe) _timeLine_oe->detach(this);
+    _network_oe = network;
+    _timeLine_oe = timeLine;
+    BASE_ASSERT(_network_oe != __null);
+    BASE_ASSERT(_timeLine_oe != __null);
+    _network_oe->attach(this);
+    _timeLine_oe->attach(this);
+    scrollToMiddle();
+}
+
+void XgrnDrawingWindow::update(int scope, void *)
+{
+    if (_closing) return;
+    switch (scope) {
+    case 0: updateNoTime(); break;
+    case 1: updateAllTime(); break;
+    case 2: updateSelectTime(); break;
+    default: baseWarning("XgrnDrawingWindow", 472, "Bad update scope");
+    }
+}
+
+bool XgrnDrawingWindow::isGridOn() const
+{
+    return _gridToggle && _gridToggle->state();
+}
+
+bool XgrnDrawingWindow::isLegendOn() const
+{
+    return _legendToggle && _legendToggle->state();
+}
+
+void XgrnDrawingWindow::setGridOn(bool on)
+{
+    if (_gridToggle) _gridToggle->setState(on ? True : False, False);
+}
+
+void XgrnDrawingWindow::setLegendOn(bool on)
+{
+    if (_legendToggle) _legendToggle->setState(on ? True : False, False);
+}
+
+void XgrnDrawingWindow::markersFromTimeLine()
+{
+    ClkTimeLine *tl = ClkTimeLine::the();
+    BASE_ASSERT(tl != __null);
+    BASE_ASSERT(_timeController != __null);
+    XclkTimeController *c = _timeController;
+    c->estimationTI()->setStart(tl->estimationInterval().startTime());
+    c->estimationTI()->setEnd(tl->estimationInterval().endTime());
+    c->predictionTI()->setStart(tl->predictionInterval().startTime());
+    c->predictionTI()->setEnd(tl->predictionInterval().endTime());
+    c->estimationTime()->setTime(tl->estimationTime(), nullptr);
+    c->currentTime()->setTime(tl->currentTime(), nullptr);
+    switch (_predictTimeBox ? _predictTimeBox->mode() : 2) {
+    case 0: c->predictionTime()->setTime(c->absolutePredictionTime(), nullptr); break;
+    case 1: {
+        ClkAbsTime t = tl->currentTime();
+        t += c->relativePredictionTime();
+        c->predictionTime()->setTime(t, nullptr);
+        break;
+    }
+    default: c->predictionTime()->setTime(tl->predictionTime(), nullptr); break;
+    }
+}
+
+void XgrnDrawingWindow::updateAllTime()
+{
+    markersFromTimeLine();
+    if (_timeLine) {
+        _timeLine->clear();
+        _timeLine->redrawAll();
+    }
+}
+
+void XgrnDrawingWindow::updateNoTime()
+{
+    markersFromTimeLine();
+    if (_timeLine) {
+        _timeLine->clear();
+        _timeLine->redrawAll();
+        ClkTimeLine *tl = ClkTimeLine::the();
+        _estimationX = _timeLine->xFromTime(tl->estimationTime());
+        _currentX = _timeLine->xFromTime(tl->currentTime());
+        _predictionX = _timeLine->xFromTime(_timeController->predictionTime()->time());
+    }
+    scrollToMiddle();
+}
+
+void XgrnDrawingWindow::updateSelectTime()
+{
+    ClkTimeLine *tl = ClkTimeLine::the();
+    BASE_ASSERT(tl != __null);
+    BASE_ASSERT(_timeController != __null);
+    if (_timeLine == nullptr) return;
+    _timeLine->setXorMode();
+    XclkTimeController *c = _timeController;
+    if (!XzavParams::the()->isPlanning()) {
+        int x = _timeLine->xFromTime(tl->estimationTime());
+        if (x != _estimationX) {
+            c->estimationTime()->draw();
+            c->estimationTime()->setTime(tl->estimationTime(), tl->estimationLabel().c_str());
+            c->estimationTime()->draw();
+            _estimationX = x;
+        }
+        x = _timeLine->xFromTime(tl->currentTime());
+        if (x != _currentX) {
+            c->currentTime()->draw();
+            c->currentTime()->setTime(tl->currentTime(), nullptr);
+            c->currentTime()->draw();
+            _currentX = x;
+        }
+    }
+    ClkAbsTime t;
+    const char *label = nullptr;
+    bool forced = false;
+    switch (_predictTimeBox ? _predictTimeBox->mode() : 2) {
+    case 0:
+        t = c->absolutePredictionTime();
+        forced = true;
+        break;
+    case 1:
+        t = tl->currentTime();
+        t += c->relativePredictionTime();
+        break;
+    default:
+        t = tl->predictionTime();
+        label = tl->predictionLabel().c_str();
+        break;
+    }
+    int x = _timeLine->xFromTime(t);
+    if (x == _predictionX && !forced) return;
+    c->predictionTime()->draw();
+    c->predictionTime()->setTime(t, label);
+    c->predictionTime()->draw();
+    _predictionX = x;
+    XgrnState *state = _drawingArea ? _drawingArea->state3d() : nullptr;
+    if (state) selectStateRows(state, t);
+}
+
+void XgrnDrawingWindow::selectStateRows(XgrnState *state, const ClkAbsTime &t, bool forceRedraw)
+{
+    ClkTimeLine *tl = ClkTimeLine::the();
+    XzavDemoParam *dp = XzavDemoParam::the();
+    long s = (long)dp->start().seconds();
+    long sheet = xgrnSheetFor((long)tl->predictionInterval().startTime().seconds(), s,
+                              (long)dp->updatePeriod());
+    if (sheet < 0) {
+        std::cerr << "Negative sheet index." << std::endl;
+        sheet = 0;
+    }
+    if (sheet > 0x7fffffffL) sheet = 0x7fffffffL;
+    int rows = state->lastRow((int)sheet);
+    long row =
+        xgrnRowFor((long)t.seconds(), s, (long)tl->predictionInterval().endTime().seconds(), rows);
+    std::string text = std::to_string(row) + "/" + std::to_string(rows);
+    XmwFieldHandler::the()->setString(_timeRowUI, text.c_str());
+    XmwFieldHandler::the()->setValue(_timeSheetUI, (int)sheet);
+    // The network is drawn again only when the row changed (or when asked to).
+    if (state->select((int)sheet, (int)row) != 0 || forceRedraw) _drawingArea->redraw();
+}
+
+void XgrnDrawingWindow::updatePredictionView()
+{
+    if (_timeController == nullptr || _timeController->predictionTime() == nullptr) return;
+    BASE_ASSERT(ClkTimeLine::the() != __null);
+    XgrnState *state = _drawingArea ? _drawingArea->state3d() : nullptr;
+    if (state) selectStateRows(state, _timeController->predictionTime()->time());
+}
+
+void XgrnDrawingWindow::updatePredictionMode()
+{
+    ClkTimeLine *tl = ClkTimeLine::the();
+    BASE_ASSERT(tl != __null);
+    if (!_timeController || !_predictTimeBox) return;
+    const ClkAbsTime &marker = _timeController->predictionTime()->time();
+    switch (_predictTimeBox->mode()) {
+    case 0: _timeController->setAbsolutePredictionTime(marker); break;
+    case 1:
+        _timeController->setRelativePredictionTime(
+            (int)(marker.seconds() - tl->currentTime().seconds()));
+        break;
+    default: break;
+    }
+}
+
+// Callbacks.
+
+void XgrnDrawingWindow::homeViewCB(Widget, XtPointer, XtPointer)
+{
+    _drawingArea->homeView();
+    _drawingArea->redraw();
+}
+
+void XgrnDrawingWindow::gridViewCB(Widget, XtPointer, XtPointer)
+{
+    _drawingArea->redraw();
+}
+
+void XgrnDrawingWindow::legendCB(Widget, XtPointer, XtPointer)
+{
+    _drawingArea->redraw();
+}
+
+void XgrnDrawingWindow::colorOptCB(Widget, XtPointer, XtPointer)
+{
+    int code = intSymbol(_drawingArea->colorSymbolName().c_str(), 1);
+    if (code != _lastColorCode) {
+        _lastColorCode = code;
+        _drawingArea->redraw();
+    }
+}
+
+void XgrnDrawingWindow::thicknessOptCB(Widget, XtPointer, XtPointer)
+{
+    int code = intSymbol(_drawingArea->thicknessSymbolName().c_str(), 1);
+    if (code != _lastThicknessCode) {
+        _lastThicknessCode = code;
+        _drawingArea->redraw();
+    }
+}
+
+void XgrnDrawingWindow::state3dListCB(Widget, XtPointer, XtPointer callData)
+{
+    XmListCallbackStruct *cbs = static_cast<XmListCallbackStruct *>(callData);
+    if (!cbs) return;
+    _selectedState3dEntry = cbs->item_position;
+    if (_selectedState3dEntry != _lastState3dEntry) {
+        _lastState3dEntry = _selectedState3dEntry;
+        // The new entry's files at the shown time; the picture is new in any case.
+        XgrnState *state = _drawingArea->state3d();
+        if (state && _timeController)
+            selectStateRows(state, _timeController->predictionTime()->time(), true);
+        else
+            _drawingArea->redraw();
+    }
+}
+
+void XgrnDrawingWindow::toggleManagedCB(Widget, XtPointer client, XtPointer)
+{
+    Widget w = static_cast<Widget>(client);
+    if (w == nullptr || !XtIsObject(w)) return;
+    if (XtIsManaged(w))
+        XtUnmanageChild(w);
+    else
+        XtManageChild(w);
+}
+
+void XgrnDrawingWindow::gridSizeCB(Widget, XtPointer, XtPointer)
+{
+    int v = 0;
+    XmScaleGetValue(_gridSizeUI, &v);
+    if (fabs((double)v - _drawingArea->gridSize()) < 0.00001) return;
+    if (!isGridOn() && _gridToggle) _gridToggle->setState(True, True);
+    _drawingArea->setXorMode();
+    _drawingArea->drawGrid();
+    if (!_drawingArea->setGridSize(v)) return;
+    _drawingArea->drawGrid();
+    _drawingArea->setCopyMode();
+}
+
+void XgrnDrawingWindow::rulerSizeCB(Widget, XtPointer, XtPointer)
+{
+    if (_timeLine == nullptr) return;
+    int v = 0;
+    XmScaleGetValue(_rulerSizeUI, &v);
+    if (v == _timeLine->rulerLength()) return;
+    int value, slider, increment, page;
+    XmScrollBarGetValues(_horScrollBarUI, &value, &slider, &increment, &page);
+    _timeLine->clear();
+    _timeLine->setRulerLength(v);
+    _timeLine->redrawAll();
+    int newValue, newSlider, minimum = 0, maximum = 0;
+    XmScrollBarGetValues(_horScrollBarUI, &newValue, &newSlider, &increment, &page);
+    XtVaGetValues(_horScrollBarUI, XmNminimum, &minimum, XmNmaximum, &maximum, nullptr);
+    newValue = XclkRulerGeometry::clampScroll(value + (slider - newSlider) / 2, minimum, maximum,
+                                              newSlider);
+    XmScrollBarSetValues(_horScrollBarUI, newValue, newSlider, increment, page, True);
+    scrollToMiddle();
+}
+
+void XgrnDrawingWindow::scrollToMiddle()
+{
+    if (_timeLine == nullptr || _horScrollBarUI == nullptr) return;
+    ClkTimeLine *tl = ClkTimeLine::the();
+    unsigned long a = (unsigned long)tl->estimationInterval().startTime().seconds();
+    unsigned long b = (unsigned long)tl->predictionInterval().endTime().seconds();
+    ClkAbsTime middle((time_t)((a + b) / 2));
+    int x = _timeLine->xFromTime(middle);
+    int minimum = 0, maximum = 0;
+    XtVaGetValues(_horScrollBarUI, XmNminimum, &minimum, XmNmaximum, &maximum, nullptr);
+    int value, slider, increment, page;
+    XmScrollBarGetValues(_horScrollBarUI, &value, &slider, &increment, &page);
+    int wanted =
+        XclkRulerGeometry::scrollValue(x, _timeLine->rulerLength(), minimum, maximum, slider);
+    XmScrollBarSetValues(_horScrollBarUI, wanted, slider, increment, page, True);
+    _timeLine->redrawAll();
+}
+
+void XgrnDrawingWindow::showCursorEH(Widget w_, XtPointer, XEvent *event, Boolean *)
+{
+    BASE_ASSERT(XtIsObject(w_));
+    if (!XtIsRealized(w_)) return;
+    if (event->type == EnterNotify) {
+        static const unsigned shapes[8] = {XC_hand2,    XC_sizing,         XC_dotbox, XC_cross,
+                                           XC_exchange, XC_question_arrow, XC_tcross, XC_pencil};
+        int tool = XgrnMouseHandler::tool();
+        unsigned shape = tool >= 0 && tool < 8 ? shapes[tool] : XC_hand1;
+        XDefineCursor(XtDisplay(w_), XtWindow(w_), XmwApplication::the()->cursor(shape));
+    } else if (event->type == LeaveNotify) {
+        XUndefineCursor(XtDisplay(w_), XtWindow(w_));
+    }
+}
+
+void XgrnDrawingWindow::showTimeCursorEH(Widget w_, XtPointer, XEvent *, Boolean *)
+{
+    BASE_ASSERT(XtIsObject(w_));
+}
+
+void XgrnDrawingWindow::wmCloseCB(Widget, XtPointer window, XtPointer)
+{
+    XgrnDrawingWindow *self = static_cast<XgrnDrawingWindow *>(window);
+    if (self->_creator && !self->_closing)
+        static_cast<XgrnCreateViewCmd *>(self->_creator)->closeWindow(self->_creatorState);
+}
+
+void XgrnDrawingWindow::destroy(XgrnDrawingWindow *window)
+{
+    if (window == nullptr) return;
+    if (!XmwApplication::initialized()) {
+        delete window;
+        return;
+    }
+    window->_closing = true;
+    if (window->_network_oe) window->_network_oe->detach(window);
+    if (window->_timeLine_oe) window->_timeLine_oe->detach(window);
+    window->_network_oe = nullptr;
+    window->_timeLine_oe = nullptr;
+    window->_creator = nullptr;
+    if (window->_w) XtPopdown(window->_w);
+    XtAppAddTimeOut(XmwApplication::the()->appContext(), 0, destroyLaterTC, window);
+}
+
+void XgrnDrawingWindow::destroyLaterTC(XtPointer window, XtIntervalId *)
+{
+    XgrnDrawingWindow *self = static_cast<XgrnDrawingWindow *>(window);
+    // A ruler still dispatching events may be drawing this window: wait for it.
+    if (XclkTimeLine::dispatching()) {
+        XtAppAddTimeOut(XmwApplication::the()->appContext(), 10, destroyLaterTC, window);
+        return;
+    }
+    delete self;
+}

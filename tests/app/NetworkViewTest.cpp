@@ -1,0 +1,239 @@
+// Network views of the running program on the sample corridor: new views and undo, the
+// window manager's close, the tools and keys on the drawing, and segment charts opened by the
+// query tool and closed by their close button, by undo and by the window manager.
+#include "AppDialogScript.h"
+
+#include "KrnDispatcher.h"
+#include "XgrnCreateViewCmd.h"
+#include "XgrnDrawingArea.h"
+#include "XgrnDrawingWindow.h"
+#include "XgrnNetwork.h"
+#include "XgrnSegment.h"
+#include "XgrnMouseHandler.h"
+#include "XmtChooser.h"
+#include "XmwSciPlot.h"
+
+#include <X11/Xatom.h>
+
+#include <cmath>
+
+using namespace xzavapp;
+
+namespace {
+
+XzavMainWindow *startCorridor()
+{
+    XzavMainWindow *mw = startApp({"-f", "corridor.init"});
+    pump(0.3);
+    mainWindowAside();
+    return mw;
+}
+
+std::string lastLine(const std::string &s)
+{
+    size_t end = s.size() && s.back() == '\n' ? s.size() - 1 : s.size();
+    size_t start = s.rfind('\n', end ? end - 1 : 0);
+    size_t from = start == std::string::npos ? 0 : start + 1;
+    return s.substr(from, end - from);
+}
+
+std::string lastMessage()
+{
+    return lastLine(text(find("*msgCtr")));
+}
+
+// The window manager's close: WM_DELETE_WINDOW sent to the shell.
+void wmClose(Widget shell)
+{
+    Display *dpy = XtDisplay(shell);
+    XEvent e = {};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = XtWindow(shell);
+    e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, XtWindow(shell), False, NoEventMask, &e);
+    pump(0.3);
+}
+
+// The screen position of a pixel of a widget.
+void screenPoint(Widget w, int x, int y, int &sx, int &sy)
+{
+    Window child;
+    XTranslateCoordinates(XtDisplay(w), XtWindow(w), RootWindowOfScreen(XtScreen(w)), x, y, &sx,
+                          &sy, &child);
+}
+
+void mouseTo(Widget w, int x, int y, const std::string &then = "")
+{
+    int sx, sy;
+    screenPoint(w, x, y, sx, sy);
+    xdotool("mousemove " + std::to_string(sx) + " " + std::to_string(sy) + " " + then);
+}
+
+// Chooses a tool in a view's tool box by clicking its item.
+void chooseTool(XgrnDrawingWindow *view, int tool)
+{
+    Widget chooser = XmtNameToWidget(view->widget(), "*tools");
+    ASSERT_NE(chooser, nullptr);
+    WidgetList items = nullptr;
+    Cardinal n = 0;
+    XtVaGetValues(chooser, XmtNitemWidgets, &items, XmtNnumItems, &n, nullptr);
+    ASSERT_LT((Cardinal)tool, n);
+    clickOn(items[tool]);
+    pump(0.1);
+    EXPECT_EQ(XgrnMouseHandler::tool(), tool);
+}
+
+TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
+{
+    XzavMainWindow *mw = startCorridor();
+    ASSERT_EQ(mw->networkViewsCount(), 1);
+    EXPECT_STREQ(XtName(mw->networkView(0)->widget()), "networkView1");
+    clickOn(find("*viewsBtn"));
+    pump(0.3);
+    ASSERT_EQ(mw->networkViewsCount(), 2);
+    EXPECT_STREQ(XtName(mw->networkView(1)->widget()), "networkView2");
+    EXPECT_EQ(lastMessage(), "3: Created new network view [ 2 ]");
+    // Undo closes the newest view; the next one takes its number again.
+    clickOn(find("*undoBtn"));
+    pump(0.3);
+    EXPECT_EQ(mw->networkViewsCount(), 1);
+    EXPECT_NE(lastMessage().find("4: Undo [ Created new network view"), std::string::npos)
+        << lastMessage();
+    EXPECT_EQ(XtNameToWidget(XmwApplication::the()->shell(), "networkView2"), nullptr);
+    clickOn(find("*viewsBtn"));
+    pump(0.3);
+    ASSERT_EQ(mw->networkViewsCount(), 2);
+    EXPECT_STREQ(XtName(mw->networkView(1)->widget()), "networkView2");
+    // The window manager's close of the first view undoes exactly that view's creation.
+    Widget first = mw->networkView(0)->widget();
+    wmClose(first);
+    ASSERT_EQ(mw->networkViewsCount(), 1);
+    EXPECT_STREQ(XtName(mw->networkView(0)->widget()), "networkView2");
+    EXPECT_EQ(XtNameToWidget(XmwApplication::the()->shell(), "networkView1"), nullptr);
+    // Its record left the undo list: the undo button now removes the second view, and then
+    // there is nothing left to undo.
+    clickOn(find("*undoBtn"));
+    pump(0.3);
+    EXPECT_EQ(mw->networkViewsCount(), 0);
+    EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
+}
+
+TEST(NetworkViewWindow, ToolsAndKeysChangeTheView)
+{
+    XzavMainWindow *mw = startCorridor();
+    ASSERT_EQ(mw->networkViewsCount(), 1);
+    XgrnDrawingWindow *view = mw->networkView(0);
+    XgrnDrawingArea *area = view->drawingArea();
+    Widget w = area->widget();
+    int cx = area->width() / 2, cy = area->height() / 2;
+
+    // Zoom out at a click: scale x 0.75.
+    chooseTool(view, XgrnMouseHandler::ZoomOut);
+    double s0 = area->scale();
+    mouseTo(w, cx, cy, "click 1");
+    pump(0.2);
+    EXPECT_NEAR(area->scale(), s0 * 0.75, s0 * 1e-6);
+
+    // Centre at a click: that point becomes the centre, the scale stays.
+    chooseTool(view, XgrnMouseHandler::Centre);
+    GrnPoint target = area->screenToWorld(XmwPoint(cx + 60, cy - 40));
+    double s1 = area->scale();
+    mouseTo(w, cx + 60, cy - 40, "click 1");
+    pump(0.2);
+    EXPECT_NEAR(area->center().x(), target.x(), 2 / s1);
+    EXPECT_NEAR(area->center().y(), target.y(), 2 / s1);
+    EXPECT_DOUBLE_EQ(area->scale(), s1);
+
+    // Keys: "i" zooms in by 1.25, Shift+"i" by 1.5, "g" toggles the grid without its callback.
+    mouseTo(w, cx, cy);
+    xdotool("key i");
+    pump(0.2);
+    EXPECT_NEAR(area->scale(), s1 * 1.25, s1 * 1e-6);
+    xdotool("key shift+i");
+    pump(0.2);
+    EXPECT_NEAR(area->scale(), s1 * 1.25 * 1.5, s1 * 1e-6);
+    EXPECT_FALSE(view->isGridOn());
+    xdotool("key g");
+    pump(0.2);
+    EXPECT_TRUE(view->isGridOn());
+
+    // A pan drag moves the picture; a drag let go while Control is held still ends.
+    chooseTool(view, XgrnMouseHandler::Pan);
+    GrnPoint before = area->center();
+    mouseTo(w, cx, cy, "mousedown 1");
+    mouseTo(w, cx - 40, cy, "");
+    mouseTo(w, cx - 80, cy, "keydown ctrl mouseup 1 keyup ctrl");
+    pump(0.3);
+    EXPECT_FALSE(area->isFlagSet(XgrnDrawingArea::Dragging));
+    EXPECT_GT(std::hypot(area->center().x() - before.x(), area->center().y() - before.y()), 0.0);
+}
+
+TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
+{
+    XzavMainWindow *mw = startCorridor();
+    ASSERT_EQ(mw->networkViewsCount(), 1);
+    XgrnDrawingWindow *view = mw->networkView(0);
+    XgrnDrawingArea *area = view->drawingArea();
+    chooseTool(view, XgrnMouseHandler::Query);
+
+    // A segment that the first picture shows, well inside the window.
+    XgrnNetwork *net = XgrnNetwork::the();
+    XmwPoint p;
+    XgrnSegment *segment = nullptr;
+    for (int i = 0; i < net->nSegments() && !segment; ++i) {
+        XgrnSegment *s = net->xsegment(i);
+        if (area->worldToPixel(s->middlePointAt(0.5), p) && p.x() > 20 && p.y() > 20 &&
+            p.x() < area->width() - 20 && p.y() < area->height() - 20)
+            segment = s;
+    }
+    ASSERT_NE(segment, nullptr);
+    Widget shell = XmwApplication::the()->shell();
+    auto openChart = [&] {
+        mouseTo(area->widget(), p.x() - 2, p.y());
+        mouseTo(area->widget(), p.x(), p.y());
+        pump(0.2);
+        EXPECT_NE(XgrnNetwork::selectedSegment(), nullptr);
+        xdotool("click 1");
+        pump(0.5);
+    };
+
+    openChart();
+    Widget chart = XtNameToWidget(shell, "segChartView1");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(viewable(chart));
+    EXPECT_EQ(lastMessage(), "3: Created new segment chart view [ Segment Chart ]");
+    // One curve per state3d entry of the init file (one here).
+    XmwSciPlot *flow = XmwSciPlot::getXmwSciPlot(XtNameToWidget(chart, "*sciplotflowchart"));
+    ASSERT_NE(flow, nullptr);
+    EXPECT_EQ(flow->listsNum(), 1);
+    clickOn(XtNameToWidget(chart, "*closeBtn"));
+    pump(0.3);
+    EXPECT_EQ(XtNameToWidget(shell, "segChartView1"), nullptr);
+
+    // The next chart is number 2; undo closes it.
+    openChart();
+    ASSERT_NE(XtNameToWidget(shell, "segChartView2"), nullptr);
+    clickOn(find("*undoBtn"));
+    pump(0.3);
+    EXPECT_EQ(XtNameToWidget(shell, "segChartView2"), nullptr);
+    EXPECT_NE(lastMessage().find("Undo [ Created new segment chart view"), std::string::npos)
+        << lastMessage();
+
+    // And the window manager's close runs the close button's command.
+    openChart();
+    chart = XtNameToWidget(shell, "segChartView3");
+    ASSERT_NE(chart, nullptr);
+    wmClose(chart);
+    EXPECT_EQ(XtNameToWidget(shell, "segChartView3"), nullptr);
+    // Only the first view's creation is left to undo.
+    EXPECT_EQ(mw->networkViewsCount(), 1);
+    clickOn(find("*undoBtn"));
+    pump(0.3);
+    EXPECT_EQ(mw->networkViewsCount(), 0);
+    EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
+}
+
+}  // namespace

@@ -1,0 +1,398 @@
+// Time-line windows of the running application under Xvfb: opened from the main window's
+// button and menu, undone and closed by the window manager; bars and markers following the
+// clock and the demo; markers dragged with real pointer events; prediction modes; ruler size.
+#include "AppFixture.h"
+
+#include "ClkObservees.h"
+#include "ClkTimeLine.h"
+#include "XclkMouseHandler.h"
+#include "XclkPredictTimeBox.h"
+#include "XclkTimeController.h"
+#include "XclkTimeIndicator.h"
+#include "XclkTimeInterval.h"
+#include "XclkTimeLine.h"
+#include "XclkTimeLineWindow.h"
+#include "XmtChooser.h"
+#include "XmwAppImpl.h"
+#include "XmwColor.h"
+
+#include <X11/Xutil.h>
+#include <Xm/Scale.h>
+#include <Xm/ScrollBar.h>
+
+using namespace xzavapp;
+
+namespace {
+
+XzavMainWindow *app(const std::vector<std::string> &args = {})
+{
+    return startApp(args);
+}
+
+// Raises the window of a widget above the others (no window manager stacks them).
+void raise(Widget w)
+{
+    while (w && !XtIsShell(w)) w = XtParent(w);
+    if (w == nullptr) return;
+    XRaiseWindow(display(), XtWindow(w));
+    pump(0.1);
+}
+
+// Clicks a widget, its window raised first.
+void clickIn(Widget w)
+{
+    raise(w);
+    clickOn(w);
+}
+
+void clickMain(const char *name)
+{
+    clickIn(find(name));
+}
+
+XclkTimeLineWindow *openTimeLine()
+{
+    int before = XzavMainWindow::the()->timeLinesCount();
+    clickMain("*timeBtn");
+    EXPECT_TRUE(pumpUntil([&] { return XzavMainWindow::the()->timeLinesCount() == before + 1; }));
+    XclkTimeLineWindow *w = XzavMainWindow::the()->timeLine(before);
+    EXPECT_TRUE(pumpUntil([&] { return w->ruler()->initialized(); }));
+    pump(0.3);
+    return w;
+}
+
+Widget shellNamed(const char *name)
+{
+    return XtNameToWidget(XmwApplication::the()->shell(), name);
+}
+
+Pixel pixelAt(XclkTimeLine *ruler, int x, int y)
+{
+    XSync(ruler->display(), False);
+    XImage *image = XGetImage(ruler->display(), ruler->window(), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return ~0ul;
+    Pixel p = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return p;
+}
+
+// The root position of a point of the ruler.
+void rootPoint(XclkTimeLine *ruler, int x, int y, int &rx, int &ry)
+{
+    raise(ruler->widget());
+    Window child;
+    XTranslateCoordinates(ruler->display(), ruler->window(), RootWindowOfScreen(ruler->screen()), x,
+                          y, &rx, &ry, &child);
+}
+
+// Presses button 1 at a ruler point, moves to another and lets go, as a user does.
+void drag(XclkTimeLine *ruler, int x1, int y1, int x2, int y2)
+{
+    int rx1, ry1, rx2, ry2;
+    rootPoint(ruler, x1, y1, rx1, ry1);
+    rootPoint(ruler, x2, y2, rx2, ry2);
+    xdotool("mousemove " + std::to_string(rx1) + " " + std::to_string(ry1) + " mousedown 1");
+    xdotool("mousemove " + std::to_string((rx1 + rx2) / 2) + " " + std::to_string(ry2));
+    xdotool("mousemove " + std::to_string(rx2) + " " + std::to_string(ry2) + " mouseup 1");
+    pump(0.2);
+}
+
+void notifyTimeLine(int scope)
+{
+    ClkObservees::the()->timeLineObservee()->notify(scope, nullptr);
+}
+
+std::string lastLine(const std::string &text)
+{
+    size_t end = text.size() > 0 ? text.size() - 1 : 0;
+    size_t start = text.rfind('\n', end - 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1);
+}
+
+TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
+{
+    ASSERT_NE(app(), nullptr);
+    XzavMainWindow *main = XzavMainWindow::the();
+    XclkTimeLineWindow *first = openTimeLine();
+    Widget shell = shellNamed("timeLine1");
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(first->widget(), shell);
+    XWindowAttributes attributes;
+    ASSERT_TRUE(pumpUntil([&] {
+        XGetWindowAttributes(display(), XtWindow(shell), &attributes);
+        return attributes.map_state == IsViewable;
+    }));
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))), "1: Created new time line [ 1 ]\n");
+    // The window shows the time line at once: the prediction bar sits at its start time.
+    ClkTimeLine *tl = ClkTimeLine::the();
+    XclkTimeLine *ruler = first->ruler();
+    XclkTimeInterval *bar = first->controller()->predictionTI();
+    EXPECT_EQ(bar->p1().x(), ruler->xFromTime(tl->predictionInterval().startTime()));
+
+    // Undo from the main window closes it; the next one is named 1 again.
+    clickMain("*undoBtn");
+    ASSERT_TRUE(pumpUntil([&] { return main->timeLinesCount() == 0; }));
+    pump(0.1);
+    EXPECT_EQ(shellNamed("timeLine1"), nullptr);
+    XclkTimeLineWindow *again = openTimeLine();
+    EXPECT_NE(shellNamed("timeLine1"), nullptr);
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))), "3: Created new time line [ 1 ]\n");
+
+    // Through the menu item: the second window.
+    Widget item = menuItem("newtl");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(XtIsSensitive(item));
+    XtCallCallbacks(item, XmNactivateCallback, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return main->timeLinesCount() == 2; }));
+    EXPECT_NE(shellNamed("timeLine2"), nullptr);
+
+    // The window manager closes the first (not the last) window: its own creation is undone.
+    Widget firstShell = again->widget();
+    XClientMessageEvent message = {};
+    message.type = ClientMessage;
+    message.window = XtWindow(firstShell);
+    message.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
+    message.format = 32;
+    message.data.l[0] = XInternAtom(display(), "WM_DELETE_WINDOW", False);
+    message.data.l[1] = CurrentTime;
+    XSendEvent(display(), XtWindow(firstShell), False, NoEventMask, (XEvent *)&message);
+    ASSERT_TRUE(pumpUntil([&] { return main->timeLinesCount() == 1; }));
+    pump(0.1);
+    EXPECT_EQ(shellNamed("timeLine1"), nullptr);
+    EXPECT_NE(shellNamed("timeLine2"), nullptr);
+    EXPECT_EQ(main->timeLine(0)->widget(), shellNamed("timeLine2"));
+    // The undo button now undoes the second one.
+    clickMain("*undoBtn");
+    ASSERT_TRUE(pumpUntil([&] { return main->timeLinesCount() == 0; }));
+    EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
+}
+
+TEST(TimeLineWindow, BarsAndMarkersFollowTheClockAndTheDemo)
+{
+    ASSERT_NE(app(), nullptr);
+    XclkTimeLineWindow *a = openTimeLine();
+    XclkTimeLineWindow *b = openTimeLine();
+    ClkTimeLine *tl = ClkTimeLine::the();
+
+    // A minute of the clock (scope 1): everything at the time line's times, drawn.
+    tl->currentTime() = ClkAbsTime(10, 0, 0);
+    tl->update();
+    notifyTimeLine(1);
+    pump(0.2);
+    for (XclkTimeLineWindow *w : {a, b}) {
+        XclkTimeLine *ruler = w->ruler();
+        XclkTimeController *c = w->controller();
+        EXPECT_EQ(c->estimationTI()->p1().x(), ruler->xFromTime(9, 45, 0));
+        EXPECT_EQ(c->estimationTI()->p2().x(), ruler->xFromTime(10, 0, 0));
+        EXPECT_EQ(c->predictionTI()->p2().x(), ruler->xFromTime(11, 0, 0));
+        EXPECT_EQ(c->currentTime()->position().x(), ruler->xFromTime(10, 0, 0));
+        EXPECT_EQ(c->currentTime()->position().y(), ruler->upperMarkerY());
+        EXPECT_EQ(c->estimationTime()->position().y(), ruler->lowerMarkerY());
+        w->scrollToTime(ClkAbsTime(10, 0, 0));
+    }
+    raise(a->widget());
+    pump(0.3);
+    XmwColor *colors = XmwColor::the();
+    XclkTimeLine *ruler = a->ruler();
+    int barY = ruler->rulerY() + ruler->labelHeight() / 2;
+    EXPECT_EQ(pixelAt(ruler, ruler->xFromTime(9, 50, 0), barY), colors->green());
+    EXPECT_EQ(pixelAt(ruler, ruler->xFromTime(10, 40, 0), barY), colors->red());
+    EXPECT_EQ(pixelAt(ruler, ruler->xFromTime(10, 0, 0), ruler->upperMarkerY() - 4),
+              colors->blue());
+
+    // The demo: switched on (scope 0) both windows move to its cycle, and every step moves the
+    // markers of both.
+    clickMain("*demoModeBtn");
+    ASSERT_TRUE(pumpUntil([&] { return tl->predictionLabel() == "1/2"; }));
+    for (int round = 0; round < 3; ++round) {
+        pump(0.15);
+        for (XclkTimeLineWindow *w : {a, b}) {
+            XclkTimeController *c = w->controller();
+            EXPECT_EQ(c->predictionTime()->position().x(),
+                      w->ruler()->xFromTime(tl->predictionTime()))
+                << round;
+            EXPECT_EQ(c->currentTime()->position().x(), w->ruler()->xFromTime(tl->currentTime()))
+                << round;
+            EXPECT_EQ(c->estimationTime()->position().x(),
+                      w->ruler()->xFromTime(tl->estimationTime()))
+                << round;
+        }
+    }
+    clickMain("*demoModeBtn");
+    pump(0.2);
+}
+
+TEST(TimeLineWindow, MarkersDragWhenTheDemoIsOffOrPaused)
+{
+    ASSERT_NE(app(), nullptr);
+    XclkTimeLineWindow *w = openTimeLine();
+    XclkTimeLine *ruler = w->ruler();
+    XclkTimeController *c = w->controller();
+    ClkTimeLine *tl = ClkTimeLine::the();
+
+    // The demo runs: a press on a marker does nothing.
+    clickMain("*demoModeBtn");
+    ASSERT_TRUE(pumpUntil([&] { return tl->predictionLabel() == "1/2"; }));
+    w->scrollToTime(tl->currentTime());
+    pump(0.2);
+    XclkTimeIndicator *current = c->currentTime();
+    XmwPoint at = current->position();
+    int rx, ry;
+    rootPoint(ruler, at.x(), at.y() - 4, rx, ry);
+    xdotool("mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1");
+    EXPECT_EQ(ruler->mouseHandler()->marker(), nullptr);
+    xdotool("mouseup 1");
+
+    // Paused: the current-time marker follows the pointer and keeps its place when let go.
+    clickMain("*demoPauseBtn");
+    pump(0.2);
+    at = current->position();
+    drag(ruler, at.x(), at.y() - 4, at.x() + 100, at.y() - 4);
+    EXPECT_EQ(ruler->mouseHandler()->marker(), nullptr);
+    EXPECT_EQ(current->position().x(), at.x() + 100);
+    int x = at.x() + 100;
+    EXPECT_EQ(current->time(), ruler->timeFromX(x));
+    EXPECT_NE(current->time(), tl->currentTime()) << "the time line itself stays";
+    EXPECT_EQ(pixelAt(ruler, at.x() + 100, at.y() - 4), XmwColor::the()->blue());
+    EXPECT_NE(pixelAt(ruler, at.x(), at.y() - 4), XmwColor::the()->blue());
+
+    // Beyond the right end: 24:00 on the ruler, 23:59:59 as time.
+    ClkAbsTime savedPrediction = tl->predictionTime();
+    tl->predictionTime() = ClkAbsTime(23, 40, 0);
+    notifyTimeLine(1);
+    w->scrollToTime(ClkAbsTime(23, 0, 0));
+    pump(0.3);
+    XclkTimeIndicator *prediction = c->predictionTime();
+    at = prediction->position();
+    int right = ruler->geometry().x24();
+    drag(ruler, at.x(), at.y() + 5, right + 20, at.y() + 5);
+    // Held at 24:00 while dragged; once let go, drawn at its time like every marker.
+    EXPECT_EQ(prediction->time(), ClkAbsTime(23, 59, 59));
+    EXPECT_EQ(prediction->position().x(), ruler->xFromTime(23, 59, 59));
+    EXPECT_NEAR(prediction->position().x(), right, 1);
+    EXPECT_EQ(pixelAt(ruler, prediction->position().x(), at.y() + 5), XmwColor::the()->lightRed());
+    tl->predictionTime() = savedPrediction;
+
+    // The next update of the window puts the markers back on the time line.
+    notifyTimeLine(1);
+    pump(0.1);
+    EXPECT_EQ(prediction->time(), tl->predictionTime());
+    EXPECT_EQ(current->time(), tl->currentTime());
+    clickMain("*demoPauseBtn");
+    clickMain("*demoModeBtn");
+    pump(0.2);
+}
+
+TEST(TimeLineWindow, PredictionModesAndRulerSize)
+{
+    ASSERT_NE(app(), nullptr);
+    XclkTimeLineWindow *w = openTimeLine();
+    XclkPredictTimeBox *box = w->predictTimeBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->mode(), 2);
+
+    // The options: the mode box and the scale are shown by their buttons.
+    Widget boxUI = XtNameToWidget(w->widget(), "*timePredictBox");
+    ASSERT_NE(boxUI, nullptr);
+    EXPECT_FALSE(XtIsManaged(boxUI));
+    clickIn(XtNameToWidget(w->widget(), "*predictModeBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return XtIsManaged(boxUI) && XtIsRealized(boxUI); }));
+    pump(0.3);
+
+    WidgetList items = nullptr;
+    Cardinal count = 0;
+    XtVaGetValues(box->chooser(), XmtNitemWidgets, &items, XmtNnumItems, &count, nullptr);
+    ASSERT_EQ(count, 3u);
+    auto shadows = [&](int i) {
+        Pixel top = 0, bottom = 0;
+        XtVaGetValues(items[i], XmNtopShadowColor, &top, XmNbottomShadowColor, &bottom, nullptr);
+        return std::make_pair(top, bottom);
+    };
+    std::pair<Pixel, Pixel> raised(XmwAppImpl::mainTopShadow(), XmwAppImpl::mainBottomShadow());
+    std::pair<Pixel, Pixel> flat(XmwAppImpl::mainBackground(), XmwAppImpl::mainBackground());
+    EXPECT_EQ(shadows(2), raised);
+    EXPECT_EQ(shadows(0), flat);
+    for (int mode : {0, 1, 2}) {
+        clickIn(items[mode]);
+        ASSERT_TRUE(pumpUntil([&] { return box->mode() == mode; })) << mode;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(shadows(i), i == mode ? raised : flat) << mode;
+    }
+
+    // The ruler size: the scale at the ruler length; a step of the scale widens the ruler and
+    // keeps the current time in view.
+    XclkTimeLine *ruler = w->ruler();
+    Widget scale = w->rulerSizeScale();
+    int value = 0;
+    XmScaleGetValue(scale, &value);
+    EXPECT_EQ(value, ruler->rulerLength());
+    EXPECT_FALSE(XtIsManaged(scale));
+    clickIn(XtNameToWidget(w->widget(), "*rulerOptBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return XtIsManaged(scale) && XtIsRealized(scale); }));
+    pump(0.3);
+
+    // The scale's own value again: nothing changes.
+    Dimension before = 0;
+    XtVaGetValues(ruler->widget(), XmNwidth, &before, nullptr);
+    XtCallCallbacks(scale, XmNvalueChangedCallback, nullptr);
+    Dimension same = 0;
+    XtVaGetValues(ruler->widget(), XmNwidth, &same, nullptr);
+    EXPECT_EQ(same, before);
+
+    // Page up with the keyboard on the scale (a user's step), then the checks.
+    Widget slider = scale;
+    clickIn(w->horizontalScrollBar());  // away from the scale's own value first
+    XmProcessTraversal(slider, XmTRAVERSE_CURRENT);
+    pump(0.1);
+    int rx, ry;
+    Window child;
+    XTranslateCoordinates(display(), XtWindow(scale), RootWindowOfScreen(XtScreen(scale)), 2, 2,
+                          &rx, &ry, &child);
+    xdotool("mousemove " + std::to_string(rx) + " " + std::to_string(ry));
+    xdotool("key ctrl+Right");
+    ASSERT_TRUE(pumpUntil([&] { return ruler->rulerLength() > 1200; }));
+    pump(0.3);
+    XmScaleGetValue(scale, &value);
+    EXPECT_GT(value, 1200);
+    Dimension after = 0;
+    XtVaGetValues(ruler->widget(), XmNwidth, &after, nullptr);
+    EXPECT_EQ(after, ruler->rulerLength() + 2 * ruler->leftMargin());
+    EXPECT_GT(after, before);
+    int sv, ss, si, sp;
+    XmScrollBarGetValues(w->horizontalScrollBar(), &sv, &ss, &si, &sp);
+    int x = ruler->xFromTime(ClkTimeLine::the()->currentTime());
+    EXPECT_GE(x, sv);
+    EXPECT_LE(x, sv + ss);
+}
+
+TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)
+{
+    ASSERT_NE(app({"-p"}), nullptr);
+    XclkTimeLineWindow *w = openTimeLine();
+    XclkTimeLine *ruler = w->ruler();
+    ASSERT_EQ(ruler->intervalsNum(), 1);
+    ASSERT_EQ(ruler->indicatorsNum(), 1);
+    XclkTimeIndicator *marker = ruler->indicatorAt(0);
+    EXPECT_STREQ(marker->name(), "Time");
+    EXPECT_EQ(marker->justify(), 0);
+    EXPECT_EQ(ruler->intervalAt(0), w->controller()->predictionTI());
+
+    ClkTimeLine *tl = ClkTimeLine::the();
+    tl->currentTime() = ClkAbsTime(10, 0, 0);
+    tl->update();
+    notifyTimeLine(1);
+    w->scrollToTime(ClkAbsTime(10, 0, 0));
+    pump(0.3);
+    int barY = ruler->rulerY() + ruler->labelHeight() / 2;
+    EXPECT_EQ(pixelAt(ruler, ruler->xFromTime(10, 30, 0), barY), XmwColor::the()->blue());
+    EXPECT_NE(pixelAt(ruler, ruler->xFromTime(9, 50, 0), barY), XmwColor::the()->green());
+
+    // Where the current-time marker would be, a press starts no drag.
+    int x = ruler->xFromTime(10, 0, 0);
+    int rx, ry;
+    rootPoint(ruler, x, ruler->upperMarkerY() - 4, rx, ry);
+    xdotool("mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1");
+    EXPECT_EQ(ruler->mouseHandler()->marker(), nullptr);
+    xdotool("mouseup 1");
+}
+
+}  // namespace

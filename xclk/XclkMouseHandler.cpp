@@ -1,0 +1,110 @@
+#include "XclkMouseHandler.h"
+
+#include "XclkTimeController.h"
+#include "XclkTimeIndicator.h"
+#include "XclkTimeLine.h"
+#include "XmtShell.h"
+#include "XmtSymbols.h"
+#include "XmwAppImpl.h"
+#include "XmwApplication.h"
+
+#include <X11/cursorfont.h>
+
+namespace {
+
+bool symbolTrue(const char *name)
+{
+    XmtSymbol symbol = XmtLookupSymbol(name);
+    if (symbol == nullptr) return false;
+    Boolean value = False;
+    XmtSymbolGetValue(symbol, (XtPointer)&value);
+    return value != False;
+}
+
+}  // namespace
+
+XclkMouseHandler::XclkMouseHandler(XclkTimeLine *ruler)
+    : XmwMouseHandler(ruler), _marker(nullptr), _viewUpdateTimer(0)
+{}
+
+XclkMouseHandler::~XclkMouseHandler()
+{
+    if (_viewUpdateTimer) XtRemoveTimeOut(_viewUpdateTimer);
+}
+
+XclkTimeLine *XclkMouseHandler::ruler() const
+{
+    return static_cast<XclkTimeLine *>(drawingArea());
+}
+
+bool XclkMouseHandler::demoRunning()
+{
+    return symbolTrue("isDemoModeOn") && !symbolTrue("isDemoPauseOn");
+}
+
+void XclkMouseHandler::button1Press(const XmwPoint &p)
+{
+    if (demoRunning()) return;
+    XclkTimeLine *r = ruler();
+    _pressPoint = p;
+    _lastPoint = p;
+    _marker = r->findIndicator(p);
+    if (_marker == nullptr) return;
+    if (r->window() && XmwApplication::initialized())
+        XDefineCursor(r->display(), r->window(), XmwApplication::the()->cursor(XC_sb_up_arrow));
+    r->clear();
+    r->setCopyMode();
+    // The marker may be let go (or its window closed) while the redraw dispatches events.
+    XclkTimeIndicator *marker = _marker;
+    r->redrawExcept(marker);
+    if (_marker != marker) return;
+    r->setXorMode();
+    _marker->draw();
+}
+
+void XclkMouseHandler::button1Motion(const XmwPoint &p)
+{
+    if (demoRunning() || _marker == nullptr) return;
+    XclkTimeLine *r = ruler();
+    r->setXorMode();
+    _marker->draw();
+    int x = p.x();
+    _marker->setTimeFromX(x);
+    _marker->draw();
+    XclkRulerView *view = r->view();
+    if (view && view->timeController() && view->timeController()->isPredictionMarker(_marker)) {
+        // The view redraws once for all the motion of one pass of the event loop.
+        if (_viewUpdateTimer == 0 && XmwApplication::initialized())
+            _viewUpdateTimer =
+                XtAppAddTimeOut(XmwApplication::the()->appContext(), 0, viewUpdateTC, this);
+    }
+    _lastPoint = p;
+}
+
+void XclkMouseHandler::viewUpdateTC(XtPointer handler, XtIntervalId *)
+{
+    XclkMouseHandler *self = static_cast<XclkMouseHandler *>(handler);
+    self->_viewUpdateTimer = 0;
+    XclkRulerView *view = self->ruler()->view();
+    if (view) view->updatePredictionView();
+}
+
+void XclkMouseHandler::button1Release(const XmwPoint &)
+{
+    if (demoRunning() || _marker == nullptr) return;
+    XclkTimeLine *r = ruler();
+    XclkRulerView *view = r->view();
+    if (view && view->timeController() && view->timeController()->isPredictionMarker(_marker)) {
+        if (_viewUpdateTimer) {
+            XtRemoveTimeOut(_viewUpdateTimer);
+            _viewUpdateTimer = 0;
+            view->updatePredictionView();
+        }
+        view->updatePredictionMode();
+    }
+    _marker = nullptr;
+    if (r->window()) XUndefineCursor(r->display(), r->window());
+    if (r->widget()) XmtDisplayDefaultCursor(r->widget());
+    r->clear();
+    r->redrawAll();
+}

@@ -1,0 +1,225 @@
+#include "XgrnSegChartWindow.h"
+
+#include "BaseException.h"
+#include "KrnCmd.h"
+#include "KrnDispatcher.h"
+#include "XgrnDrawingArea.h"
+#include "XgrnNetwork.h"
+#include "XgrnSegment.h"
+#include "XgrnState.h"
+#include "XgrnViewHost.h"
+#include "Xmt.h"
+#include "XmtCreate.h"
+#include "XmtImage.h"
+#include "XmwAppImpl.h"
+#include "XmwApplication.h"
+#include "XmwColor.h"
+#include "SciPlot.h"
+#include "XmwSciPlot.h"
+#include "XmwTriggerBtn.h"
+
+#include <Xm/Protocols.h>
+#include <Xm/Xm.h>
+
+#include <string.h>
+
+#include <string>
+
+int XgrnSegChartWindow::_counter = 1;
+
+XgrnSegmentSeries xgrnReadSegmentSeries(const char *baseName, int segmentIndex)
+{
+    XgrnSegmentSeries s;
+    XgrnState state(baseName);
+    int rows = state.rowCount(0);
+    for (int k = 0; k < rows; ++k) {
+        // One buffered read per file and row; a row that cannot be read counts as missing.
+        bool ok = state.select(0, k) >= 0 && state.sheet() == 0 && state.row() == k;
+        s.row.push_back((float)k);
+        s.flow.push_back(ok ? state.flowAt(segmentIndex) : -1.0f);
+        s.speed.push_back(ok ? state.speedAt(segmentIndex) : -1.0f);
+        s.density.push_back(ok ? state.densityAt(segmentIndex) : -1.0f);
+    }
+    return s;
+}
+
+float xgrnCurveFraction(int i, int n)
+{
+    return n > 1 ? (float)i / (float)(n - 1) : 0.0f;
+}
+
+const char *xgrnBaseNameTail(const char *name)
+{
+    if (!name) return "";
+    const char *slash = strrchr(name, '/');
+    return slash && slash > name ? slash + 1 : name;
+}
+
+XgrnSegChartWindow::XgrnSegChartWindow(Widget parent_, XgrnSegment *segment, XgrnDrawingArea *area,
+                                       KrnCmd *closeCmd)
+    : KrnObserver(), XmwWidget("SegChartWindow"), _network_oe(nullptr), _segment(segment),
+      _area(area), _closeCmd(closeCmd), _sciPlotFlowChart(nullptr), _sciPlotSpeedChart(nullptr),
+      _sciPlotDensityChart(nullptr), _flowId(-1), _speedId(-1), _densityId(-1), _iconWindow(None),
+      _closing(false)
+{
+    // 1.
+    BASE_ASSERT(XtIsObject(parent_));
+
+    // 2. The window from the template, numbered; its title names the segment.
+    std::string childName = "segChartView" + std::to_string(_counter++);
+    std::string title = "Segment Nr. " + std::to_string(segment ? segment->index() : 0);
+    String text = XmtLookupTemplate(parent_, (String) "SegChartViewTmpl");
+    String args[1] = {(String)title.c_str()};
+    XmtTemplateInstantiate(parent_, (String)childName.c_str(), text, args, 1);
+    _w = XmtCreateChild(parent_, (String)childName.c_str());
+
+    // 3.
+    BASE_ASSERT(XtIsObject(_w));
+    installDestroyHandler();
+    Widget sciPlotFlowChartUI = XmtNameToWidget(_w, "*sciplotflowchart");
+    Widget sciPlotSpeedChartUI = XmtNameToWidget(_w, "*sciplotspeedchart");
+    Widget sciPlotDensityChartUI = XmtNameToWidget(_w, "*sciplotdensitychart");
+    Widget closeUI = XmtNameToWidget(_w, "*closeBtn");
+    BASE_ASSERT(XtIsObject(sciPlotFlowChartUI));
+    BASE_ASSERT(XtIsObject(sciPlotSpeedChartUI));
+    BASE_ASSERT(XtIsObject(sciPlotDensityChartUI));
+    BASE_ASSERT(XtIsObject(closeUI));
+
+    // 4. The icon.
+    Display *dpy = XtDisplay(_w);
+    Pixmap icon = XmtGetPixmap(_w, nullptr, "m_curves");
+    if (icon != None) {
+        Window root;
+        int x, y;
+        unsigned width, height, border, depth;
+        XGetGeometry(dpy, icon, &root, &x, &y, &width, &height, &border, &depth);
+        _iconWindow = XCreateSimpleWindow(dpy, RootWindowOfScreen(XtScreen(_w)), 0, 0, width,
+                                          height, 0, 0, 0);
+        XSetWindowBackgroundPixmap(dpy, _iconWindow, icon);
+        XtVaSetValues(_w, XmNiconWindow, _iconWindow, nullptr);
+    }
+
+    // 5. The close button and the window manager's close run the close command.
+    if (_closeCmd) XmwTriggerBtn::bindCmd(closeUI, _closeCmd);
+    XtVaSetValues(_w, XmNdeleteResponse, XmDO_NOTHING, nullptr);
+    Atom deleteWindow = XmInternAtom(dpy, (String) "WM_DELETE_WINDOW", False);
+    XmAddWMProtocolCallback(_w, deleteWindow, wmCloseCB, this);
+
+    // 6.
+    _sciPlotFlowChart = XmwSciPlot::getXmwSciPlot(sciPlotFlowChartUI);
+    _sciPlotSpeedChart = XmwSciPlot::getXmwSciPlot(sciPlotSpeedChartUI);
+    _sciPlotDensityChart = XmwSciPlot::getXmwSciPlot(sciPlotDensityChartUI);
+    BASE_ASSERT(_sciPlotFlowChart != __null);
+    BASE_ASSERT(_sciPlotSpeedChart != __null);
+    BASE_ASSERT(_sciPlotDensityChart != __null);
+
+    // 7.
+    XtPopup(_w, XtGrabNone);
+    plotCharts();
+    if (XmwApplication::initialized()) XmwApplication::the()->processPendingEvents();
+}
+
+XgrnSegChartWindow::~XgrnSegChartWindow()
+{
+    if (_network_oe) _network_oe->detach(this);
+    _network_oe = nullptr;
+    for (int i = 0; i < _callbacks.count(); ++i) delete _callbacks[i];
+    _callbacks.removeAll();
+    if (_w) {
+        XtPopdown(_w);
+        XtVaSetValues(_w, XmNiconWindow, None, nullptr);
+    }
+    if (_iconWindow != None && XmwApplication::initialized())
+        XDestroyWindow(XmwAppImpl::display(), _iconWindow);
+    _iconWindow = None;
+    // ~XmwWidget destroys the window's widget tree.
+}
+
+void XgrnSegChartWindow::initialize(KrnObservee<XgrnNetwork> *observee)
+{
+    if (_network_oe) _network_oe->detach(this);
+    _network_oe = observee;
+    BASE_ASSERT(_network_oe != __null);
+    _network_oe->attach(this);
+}
+
+void XgrnSegChartWindow::update(int scope, void *)
+{
+    switch (scope) {
+    case 0:
+    case 2: break;
+    case 1: plotCharts(); break;
+    default: baseWarning("XgrnSegChartWindow", 211, "Bad update scope");
+    }
+}
+
+void XgrnSegChartWindow::addCallback(Widget w, const char *name, CallbackMethod method,
+                                     XtPointer clientData)
+{
+    if (w == nullptr) return;
+    _callbacks.append(new XgrnSegChartWindowCallback(this, method, w, name, clientData));
+}
+
+void XgrnSegChartWindow::plotCharts()
+{
+    if (!_segment || !_area || !_sciPlotFlowChart || !_sciPlotSpeedChart || !_sciPlotDensityChart)
+        return;
+    XgrnStateSource *source = XgrnDrawingArea::stateSource();
+    int n = source ? source->state3dEntriesNum() : 0;
+    std::vector<int> colours;
+    for (int i = 0; i < n; ++i) {
+        Pixel pixel = XmwColor::the()->rampColor(xgrnCurveFraction(i, n), 0.0f);
+        colours.push_back(_sciPlotFlowChart->storePixel(pixel));
+        _sciPlotSpeedChart->storePixel(pixel);
+        _sciPlotDensityChart->storePixel(pixel);
+    }
+    for (int i = 0; i < n; ++i) {
+        const char *base = source->state3dEntry(i);
+        const char *legend = xgrnBaseNameTail(base);
+        XgrnSegmentSeries s = xgrnReadSegmentSeries(base, _segment->index());
+        int rows = (int)s.row.size();
+        const float *x = s.row.data();
+        _flowId = _sciPlotFlowChart->createList(rows, x, s.flow.data(), legend);
+        _sciPlotFlowChart->setListStyle(_flowId, colours[i], 1, colours[i], 1);
+        _speedId = _sciPlotSpeedChart->createList(rows, x, s.speed.data(), legend);
+        _sciPlotSpeedChart->setListStyle(_speedId, colours[i], 7, colours[i], 1);
+        _densityId = _sciPlotDensityChart->createList(rows, x, s.density.data(), legend);
+        _sciPlotDensityChart->setListStyle(_densityId, colours[i], 2, colours[i], 1);
+    }
+    // The titles come from the resource file.
+    XmwSciPlot *plots[3] = {_sciPlotSpeedChart, _sciPlotFlowChart, _sciPlotDensityChart};
+    for (XmwSciPlot *plot : plots) {
+        String title = nullptr;
+        XtVaGetValues(plot->widget(), XtNplotTitle, &title, nullptr);
+        if (title && *title) plot->setTitle(title);
+    }
+    _sciPlotSpeedChart->plot();
+    _sciPlotFlowChart->plot();
+    _sciPlotDensityChart->plot();
+}
+
+void XgrnSegChartWindow::wmCloseCB(Widget, XtPointer window, XtPointer)
+{
+    XgrnSegChartWindow *self = static_cast<XgrnSegChartWindow *>(window);
+    if (self->_closeCmd && !self->_closing) KrnDispatcher::the()->dispatchCmd(self->_closeCmd);
+}
+
+void XgrnSegChartWindow::destroy(XgrnSegChartWindow *window)
+{
+    if (window == nullptr) return;
+    if (!XmwApplication::initialized()) {
+        delete window;
+        return;
+    }
+    // The close button's own callback or a redraw may still be running on this window.
+    window->_closing = true;
+    if (window->_network_oe) window->_network_oe->detach(window);
+    window->_network_oe = nullptr;
+    if (window->_w) XtPopdown(window->_w);
+    XtAppAddTimeOut(XmwApplication::the()->appContext(), 0, destroyLaterTC, window);
+}
+
+void XgrnSegChartWindow::destroyLaterTC(XtPointer window, XtIntervalId *)
+{
+    delete static_cast<XgrnSegChartWindow *>(window);
+}
