@@ -12,6 +12,10 @@
 
 namespace {
 
+// The prediction view of a network view follows a dragged prediction marker at most this often
+// (ms): the motion in between only moves the marker.
+const unsigned long kViewUpdateDelay = 40;
+
 bool symbolTrue(const char *name)
 {
     XmtSymbol symbol = XmtLookupSymbol(name);
@@ -73,10 +77,10 @@ void XclkMouseHandler::button1Motion(const XmwPoint &p)
     _marker->draw();
     XclkRulerView *view = r->view();
     if (view && view->timeController() && view->timeController()->isPredictionMarker(_marker)) {
-        // The view redraws once for all the motion of one pass of the event loop.
+        // One redraw of the view for all the motion of a short while.
         if (_viewUpdateTimer == 0 && XmwApplication::initialized())
-            _viewUpdateTimer =
-                XtAppAddTimeOut(XmwApplication::the()->appContext(), 0, viewUpdateTC, this);
+            _viewUpdateTimer = XtAppAddTimeOut(XmwApplication::the()->appContext(),
+                                               kViewUpdateDelay, viewUpdateTC, this);
     }
     _lastPoint = p;
 }

@@ -306,7 +306,8 @@ void XclkTimeLineWindow::destroy(XclkTimeLineWindow *window)
     window->_timeLine_oe = nullptr;
     window->_creator = nullptr;
     if (window->_w) XtPopdown(window->_w);
-    XtAppAddTimeOut(XmwApplication::the()->appContext(), 0, destroyLaterTC, window);
+    // Not a zero delay: a timer due at once would keep the dispatching loop from ending.
+    XtAppAddTimeOut(XmwApplication::the()->appContext(), 50, destroyLaterTC, window);
 }
 
 void XclkTimeLineWindow::destroyLaterTC(XtPointer window, XtIntervalId *)

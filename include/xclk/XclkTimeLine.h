@@ -26,7 +26,7 @@ class XclkRulerView {
 public:
     virtual ~XclkRulerView() {}
     virtual XclkTimeController *timeController() = 0;
-    // The prediction marker moved (called at most once per pass of the event loop).
+    // The prediction marker moved (called at most every 40 ms while it is dragged).
     virtual void updatePredictionView() = 0;
     // The prediction marker was let go.
     virtual void updatePredictionMode() = 0;

@@ -5,6 +5,8 @@
 
 #include "ClkObservees.h"
 #include "ClkTimeLine.h"
+#include "KrnDispatcher.h"
+#include "KrnUndoCmd.h"
 #include "XclkMouseHandler.h"
 #include "XclkPredictTimeBox.h"
 #include "XclkTimeController.h"
@@ -17,6 +19,7 @@
 #include "XmwColor.h"
 
 #include <X11/Xutil.h>
+#include <Xm/DrawingA.h>
 #include <Xm/Scale.h>
 #include <Xm/ScrollBar.h>
 
@@ -68,6 +71,7 @@ Widget shellNamed(const char *name)
 
 Pixel pixelAt(XclkTimeLine *ruler, int x, int y)
 {
+    raise(ruler->widget());
     XSync(ruler->display(), False);
     XImage *image = XGetImage(ruler->display(), ruler->window(), x, y, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr) return ~0ul;
@@ -249,11 +253,12 @@ TEST(TimeLineWindow, MarkersDragWhenTheDemoIsOffOrPaused)
     at = current->position();
     drag(ruler, at.x(), at.y() - 4, at.x() + 100, at.y() - 4);
     EXPECT_EQ(ruler->mouseHandler()->marker(), nullptr);
-    EXPECT_EQ(current->position().x(), at.x() + 100);
+    // Let go, the marker is drawn at its new time (within a pixel of where it was put).
     int x = at.x() + 100;
     EXPECT_EQ(current->time(), ruler->timeFromX(x));
+    EXPECT_NEAR(current->position().x(), x, 1);
     EXPECT_NE(current->time(), tl->currentTime()) << "the time line itself stays";
-    EXPECT_EQ(pixelAt(ruler, at.x() + 100, at.y() - 4), XmwColor::the()->blue());
+    EXPECT_EQ(pixelAt(ruler, current->position().x(), at.y() - 4), XmwColor::the()->blue());
     EXPECT_NE(pixelAt(ruler, at.x(), at.y() - 4), XmwColor::the()->blue());
 
     // Beyond the right end: 24:00 on the ruler, 23:59:59 as time.
@@ -364,6 +369,41 @@ TEST(TimeLineWindow, PredictionModesAndRulerSize)
     EXPECT_LE(x, sv + ss);
 }
 
+TEST(TimeLineWindow, InitializedTwiceAndOverMidnight)
+{
+    ASSERT_NE(app(), nullptr);
+    XclkTimeLineWindow *w = openTimeLine();
+    XclkTimeLine *ruler = w->ruler();
+    ClkTimeLine *tl = ClkTimeLine::the();
+
+    // A prediction from 23:45 runs over midnight: its bar ends at 24:00.
+    tl->currentTime() = ClkAbsTime(23, 45, 0);
+    tl->update();
+    notifyTimeLine(1);
+    w->scrollToTime(ClkAbsTime(23, 0, 0));
+    pump(0.3);
+    XclkTimeInterval *bar = w->controller()->predictionTI();
+    int right = ruler->geometry().x24();
+    EXPECT_EQ(bar->p1().x(), ruler->xFromTime(23, 45, 0));
+    EXPECT_EQ(bar->p2().x(), right);
+    int barY = ruler->rulerY() + ruler->labelHeight() / 2;
+    EXPECT_EQ(pixelAt(ruler, right - 2, barY), XmwColor::the()->red());
+    EXPECT_NE(pixelAt(ruler, ruler->xFromTime(23, 40, 0), barY), XmwColor::the()->red());
+
+    // A second initialize keeps the geometry and the one mouse handler: a drag still moves the
+    // marker once, and it shows where it was put.
+    XclkMouseHandler *handler = ruler->mouseHandler();
+    int length = ruler->rulerLength();
+    ruler->initialize();
+    EXPECT_EQ(ruler->mouseHandler(), handler);
+    EXPECT_EQ(ruler->rulerLength(), length);
+    XclkTimeIndicator *current = w->controller()->currentTime();
+    XmwPoint at = current->position();
+    drag(ruler, at.x(), at.y() - 4, at.x() - 60, at.y() - 4);
+    EXPECT_NEAR(current->position().x(), at.x() - 60, 1);
+    EXPECT_EQ(pixelAt(ruler, current->position().x(), at.y() - 4), XmwColor::the()->blue());
+}
+
 TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)
 {
     ASSERT_NE(app({"-p"}), nullptr);
@@ -393,6 +433,117 @@ TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)
     xdotool("mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1");
     EXPECT_EQ(ruler->mouseHandler()->marker(), nullptr);
     xdotool("mouseup 1");
+}
+
+}  // namespace
+
+namespace {
+
+// A network view as far as the ruler sees it: counts what the ruler asks of it.
+class CountingView : public XclkRulerView {
+public:
+    XclkTimeController *controller = nullptr;
+    int viewUpdates = 0;
+    int modeUpdates = 0;
+    int viewUpdatesAtMode = -1;
+    XclkTimeController *timeController() override { return controller; }
+    void updatePredictionView() override { ++viewUpdates; }
+    void updatePredictionMode() override
+    {
+        ++modeUpdates;
+        viewUpdatesAtMode = viewUpdates;
+    }
+};
+
+TEST(TimeLineInView, DraggingThePredictionMarkerMergesTheViewRedraws)
+{
+    ASSERT_NE(app(), nullptr);
+    Widget shell = XtVaCreatePopupShell("rulerView", topLevelShellWidgetClass,
+                                        XmwApplication::the()->shell(), nullptr);
+    Widget area = XtVaCreateManagedWidget("drawingTimeArea", xmDrawingAreaWidgetClass, shell,
+                                          XmNwidth, 1300, XmNheight, 140, nullptr);
+    XtPopup(shell, XtGrabNone);
+    CountingView view;
+    XclkTimeLine *ruler = new XclkTimeLine(area, &view);
+    ASSERT_TRUE(pumpUntil([&] { return XtIsRealized(area) != 0; }));
+    ruler->initialize();
+    view.controller = new XclkTimeController(ruler);
+    XclkTimeIndicator *prediction = view.controller->predictionTime();
+    prediction->setTime(ClkAbsTime(1, 0, 0), nullptr);
+    ruler->clear();
+    ruler->redrawAll();
+    pump(0.2);
+
+    // Press, then a burst of motion handled event by event: one redraw of the view.
+    XmwMouseHandler *handler = ruler->mouseHandler();
+    XmwPoint at = prediction->position();
+    handler->dispatch(1, 1, XmwPoint(at.x(), at.y() + 5));
+    ASSERT_EQ(ruler->mouseHandler()->marker(), prediction);
+    for (int i = 1; i <= 20; ++i) handler->dispatch(3, 1, XmwPoint(at.x() + 5 * i, at.y() + 5));
+    EXPECT_EQ(view.viewUpdates, 0);
+    pump(0.2);
+    EXPECT_EQ(view.viewUpdates, 1);
+    EXPECT_EQ(prediction->position().x(), at.x() + 100);
+
+    // Motion and release at once: the pending redraw comes before the mode update.
+    handler->dispatch(3, 1, XmwPoint(at.x() + 120, at.y() + 5));
+    handler->dispatch(2, 1, XmwPoint(at.x() + 120, at.y() + 5));
+    EXPECT_EQ(view.viewUpdates, 2);
+    EXPECT_EQ(view.modeUpdates, 1);
+    EXPECT_EQ(view.viewUpdatesAtMode, 2);
+    pump(0.2);
+    EXPECT_EQ(view.viewUpdates, 2);
+
+    // Another marker moves without asking the view.
+    XclkTimeIndicator *current = view.controller->currentTime();
+    current->setTime(ClkAbsTime(3, 0, 0), nullptr);
+    ruler->clear();
+    ruler->redrawAll();
+    at = current->position();
+    handler->dispatch(1, 1, XmwPoint(at.x(), at.y() - 4));
+    ASSERT_EQ(ruler->mouseHandler()->marker(), current);
+    handler->dispatch(3, 1, XmwPoint(at.x() + 30, at.y() - 4));
+    handler->dispatch(2, 1, XmwPoint(at.x() + 30, at.y() - 4));
+    pump(0.2);
+    EXPECT_EQ(view.viewUpdates, 2);
+    EXPECT_EQ(view.modeUpdates, 1);
+
+    delete view.controller;
+    delete ruler;
+    XtDestroyWidget(shell);
+    pump(0.1);
+}
+
+}  // namespace
+
+namespace {
+
+void undoTC(XtPointer, XtIntervalId *)
+{
+    KrnDispatcher::the()->dispatchCmd(KrnDispatcher::the()->undoCommand());
+}
+
+TEST(TimeLineWindow, UndoneWhileItsRulerDispatchesEvents)
+{
+    ASSERT_NE(app(), nullptr);
+    XzavMainWindow *main = XzavMainWindow::the();
+
+    // During the redraw of an update: the window goes once the update is over.
+    XclkTimeLineWindow *w = openTimeLine();
+    XtAppAddTimeOut(appContext(), 0, undoTC, nullptr);
+    notifyTimeLine(1);
+    EXPECT_EQ(main->timeLinesCount(), 0);
+    ASSERT_TRUE(pumpUntil([] { return shellNamed("timeLine1") == nullptr; }));
+
+    // During the redraw that starts a drag: the press finishes on the live ruler.
+    w = openTimeLine();
+    XclkTimeLine *ruler = w->ruler();
+    XmwPoint at = w->controller()->currentTime()->position();
+    XtAppAddTimeOut(appContext(), 0, undoTC, nullptr);
+    ruler->mouseHandler()->dispatch(1, 1, XmwPoint(at.x(), at.y() - 4));
+    EXPECT_EQ(main->timeLinesCount(), 0);
+    ASSERT_TRUE(pumpUntil([] { return shellNamed("timeLine1") == nullptr; }));
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))).substr(0, 3), "4: ");
 }
 
 }  // namespace
