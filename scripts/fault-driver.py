@@ -91,6 +91,7 @@ xlib.XSendEvent.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_long
                             ctypes.POINTER(XEvent)]
 xlib.XResizeWindow.argtypes = [ctypes.c_void_p, Window, ctypes.c_uint, ctypes.c_uint]
 xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+xlib.XRaiseWindow.argtypes = [ctypes.c_void_p, Window]
 xlib.XSetErrorHandler.argtypes = [ERROR_HANDLER]
 
 
@@ -192,6 +193,11 @@ class X:
         ev.xclient.data[0] = self.wm_delete
         ev.xclient.data[1] = 0  # CurrentTime
         xlib.XSendEvent(self.dpy, w, False, 0, ctypes.byref(ev))
+        xlib.XSync(self.dpy, False)
+
+    def raise_(self, w):
+        """Brings a top-level window to the front, as a window manager does on a click."""
+        xlib.XRaiseWindow(self.dpy, w)
         xlib.XSync(self.dpy, False)
 
     def resize(self, w, width, height):
@@ -322,8 +328,15 @@ class Driver:
         self.log.append("%8.2f %s" % (time.monotonic() - self.t0, text))
 
     def pick_toplevel(self, with_override=True):
-        tops = [w for w, o in self.x.toplevels() if with_override or not o]
-        return self.rnd.choice(tops) if tops else None
+        """A random mapped window, raised unless it is a menu or a tip (no window manager: the
+        windows overlap at the screen's corner)."""
+        tops = [(w, o) for w, o in self.x.toplevels() if with_override or not o]
+        if not tops:
+            return None
+        w, override = self.rnd.choice(tops)
+        if not override:
+            self.x.raise_(w)
+        return w
 
     def click_at(self, pos, button=1):
         if pos is None:
@@ -402,6 +415,7 @@ class Driver:
         return "undo (button)"
 
     def centre_of(self, index):
+        self.x.raise_(self.shell)
         w = self.main_child(index)
         return self.x.centre(w) if w else None
 
@@ -468,9 +482,74 @@ class Driver:
         xdotool("key", last)
         return "menu %s, %d x Down, %s" % (menu, downs, last)
 
+    def others(self):
+        """The program's other windows: views, time lines, charts and dialogs."""
+        return [w for w, o in self.x.toplevels() if not o and w != self.shell]
+
+    def act_open_window(self):
+        """A new network view or time line (by button or key), while there are few windows."""
+        if len(self.others()) >= 5:
+            return "enough windows open"
+        which = self.rnd.choice(["view", "timeline"])
+        if self.rnd.random() < 0.5:
+            xdotool("key", "ctrl+n" if which == "view" else "ctrl+t")
+            how = "key"
+        else:
+            self.click_at(self.centre_of(2 if which == "view" else 3))
+            how = "button"
+        return "new %s by %s" % (which, how)
+
+    def act_tool(self):
+        """In another window: click a small control (a tool, a toggle, a button), then click or
+        drag in its largest area (the view's drawing area, the time line's ruler and markers,
+        a chart's plot)."""
+        others = self.others()
+        if not others:
+            return "no other window"
+        top = self.rnd.choice(others)
+        self.x.raise_(top)
+        leaves = self.x.leaves(top)
+        if not leaves:
+            return "window 0x%x is gone" % top
+        sized = []
+        for w in leaves:
+            a = self.x.attrs(w)
+            if a is not None:
+                sized.append((a.width * a.height, w))
+        if not sized:
+            return "window 0x%x is gone" % top
+        sized.sort()
+        small = [w for area, w in sized if area < 120 * 40]
+        steps = []
+        if small and self.rnd.random() < 0.7:
+            w = self.rnd.choice(small)
+            self.click_at(self.x.centre(w))
+            steps.append("control 0x%x" % w)
+        area = sized[-1][1]
+        g = self.x.origin(area)
+        if g is None:
+            return "window 0x%x is gone" % top
+        x0, y0, w, h = g
+        for _ in range(self.rnd.randrange(1, 4)):
+            a = (x0 + self.rnd.randrange(w), y0 + self.rnd.randrange(h))
+            if self.rnd.random() < 0.5:
+                button = self.rnd.choice([1, 1, 2, 3])
+                xdotool("mousemove", a[0], a[1], "click", button)
+                steps.append("click %d at %d,%d" % (button, a[0], a[1]))
+            else:
+                b = (x0 + self.rnd.randrange(w), a[1] + self.rnd.randrange(-20, 21))
+                xdotool("mousemove", a[0], a[1], "mousedown", 1, "mousemove", (a[0] + b[0]) // 2,
+                        a[1], "mousemove", b[0], b[1], "mouseup", 1)
+                steps.append("drag %d,%d -> %d,%d" % (a[0], a[1], b[0], b[1]))
+            if self.rnd.random() < 0.3:
+                k = self.rnd.choice(self.KEYS)
+                xdotool("key", k)
+                steps.append("key " + k)
+        return "in 0x%x %r: %s" % (top, self.x.name(top), ", ".join(steps))
+
     ACTIONS = [("click_child", 30), ("click_point", 10), ("drag", 6), ("key", 12), ("type", 10),
                ("undo", 6), ("wm_close", 6), ("demo", 4), ("demo_toggle", 6), ("exit", 1),
-               ("menu", 5)]
+               ("menu", 5), ("open_window", 5), ("tool", 25)]
 
     def run(self):
         self.t0 = time.monotonic()
