@@ -320,6 +320,14 @@ class Driver:
             if self.proc.poll() is not None:
                 return
             if time.monotonic() > deadline:
+                # A program that is busy writing a sanitizer report or dumping its core does not
+                # answer either: give it time to end and report that instead.
+                try:
+                    self.proc.wait(timeout=30)
+                except subprocess.TimeoutExpired:
+                    pass
+                if self.check_exit():  # raises when it has ended badly
+                    return
                 raise Failure("the event loop did not answer within %.1f s" % LIVENESS_LIMIT)
             time.sleep(0.01)
 
