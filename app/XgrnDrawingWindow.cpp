@@ -560,10 +560,6 @@ void XgrnDrawingWindow::state3dListCB(Widget, XtPointer, XtPointer callData)
 {
     XmListCallbackStruct *cbs = static_cast<XmListCallbackStruct *>(callData);
     if (!cbs) return;
-    // A list callback without an entry of the list (position 0, e.g. from the keyboard on no
-    // item) keeps the entry shown so far.
-    if (cbs->item_position < 1 || cbs->item_position > XzavParams::the()->state3dEntriesNum())
-        return;
     _selectedState3dEntry = cbs->item_position;
     if (_selectedState3dEntry != _lastState3dEntry) {
         _lastState3dEntry = _selectedState3dEntry;
