@@ -86,11 +86,15 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     : KrnObserver(), XmwWidget(name), _colorOptUI(nullptr), _state3dListUI(nullptr),
       _thicknessOptUI(nullptr), _scrolledUI(nullptr), _timeLineLayoutUI(nullptr),
       _horScrollBarUI(nullptr), _timeRowUI(nullptr), _timeSheetUI(nullptr), _network_oe(nullptr),
-      _timeLine_oe(nullptr), _selectedState3dEntry(0), _drawingArea(nullptr), _timeLine(nullptr),
-      _timeController(nullptr), _predictTimeBox(nullptr), _gridToggle(nullptr),
-      _legendToggle(nullptr), _estimationX(0), _currentX(0), _predictionX(0), _lastColorCode(0),
-      _lastThicknessCode(0), _lastState3dEntry(0), _gridSizeUI(nullptr), _rulerSizeUI(nullptr),
-      _iconWindow(None), _creator(nullptr), _creatorState(nullptr), _closing(false)
+      _timeLine_oe(nullptr),
+      // The first state entry is the shown one from the start: the area may draw (in demo mode)
+      // before the list is filled.
+      _selectedState3dEntry(XzavParams::the()->state3dEntriesNum() > 0 ? 1 : 0),
+      _drawingArea(nullptr), _timeLine(nullptr), _timeController(nullptr), _predictTimeBox(nullptr),
+      _gridToggle(nullptr), _legendToggle(nullptr), _estimationX(0), _currentX(0), _predictionX(0),
+      _lastColorCode(0), _lastThicknessCode(0), _lastState3dEntry(_selectedState3dEntry),
+      _gridSizeUI(nullptr), _rulerSizeUI(nullptr), _iconWindow(None), _creator(nullptr),
+      _creatorState(nullptr), _closing(false)
 {
     // 1.
     BASE_ASSERT(XtIsObject(parent_));
@@ -575,7 +579,10 @@ void XgrnDrawingWindow::thicknessOptCB(Widget, XtPointer, XtPointer)
 void XgrnDrawingWindow::state3dListCB(Widget, XtPointer, XtPointer callData)
 {
     XmListCallbackStruct *cbs = static_cast<XmListCallbackStruct *>(callData);
-    if (!cbs) return;
+    // A position outside the entries (no item under a click) keeps the shown entry.
+    if (!cbs || cbs->item_position < 1 ||
+        cbs->item_position > XzavParams::the()->state3dEntriesNum())
+        return;
     _selectedState3dEntry = cbs->item_position;
     if (_selectedState3dEntry != _lastState3dEntry) {
         _lastState3dEntry = _selectedState3dEntry;
