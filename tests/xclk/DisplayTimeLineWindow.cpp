@@ -2,6 +2,7 @@
 // button and menu, undone and closed by the window manager; bars and markers following the
 // clock and the demo; markers dragged with real pointer events; prediction modes; ruler size.
 #include "AppFixture.h"
+#include "DisplayFixture.h"
 
 #include "ClkObservees.h"
 #include "ClkTimeLine.h"
@@ -73,11 +74,7 @@ Pixel pixelAt(XclkTimeLine *ruler, int x, int y)
 {
     raise(ruler->widget());
     XSync(ruler->display(), False);
-    XImage *image = XGetImage(ruler->display(), ruler->window(), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (image == nullptr) return ~0ul;
-    Pixel p = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    return p;
+    return xzavtest::pixel(ruler->display(), ruler->window(), x, y);
 }
 
 // The root position of a point of the ruler.
