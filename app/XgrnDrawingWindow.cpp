@@ -623,18 +623,7 @@ void XgrnDrawingWindow::rulerSizeCB(Widget, XtPointer, XtPointer)
     if (_timeLine == nullptr) return;
     int v = 0;
     XmScaleGetValue(_rulerSizeUI, &v);
-    if (v == _timeLine->rulerLength()) return;
-    int value, slider, increment, page;
-    XmScrollBarGetValues(_horScrollBarUI, &value, &slider, &increment, &page);
-    _timeLine->clear();
-    _timeLine->setRulerLength(v);
-    _timeLine->redrawAll();
-    int newValue, newSlider, minimum = 0, maximum = 0;
-    XmScrollBarGetValues(_horScrollBarUI, &newValue, &newSlider, &increment, &page);
-    XtVaGetValues(_horScrollBarUI, XmNminimum, &minimum, XmNmaximum, &maximum, nullptr);
-    newValue = XclkRulerGeometry::clampScroll(value + (slider - newSlider) / 2, minimum, maximum,
-                                              newSlider);
-    XmScrollBarSetValues(_horScrollBarUI, newValue, newSlider, increment, page, True);
+    if (!_timeLine->resizeRuler(v, _horScrollBarUI)) return;
     scrollToMiddle();
 }
 

@@ -10,6 +10,8 @@
 #include "XmwApplication.h"
 #include "XmwFont.h"
 
+#include <Xm/ScrollBar.h>
+
 #include <Xm/Xm.h>
 
 #include <string>
@@ -243,4 +245,21 @@ void XclkTimeLine::addCallback(Widget w, const char *name, CallbackMethod method
                                XtPointer clientData)
 {
     _callbacks.append(new XclkTimeLineCallback(this, method, w, name, clientData));
+}
+
+bool XclkTimeLine::resizeRuler(int length, Widget horScrollBar)
+{
+    if (length == rulerLength()) return false;
+    int value, slider, increment, page;
+    XmScrollBarGetValues(horScrollBar, &value, &slider, &increment, &page);
+    clear();
+    setRulerLength(length);
+    redrawAll();
+    int newValue, newSlider, minimum = 0, maximum = 0;
+    XmScrollBarGetValues(horScrollBar, &newValue, &newSlider, &increment, &page);
+    XtVaGetValues(horScrollBar, XmNminimum, &minimum, XmNmaximum, &maximum, nullptr);
+    newValue = XclkRulerGeometry::clampScroll(value + (slider - newSlider) / 2, minimum, maximum,
+                                              newSlider);
+    XmScrollBarSetValues(horScrollBar, newValue, newSlider, increment, page, True);
+    return true;
 }

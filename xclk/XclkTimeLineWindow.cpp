@@ -250,18 +250,7 @@ void XclkTimeLineWindow::rulerSizeCB(Widget, XtPointer, XtPointer)
     if (_ruler == nullptr || _rulerSizeUI == nullptr || !XtIsObject(_rulerSizeUI)) return;
     int v = 0;
     XmScaleGetValue(_rulerSizeUI, &v);
-    if (fabs(static_cast<double>(v - _ruler->rulerLength())) < 1e-5) return;
-    int value, slider, increment, page;
-    XmScrollBarGetValues(_horScrollBarUI, &value, &slider, &increment, &page);
-    _ruler->clear();
-    _ruler->setRulerLength(v);
-    _ruler->redrawAll();
-    int newValue, newSlider, minimum = 0, maximum = 0;
-    XmScrollBarGetValues(_horScrollBarUI, &newValue, &newSlider, &increment, &page);
-    XtVaGetValues(_horScrollBarUI, XmNminimum, &minimum, XmNmaximum, &maximum, nullptr);
-    newValue = XclkRulerGeometry::clampScroll(value + (slider - newSlider) / 2, minimum, maximum,
-                                              newSlider);
-    XmScrollBarSetValues(_horScrollBarUI, newValue, newSlider, increment, page, True);
+    if (!_ruler->resizeRuler(v, _horScrollBarUI)) return;
     scrollToCurrent();
 }
 

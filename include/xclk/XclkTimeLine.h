@@ -53,6 +53,10 @@ public:
     void resize() override;
 
     void redrawAll();
+    // A new ruler length from the ruler-size scale: clears, redraws at the new length and moves
+    // the scroll bar of the ruler's scrolled window so that the middle of the view stays in
+    // view. Returns false when the length is the present one (nothing done).
+    bool resizeRuler(int length, Widget horScrollBar);
     void drawIntervals();
     void drawRuler();
     void drawIndicators();
