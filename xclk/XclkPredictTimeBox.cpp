@@ -41,7 +41,10 @@ XclkPredictTimeBox::XclkPredictTimeBox(Widget toolBox_, XmwDrawingArea *area)
     BASE_ASSERT(XtIsObject(toolBox_));
     _w = toolBox_;
     installDestroyHandler();
-    _chooser = XmtNameToWidget(toolBox_, "*predictTools");
+    // Looked up below this box only: a "*" name of the tools layer searches from the top of
+    // the widget tree and would find the chooser of another window.
+    _chooser = XtNameToWidget(toolBox_, "predictTools");
+    if (_chooser == nullptr) _chooser = XtNameToWidget(toolBox_, "*predictTools");
     if (_chooser == nullptr) return;
     XmtChooserSetState(_chooser, _mode, False);
     _callback = new XclkPredictTimeBoxCallback(this, &XclkPredictTimeBox::modeChangedCB, _chooser,
