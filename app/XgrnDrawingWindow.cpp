@@ -692,8 +692,9 @@ void XgrnDrawingWindow::destroy(XgrnDrawingWindow *window)
 void XgrnDrawingWindow::destroyLaterTC(XtPointer window, XtIntervalId *)
 {
     XgrnDrawingWindow *self = static_cast<XgrnDrawingWindow *>(window);
-    // A ruler still dispatching events may be drawing this window: wait for it.
-    if (XclkTimeLine::dispatching()) {
+    // A ruler still dispatching events, or an area in the event loop of its redraw, may be
+    // drawing this window: wait for it.
+    if (XclkTimeLine::dispatching() || XgrnDrawingArea::redrawing()) {
         XtAppAddTimeOut(XmwApplication::the()->appContext(), 10, destroyLaterTC, window);
         return;
     }

@@ -95,6 +95,7 @@ short clampShort(int v)
 }  // namespace
 
 XgrnStateSource *XgrnDrawingArea::_stateSource = nullptr;
+int XgrnDrawingArea::_redrawing = 0;
 int XgrnDrawingArea::_viewCounter = 0;
 
 GrnNormalizer *XgrnDrawingArea::densityNormalizer()
@@ -689,7 +690,9 @@ void XgrnDrawingArea::redraw()
     if (_symbols.isVersionLabelOn) drawVersionLabel();
     if (widget()) {
         XtAppContext app = XtWidgetToApplicationContext(widget());
+        ++_redrawing;
         while (XtAppPending(app)) XtAppProcessEvent(app, XtIMAll);
+        --_redrawing;
     }
     clearFlag(Dirty);
 }

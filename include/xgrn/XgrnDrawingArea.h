@@ -237,6 +237,9 @@ public:
     // without a name).
     static void setStateSource(XgrnStateSource *source) { _stateSource = source; }
     static XgrnStateSource *stateSource() { return _stateSource; }
+    // Whether some area is inside the event loop at the end of its redraw: windows are not
+    // deleted then (the loop may be drawing them).
+    static bool redrawing() { return _redrawing > 0; }
 
 private:
     void addSegment(int x1, int y1, int x2, int y2);
@@ -245,6 +248,7 @@ private:
     Pixel rampPixel(double fraction, bool lastRow) const;
 
     static XgrnStateSource *_stateSource;
+    static int _redrawing;
     static int _viewCounter;
 
     XgrnNetwork *_network;
