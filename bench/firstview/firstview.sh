@@ -7,8 +7,9 @@
 # its segments (xzav-statewriter) and an init file naming them, then runs `xzav -f` on them RUNS
 # times on a private Xvfb server and prints the best figures of the runs:
 #   - first view: seconds from the start of the process until "Network View 1" is mapped and its
-#     drawing area (the view's largest child window) shows more than one colour, polled with
-#     xdotool, xwininfo and ImageMagick's import;
+#     drawing area (the view's largest window below its frame) shows more than one colour,
+#     polled with xdotool, xwininfo, xwd and ImageMagick (a poll takes about 0.15 s; the time
+#     taken is that of the start of the first poll that sees the picture);
 #   - memory: the process's peak resident size (VmHWM of /proc/PID/status) once the first view
 #     is painted, and again at the end of the demo run;
 #   - demo rate: demo steps a second with two network views open, after switching the demo mode
@@ -27,7 +28,7 @@ top="@CMAKE_SOURCE_DIR@"
 [ -x "$build/xzav" ] || { echo "no xzav in $build" >&2; exit 1; }
 
 if [ -z "${XZAV_BENCH_PRIVATE:-}" ]; then
-  for tool in xdotool xwininfo import convert nm python3; do
+  for tool in xdotool xwininfo xwd convert nm python3 bc; do
     command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
   done
   XZAV_BENCH_PRIVATE=1 exec "$top/scripts/xvfb-run-private" "$0" "$@"
@@ -63,7 +64,7 @@ INIT
 
 # Where the demo clock lies in the process: nm's offset of the variable plus the load address
 # of the executable.
-clock_symbol=$(nm "$build/xzav" | awk '$3 ~ /^_ZZ.*showDemoClocks.*7demoNow$/ && $2 ~ /[bBdD]/ {print $1; exit}')
+clock_symbol=$(nm "$build/xzav" | awk '$3 ~ /^_ZZ.*showDemoClocks.*7demoNow$/ && $2 ~ /[bBdD]/ && !found++ {print $1}')
 [ -n "$clock_symbol" ] || { echo "no demo clock symbol in $build/xzav" >&2; exit 1; }
 demo_clock() {  # seconds of the demo clock (a ClkAbsTime: its table pointer, then time_t)
   python3 - "$1" "$build/xzav" "$clock_symbol" <<'PY'
@@ -92,13 +93,14 @@ child() {
       n++
       if (n == want) {
         split($(NF-1), g, /[x+]/); split($NF, a, /\+/)
-        print a[2] + int(g[1] / 2), a[3] + int(g[2] / 2); exit
+        print a[2] + int(g[1] / 2), a[3] + int(g[2] / 2)
       }
     }'
 }
-# The largest descendant window of a window: a network view's drawing area.
-largest() {
-  xwininfo -tree -id "$1" | awk '/^ *0x/ {
+# The drawing area of a network view: its largest window below the outer frame (the first
+# window of the tree, which holds all the others).
+drawing_area() {
+  xwininfo -tree -id "$1" | awk '/^ *0x/ && seen++ {
       split($(NF-1), g, /[x+]/); if (g[1] * g[2] > best) { best = g[1] * g[2]; id = $1 } }
     END { print id }'
 }
@@ -116,9 +118,10 @@ for run in $(seq 1 "$runs"); do
     if (( $(echo "$(now) - $start > 60" | bc) )); then break; fi
     view=$(xdotool search --onlyvisible --name '^Network View 1$' 2>/dev/null | head -1 || true)
     if [ -n "$view" ]; then
-      area=$(largest "$view")
-      colours=$(import -silent -window "$area" png:- 2>/dev/null | convert png:- -format %k info: 2>/dev/null || echo 0)
-      if [ "${colours:-0}" -gt 1 ]; then painted=$(now); break; fi
+      area=$(drawing_area "$view")
+      sample=$(now)
+      colours=$(xwd -silent -id "$area" 2>/dev/null | convert xwd:- -format %k info: 2>/dev/null || echo 0)
+      if [ "${colours:-0}" -gt 1 ]; then painted=$sample; break; fi
     fi
     sleep 0.02
   done
@@ -127,7 +130,7 @@ for run in $(seq 1 "$runs"); do
   hwm1=$(hwm "$pid")
 
   # The demo at the fastest speed, and a second view.
-  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^xzav$' | head -1)
+  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^xzav$' | head -1 || true)
   xdotool windowmove "$win" 840 0
   xdotool windowraise "$win"
   sleep 0.5
