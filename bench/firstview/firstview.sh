@@ -131,7 +131,8 @@ for run in $(seq 1 "$runs"); do
 
   # The demo at the fastest speed, and a second view.
   win=$(timeout 30 xdotool search --sync --onlyvisible --name '^xzav$' | head -1 || true)
-  xdotool windowmove "$win" 840 0
+  # The whole main window on the screen for its fields (it is wider than the screen's rest).
+  xdotool windowmove "$win" 0 0
   xdotool windowraise "$win"
   sleep 0.5
   view_btn=$(child "$win" 2); speed=$(child "$win" 23); demo=$(child "$win" 12)
@@ -142,7 +143,11 @@ for run in $(seq 1 "$runs"); do
   click $demo
   xdotool windowraise "$win"
   click $view_btn
-  timeout 60 xdotool search --sync --onlyvisible --name '^Network View 2$' >/dev/null
+  view2=$(timeout 60 xdotool search --sync --onlyvisible --name '^Network View 2$' | head -1 || true)
+  # Both views partly in sight, the main window beside them.
+  xdotool windowmove "$win" 840 0
+  if [ -z "$view2" ]; then echo "run $run: the second view did not open" >&2; exit 1; fi
+  xdotool windowmove "$view2" 440 200
   sleep 2   # the second view's first pictures
   c1=$(demo_clock "$pid"); t1=$(now)
   sleep "$measure"
