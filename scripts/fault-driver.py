@@ -305,7 +305,13 @@ class Driver:
         """Resizes the main shell by a pixel and waits for the program to follow."""
         a = self.x.attrs(self.shell)
         if a is None:
-            raise Failure("the main window is gone while the program runs")
+            # An exit chosen by the last action (a menu item, a key) takes the window down
+            # before the process ends: give the program time to end before calling it a fault.
+            try:
+                self.proc.wait(timeout=10)
+                return
+            except subprocess.TimeoutExpired:
+                raise Failure("the main window is gone while the program runs")
         self.probe_flip ^= 1
         width = a.width + (1 if self.probe_flip else -1)
         self.x.resize(self.shell, width, a.height)
