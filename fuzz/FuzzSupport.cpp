@@ -57,8 +57,11 @@ std::set<int> openDescriptors()
 {
     std::set<int> fds;
     if (DIR *d = opendir("/proc/self/fd")) {
+        // The listing's own descriptor is not one of the process's: leave it out, or the
+        // first descriptor a run opens after it is closed takes its number and is never closed.
+        int own = dirfd(d);
         while (struct dirent *e = readdir(d))
-            if (e->d_name[0] != '.') fds.insert(atoi(e->d_name));
+            if (e->d_name[0] != '.' && atoi(e->d_name) != own) fds.insert(atoi(e->d_name));
         closedir(d);
     }
     return fds;
