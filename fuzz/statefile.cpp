@@ -22,7 +22,8 @@ template <class T> void read(void *context)
     for (int time : times) {
         int n = f.nRecords(time);
         int last = f.lastId(time);
-        for (int id : {0, 1, last, last + 1, n}) {
+        int next = last < 2147483647 ? last + 1 : last;
+        for (int id : {0, 1, last, next, n}) {
             // A new row holds all N values whatever the file holds, and the header alone sets N
             // (up to half a billion): whole rows are read only where N is small.
             if (f.nColumns() <= 4096) delete[] f.readRow(time, id, nullptr);
