@@ -1,6 +1,7 @@
 // KrnUndoCmd: the command behind the "undo" menu item ("undoCmd"). Executing it undoes the top
-// record of the undo stack; its state (KrnUndoState) names the undone command and holds a copy
-// of that command's state. It is not undoable and it publishes.
+// record of the undo stack (or the one record the dispatcher's undoCmdState aims it at); its
+// state (KrnUndoState) names the undone command and holds a copy of the undone state, made
+// before the command released it. It is not undoable and it publishes.
 #pragma once
 
 #include "BaseString.h"
