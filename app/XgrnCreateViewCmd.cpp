@@ -3,7 +3,6 @@
 #include "BaseException.h"
 #include "ClkObservees.h"
 #include "KrnDispatcher.h"
-#include "KrnProcessor.h"
 #include "XgrnDrawingWindow.h"
 #include "XgrnObservees.h"
 #include "XmwAppImpl.h"
@@ -76,12 +75,6 @@ void XgrnCreateViewCmd::undo(void *state)
 
 void XgrnCreateViewCmd::closeWindow(void *state)
 {
-    KrnDispatcher *dispatcher = KrnDispatcher::the();
-    if (state == nullptr || dispatcher->processor()->findUndoCmdState(this, state) == nullptr)
-        return;
-    // The dispatcher undoes the record of the command's current state: make it this one.
-    State *last = _state;
-    _state = static_cast<State *>(state);
-    dispatcher->undoCmd(this);
-    if (last != state) _state = last;
+    // Nothing when that record was undone already.
+    KrnDispatcher::the()->undoCmdState(this, state);
 }

@@ -65,10 +65,24 @@ void KrnDispatcher::undoCmd(KrnCmd *cmd)
     _processor->undoCmd(cmd);
 }
 
-KrnCmd *KrnDispatcher::undoLastCmd()
+bool KrnDispatcher::undoCmdState(KrnCmd *cmd, void *state)
 {
     BASE_ASSERT(_processor != __null);
-    KrnCmd *cmd = _processor->undoCmd();
+    if (cmd == nullptr || _undoCmd == nullptr) return false;
+    if (_processor->findUndoCmdState(cmd, state) == nullptr) return false;
+    _undoCmd->setTarget(cmd, state);
+    dispatchCmd(_undoCmd);
+    if (!_undoCmd->hasTarget()) return true;
+    // The undo command did not run (it was made inactive): the record is still undone, only
+    // without its published line, and the target must not linger for the next undo.
+    _undoCmd->setTarget(nullptr, nullptr);
+    return _processor->undoCmdState(cmd, state);
+}
+
+KrnCmd *KrnDispatcher::undoLastCmd(void **undoneState)
+{
+    BASE_ASSERT(_processor != __null);
+    KrnCmd *cmd = _processor->undoCmd(undoneState);
     BASE_ASSERT(cmd != __null);
     return cmd;
 }

@@ -75,27 +75,28 @@ void KrnProcessor::doCmd(KrnCmd *cmd_)
     }
 }
 
-void KrnProcessor::undoRecord(KrnCmdState *kcs)
+// The steps every undo shares: the record at that index leaves the stack, its command is
+// unexecuted, the undo observee is told, the state is released with the record, and the undo
+// command goes inactive when nothing is left to undo.
+KrnCmd *KrnProcessor::undoAt(int index, void **undoneState)
 {
+    KrnCmdState *kcs = _undoCmdStates[index];
+    _undoCmdStates.removeAt(index);
     BASE_ASSERT(kcs != __null);
     KrnCmd *cmd = kcs->cmd();
     BASE_ASSERT(cmd != __null);
     cmd->unexecute(kcs->state());
     notifyUndoStack(kcs);
+    if (undoneState != nullptr) *undoneState = cmd->copyState(kcs->state());
     cmd->deleteState(kcs->state());
     delete kcs;
-}
-
-KrnCmd *KrnProcessor::undoCmd()
-{
-    int n = _undoCmdStates.count();
-    KrnCmdState *kcs = _undoCmdStates[n - 1];
-    _undoCmdStates.removeAt(n - 1);
-    BASE_ASSERT(kcs != __null);
-    KrnCmd *cmd = kcs->cmd();
-    undoRecord(kcs);
     if (_undoCmdStates.count() == 0) KrnDispatcher::the()->deactivateUndoCmd();
     return cmd;
+}
+
+KrnCmd *KrnProcessor::undoCmd(void **undoneState)
+{
+    return undoAt(_undoCmdStates.count() - 1, undoneState);
 }
 
 void KrnProcessor::undoCmd(KrnCmd *cmd_)
@@ -105,9 +106,16 @@ void KrnProcessor::undoCmd(KrnCmd *cmd_)
     BASE_ASSERT(kcs != __null);
     int found = _undoCmdStates.find(kcs);
     BASE_ASSERT(found >= 0);
-    _undoCmdStates.removeAt(found);
-    undoRecord(kcs);
-    if (_undoCmdStates.count() == 0) KrnDispatcher::the()->deactivateUndoCmd();
+    undoAt(found, nullptr);
+}
+
+bool KrnProcessor::undoCmdState(KrnCmd *cmd, void *state, void **undoneState)
+{
+    if (cmd == nullptr) return false;
+    KrnCmdState *kcs = findUndoCmdState(cmd, state);
+    if (kcs == nullptr) return false;
+    undoAt(_undoCmdStates.find(kcs), undoneState);
+    return true;
 }
 
 KrnCmdState *KrnProcessor::findUndoCmdState(KrnCmd *cmd, void *state)

@@ -2,6 +2,7 @@
 
 #include "BaseException.h"
 #include "KrnDispatcher.h"
+#include "KrnProcessor.h"
 
 KrnUndoCmd::KrnUndoCmd(const char *name, int active)
     : KrnCmd(name, active ? 1 : 0), _current(nullptr)
@@ -55,9 +56,22 @@ void KrnUndoCmd::doit(void *state)
 {
     KrnUndoState *p = static_cast<KrnUndoState *>(state);
     BASE_ASSERT(p != __null);
-    KrnCmd *cmd = KrnDispatcher::the()->undoLastCmd();
+    // The copy of the undone state is made before the command releases it, so that the
+    // published line names what was undone.
+    void *undone = nullptr;
+    KrnCmd *cmd = nullptr;
+    if (_targetCmd != nullptr) {
+        KrnCmd *target = _targetCmd;
+        void *targetState = _targetState;
+        setTarget(nullptr, nullptr);
+        KrnProcessor *processor = KrnDispatcher::the()->processor();
+        BASE_ASSERT(processor != __null);
+        if (processor->undoCmdState(target, targetState, &undone)) cmd = target;
+    } else {
+        cmd = KrnDispatcher::the()->undoLastCmd(&undone);
+    }
     p->cmd = cmd;
-    p->state = cmd->copyState(cmd->state());
+    p->state = undone;
     // The record of the previous execution has been published as a copy: nothing else holds it.
     if (_current != nullptr && _current != p) delete _current;
     _current = p;

@@ -2,7 +2,6 @@
 
 #include "BaseException.h"
 #include "KrnDispatcher.h"
-#include "KrnProcessor.h"
 #include "XgrnSegChartWindow.h"
 #include "XmwAppImpl.h"
 #include "XmwApplication.h"
@@ -18,11 +17,10 @@ XgrnCloseSegChartViewCmd::XgrnCloseSegChartViewCmd(const char *name, KrnCmd *cre
 void XgrnCloseSegChartViewCmd::doit(void *)
 {
     deactivate();
-    KrnDispatcher *dispatcher = KrnDispatcher::the();
-    // Only a chart that is still open: its record is among the undoable ones.
+    // Only a chart that is still open: its record is among the undoable ones. The undo is
+    // published like the undo button's, so the message centre logs the close.
     void *record = _createCmd->state();
-    if (record && dispatcher->processor()->findUndoCmdState(_createCmd, record))
-        dispatcher->undoCmd(_createCmd);
+    if (record) KrnDispatcher::the()->undoCmdState(_createCmd, record);
     activate();
 }
 

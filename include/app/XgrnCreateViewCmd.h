@@ -32,7 +32,8 @@ public:
     void doit(void *state) override;
     void undo(void *state) override;
 
-    // The window manager closed the window of that record: undo that record.
+    // The window manager closed the window of that record: undo that record wherever it
+    // stands, published as the undo button's undo is.
     void closeWindow(void *state);
 
 private:

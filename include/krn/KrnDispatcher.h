@@ -19,8 +19,15 @@ public:
     void dispatchCmd(KrnCmd *cmd);
     // Undoes the command's record wherever it stands in the undo stack.
     void undoCmd(KrnCmd *cmd);
-    // Undoes the top record of the undo stack; returns its command.
-    KrnCmd *undoLastCmd();
+    // Undoes the record holding this command and this state, wherever it stands in the undo
+    // stack, as the undo command does: the undo command runs on that record and publishes it
+    // (the message centre's "Undo" line). This is how a window closed by its own means undoes
+    // the execution that opened it. False, and nothing done, when no such record is on the
+    // stack (the window is closed already).
+    bool undoCmdState(KrnCmd *cmd, void *state);
+    // Undoes the top record of the undo stack; returns its command. undoneState as for
+    // KrnProcessor::undoCmd().
+    KrnCmd *undoLastCmd(void **undoneState = nullptr);
     void activateUndoCmd();
     void deactivateUndoCmd();
     KrnUndoCmd *undoCommand() const { return _undoCmd; }

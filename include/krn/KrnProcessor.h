@@ -22,10 +22,17 @@ public:
     // New state, execute, then the undo record (notified, undo command activated) and the
     // published record (notified). An inactive command is not run and leaves no record.
     void doCmd(KrnCmd *cmd_);
-    // Undoes the record on top of the undo stack; returns its command.
-    KrnCmd *undoCmd();
+    // Undoes the record on top of the undo stack; returns its command. When undoneState is
+    // given, it receives the command's copyState of the undone state, made after the undo and
+    // before the state is released.
+    KrnCmd *undoCmd(void **undoneState = nullptr);
     // Undoes the record of the command's current state, wherever it stands in the stack.
     void undoCmd(KrnCmd *cmd_);
+    // Undoes the record holding this command and this state, wherever it stands in the stack
+    // (records above it move down, keeping their order); the state need not be the command's
+    // current one. False, and nothing done, when the stack holds no such record. undoneState
+    // as for undoCmd().
+    bool undoCmdState(KrnCmd *cmd, void *state, void **undoneState = nullptr);
     // The first undo record from the bottom that holds the command and the state; null if none.
     KrnCmdState *findUndoCmdState(KrnCmd *cmd, void *state);
     // The commands' deleteState of every published state.
@@ -36,7 +43,7 @@ public:
 
 private:
     void cleanUp();
-    void undoRecord(KrnCmdState *kcs);
+    KrnCmd *undoAt(int index, void **undoneState);
 
     BaseList<KrnCmdState *> _undoCmdStates;
     BaseList<KrnCmdState *> _globalCmdStates;

@@ -40,7 +40,8 @@ public:
     void doit(void *state) override;
     void undo(void *state) override;
 
-    // The window manager closed the window of that record: undo its record wherever it stands.
+    // The window manager closed the window of that record: undo its record wherever it
+    // stands, published as the undo button's undo is.
     void closeWindow(void *state);
 
 private:

@@ -1,6 +1,7 @@
 // XgrnCreateSegChartViewCmd: opens a segment chart window for one segment of a view; undoable
 // and published, undo closes the window. XgrnCloseSegChartViewCmd, bound to the window's close
-// button, undoes exactly the create command it belongs to.
+// button, undoes exactly the create command it belongs to, published as an undo so that the
+// message centre logs the close.
 #ifndef XGRNCREATESEGCHARTVIEWCMD_H
 #define XGRNCREATESEGCHARTVIEWCMD_H
 

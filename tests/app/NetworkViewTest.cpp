@@ -14,6 +14,7 @@
 #include "XmwSciPlot.h"
 
 #include <X11/Xatom.h>
+#include <Xm/CascadeB.h>
 
 #include <cmath>
 
@@ -54,6 +55,29 @@ void wmClose(Widget shell)
     e.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(dpy, XtWindow(shell), False, NoEventMask, &e);
+    pump(0.3);
+}
+
+// Chooses an item of the main window's menu bar as a user does: its pulldown's cascade button,
+// then the item.
+void chooseMenuItem(const char *name)
+{
+    Widget item = menuItem(name);
+    ASSERT_NE(item, nullptr);
+    WidgetList children = nullptr;
+    Cardinal n = 0;
+    XtVaGetValues(find("*xzavMainMenu"), XmNchildren, &children, XmNnumChildren, &n, nullptr);
+    Widget cascade = nullptr;
+    for (Cardinal i = 0; i < n && !cascade; ++i) {
+        Widget pulldown = nullptr;
+        if (XmIsCascadeButton(children[i]))
+            XtVaGetValues(children[i], XmNsubMenuId, &pulldown, nullptr);
+        if (pulldown == XtParent(item)) cascade = children[i];
+    }
+    ASSERT_NE(cascade, nullptr);
+    clickOn(cascade);
+    ASSERT_TRUE(pumpUntil([&] { return viewable(item); }, 5));
+    clickOn(item);
     pump(0.3);
 }
 
@@ -100,12 +124,11 @@ TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
     EXPECT_NE(mw->networkView(1)->drawingArea()->widget(),
               mw->networkView(0)->drawingArea()->widget());
     EXPECT_NE(mw->networkView(1)->gridToggle(), mw->networkView(0)->gridToggle());
-    // Undo closes the newest view; the next one takes its number again.
-    clickOn(find("*undoBtn"));
-    pump(0.3);
+    // Undo from the menu closes the newest view; the message centre names the undone view.
+    // The next one takes its number again.
+    chooseMenuItem("undo");
     EXPECT_EQ(mw->networkViewsCount(), 1);
-    EXPECT_NE(lastMessage().find("4: Undo [ Created new network view"), std::string::npos)
-        << lastMessage();
+    EXPECT_EQ(lastMessage(), "4: Undo [ Created new network view [ 2 ]  ]");
     EXPECT_EQ(XtNameToWidget(XmwApplication::the()->shell(), "networkView2"), nullptr);
     clickOn(find("*viewsBtn"));
     pump(0.3);
@@ -115,6 +138,7 @@ TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
     Widget first = mw->networkView(0)->widget();
     wmClose(first);
     ASSERT_EQ(mw->networkViewsCount(), 1);
+    EXPECT_EQ(lastMessage(), "6: Undo [ Created new network view [ 1 ]  ]");
     EXPECT_STREQ(XtName(mw->networkView(0)->widget()), "networkView2");
     EXPECT_EQ(XtNameToWidget(XmwApplication::the()->shell(), "networkView1"), nullptr);
     // Its record left the undo list: the undo button now removes the second view, and then
@@ -122,6 +146,7 @@ TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
     clickOn(find("*undoBtn"));
     pump(0.3);
     EXPECT_EQ(mw->networkViewsCount(), 0);
+    EXPECT_EQ(lastMessage(), "7: Undo [ Created new network view [ 2 ]  ]");
     EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
 }
 
@@ -216,6 +241,8 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
     clickOn(XtNameToWidget(chart, "*closeBtn"));
     pump(0.3);
     EXPECT_EQ(XtNameToWidget(shell, "segChartView1"), nullptr);
+    // The close is logged as the undo of the chart's creation.
+    EXPECT_EQ(lastMessage(), "4: Undo [ Created new segment chart view [ Segment Chart ]  ]");
 
     // The next chart is number 2; undo closes it.
     openChart();
@@ -223,20 +250,31 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
     clickOn(find("*undoBtn"));
     pump(0.3);
     EXPECT_EQ(XtNameToWidget(shell, "segChartView2"), nullptr);
-    EXPECT_NE(lastMessage().find("Undo [ Created new segment chart view"), std::string::npos)
-        << lastMessage();
+    EXPECT_EQ(lastMessage(), "6: Undo [ Created new segment chart view [ Segment Chart ]  ]");
 
-    // And the window manager's close runs the close button's command.
+    // And the window manager's close runs the close button's command, also when other
+    // commands (a time line here) were dispatched after the chart's opening.
     openChart();
     chart = XtNameToWidget(shell, "segChartView3");
     ASSERT_NE(chart, nullptr);
+    clickOn(find("*timeBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return mw->timeLinesCount() == 1; }));
+    pump(0.3);
+    EXPECT_EQ(lastMessage(), "8: Created new time line [ 1 ]");
     wmClose(chart);
     EXPECT_EQ(XtNameToWidget(shell, "segChartView3"), nullptr);
-    // Only the first view's creation is left to undo.
+    EXPECT_EQ(lastMessage(), "9: Undo [ Created new segment chart view [ Segment Chart ]  ]");
+    EXPECT_EQ(mw->timeLinesCount(), 1);
+    // The time line and the first view's creation are left to undo, newest first.
+    EXPECT_EQ(mw->networkViewsCount(), 1);
+    clickOn(find("*undoBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return mw->timeLinesCount() == 0; }));
+    EXPECT_EQ(lastMessage(), "10: Undo [ Created new time line [ 1 ]  ]");
     EXPECT_EQ(mw->networkViewsCount(), 1);
     clickOn(find("*undoBtn"));
     pump(0.3);
     EXPECT_EQ(mw->networkViewsCount(), 0);
+    EXPECT_EQ(lastMessage(), "11: Undo [ Created new network view [ 1 ]  ]");
     EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
 }
 

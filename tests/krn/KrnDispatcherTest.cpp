@@ -282,16 +282,19 @@ TEST_F(Dispatch, UndoCommandInUse)
     EXPECT_EQ(1, processor->undoCmdStatesCount());
     ASSERT_EQ(before + 1, processor->globalCmdStatesCount());
     EXPECT_EQ(undo, lastPublished()->cmd());
-    const std::vector<std::string> expected = {"a.undo", "undo:2:a", "a.deleteState", "a.copyState",
+    // The undone state is copied before the command releases it.
+    const std::vector<std::string> expected = {"a.undo", "undo:2:a", "a.copyState", "a.deleteState",
                                                "published:2:undoCmd"};
     EXPECT_EQ(expected, events);
 
-    // The published record names the undone command; the state part describes it.
+    // The published record names the undone command; the state part describes the undone
+    // execution (the second), not what the command holds afterwards (nothing).
     KrnUndoState *record = static_cast<KrnUndoState *>(lastPublished()->state());
     ASSERT_NE(nullptr, record);
     EXPECT_EQ(a, record->cmd);
     EXPECT_NE(undo->state(), record);
-    EXPECT_STREQ("Did a [ state -1 ] ", undo->stateDescription(record));
+    EXPECT_EQ(nullptr, a->state());
+    EXPECT_STREQ("Did a [ state 2 ] ", undo->stateDescription(record));
     EXPECT_EQ(nullptr, undo->stateDescription(nullptr));
     EXPECT_EQ(1, undo->isActive());
 
@@ -299,6 +302,105 @@ TEST_F(Dispatch, UndoCommandInUse)
     EXPECT_EQ(0, processor->undoCmdStatesCount());
     EXPECT_EQ(0, undo->isActive());
     EXPECT_EQ(before + 2, processor->globalCmdStatesCount());
+}
+
+// Undo of one given record, the command's current state or an older one, wherever it stands.
+TEST_F(Dispatch, UndoOfAGivenRecord)
+{
+    StateCmd *a = make("a");
+    StateCmd *b = make("b");
+    for (StateCmd *cmd : {a, b, a, a}) dispatcher->dispatchCmd(cmd);
+    ASSERT_EQ((std::vector<std::string>{"a", "b", "a", "a"}), undoStack());
+    void *first = processor->undoCmdStatesAt(0)->state();
+    void *second = processor->undoCmdStatesAt(2)->state();
+    void *current = a->state();
+    ASSERT_EQ(current, top()->state());
+    events.clear();
+    size_t notified = undoRecorder.records.size();
+
+    // The second execution of a, neither the top record nor a's current state.
+    void *copy = nullptr;
+    EXPECT_TRUE(processor->undoCmdState(a, second, &copy));
+    const std::vector<std::string> expected = {"a.undo", "undo:2:a", "a.copyState",
+                                               "a.deleteState"};
+    EXPECT_EQ(expected, events);
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(2, *static_cast<int *>(copy));
+    delete static_cast<int *>(copy);
+    EXPECT_EQ(notified + 1, undoRecorder.records.size());
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "a"}), undoStack());
+    EXPECT_EQ(first, processor->undoCmdStatesAt(0)->state());
+    EXPECT_EQ(current, top()->state());
+    EXPECT_EQ(current, a->state());
+    EXPECT_EQ(1, dispatcher->undoCommand()->isActive());
+
+    // A record that is not on the stack (undone already, another command's, or none): nothing
+    // happens and nothing is said.
+    int elsewhere = 0;
+    events.clear();
+    {
+        xzavtest::Capture err(2);
+        EXPECT_FALSE(processor->undoCmdState(a, &elsewhere));
+        EXPECT_FALSE(processor->undoCmdState(b, current));
+        EXPECT_FALSE(processor->undoCmdState(nullptr, current));
+        EXPECT_FALSE(dispatcher->undoCmdState(a, &elsewhere));
+        EXPECT_EQ("", err.text());
+    }
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(3, processor->undoCmdStatesCount());
+
+    // The current state: the command forgets it; the bottom record next; the last one empties
+    // the stack and the undo command goes inactive.
+    EXPECT_TRUE(processor->undoCmdState(a, current));
+    EXPECT_EQ(nullptr, a->state());
+    EXPECT_TRUE(processor->undoCmdState(a, first));
+    EXPECT_EQ((std::vector<std::string>{"b"}), undoStack());
+    EXPECT_EQ(1, dispatcher->undoCommand()->isActive());
+    EXPECT_TRUE(processor->undoCmdState(b, b->state()));
+    EXPECT_EQ(0, processor->undoCmdStatesCount());
+    EXPECT_EQ(0, dispatcher->undoCommand()->isActive());
+}
+
+// Through the dispatcher, the undo of a given record runs the undo command on it: published
+// with the undone command and its own state, and the next undo again takes the top record.
+TEST_F(Dispatch, UndoOfAGivenRecordIsPublishedAsAnUndo)
+{
+    StateCmd *a = make("a");
+    StateCmd *b = make("b");
+    for (StateCmd *cmd : {a, a, b}) dispatcher->dispatchCmd(cmd);
+    void *first = processor->undoCmdStatesAt(0)->state();
+    KrnUndoCmd *undo = dispatcher->undoCommand();
+    int before = processor->globalCmdStatesCount();
+    events.clear();
+
+    EXPECT_TRUE(dispatcher->undoCmdState(a, first));
+    const std::vector<std::string> expected = {"a.undo", "undo:2:a", "a.copyState", "a.deleteState",
+                                               "published:2:undoCmd"};
+    EXPECT_EQ(expected, events);
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), undoStack());
+    ASSERT_EQ(before + 1, processor->globalCmdStatesCount());
+    EXPECT_EQ(undo, lastPublished()->cmd());
+    KrnUndoState *record = static_cast<KrnUndoState *>(lastPublished()->state());
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(a, record->cmd);
+    EXPECT_STREQ("Did a [ state 1 ] ", undo->stateDescription(record));
+    EXPECT_EQ(1, undo->isActive());
+    EXPECT_FALSE(undo->hasTarget());
+
+    // The undo button after it: the top record, b.
+    dispatcher->dispatchCmd(undo);
+    EXPECT_EQ((std::vector<std::string>{"a"}), undoStack());
+    record = static_cast<KrnUndoState *>(lastPublished()->state());
+    EXPECT_EQ(b, record->cmd);
+
+    // Should the undo command be inactive, the record is still undone, without a line.
+    undo->deactivate();
+    before = processor->globalCmdStatesCount();
+    EXPECT_TRUE(dispatcher->undoCmdState(a, a->state()));
+    EXPECT_EQ(0, processor->undoCmdStatesCount());
+    EXPECT_EQ(before, processor->globalCmdStatesCount());
+    EXPECT_FALSE(undo->hasTarget());
+    EXPECT_EQ(0, undo->isActive());
 }
 
 TEST_F(Dispatch, UndoStateRecords)

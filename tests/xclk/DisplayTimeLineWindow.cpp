@@ -135,6 +135,7 @@ TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
     ASSERT_TRUE(pumpUntil([&] { return main->timeLinesCount() == 0; }));
     pump(0.1);
     EXPECT_EQ(shellNamed("timeLine1"), nullptr);
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))), "2: Undo [ Created new time line [ 1 ]  ]\n");
     XclkTimeLineWindow *again = openTimeLine();
     EXPECT_NE(shellNamed("timeLine1"), nullptr);
     EXPECT_EQ(lastLine(text(find("*msgCtr"))), "3: Created new time line [ 1 ]\n");
@@ -162,9 +163,12 @@ TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
     EXPECT_EQ(shellNamed("timeLine1"), nullptr);
     EXPECT_NE(shellNamed("timeLine2"), nullptr);
     EXPECT_EQ(main->timeLine(0)->widget(), shellNamed("timeLine2"));
+    // Logged as the undo of that window's own creation.
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))), "5: Undo [ Created new time line [ 1 ]  ]\n");
     // The undo button now undoes the second one.
     clickMain("*undoBtn");
     ASSERT_TRUE(pumpUntil([&] { return main->timeLinesCount() == 0; }));
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))), "6: Undo [ Created new time line [ 2 ]  ]\n");
     EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
 }
 
