@@ -540,6 +540,51 @@ TEST(NetworkViewTools, PredictionModesChooseTheShownRow)
     EXPECT_NE(rows[2], rows[1]);
     // The first and the last row of the sheet are coloured differently.
     EXPECT_GT(differingPixels(shown[1], shown[2]), 50);
+
+    // In the relative mode (the last chosen) a drag of the prediction marker along the ruler
+    // shows the rows of the times it passes; let go, the marker's distance from the current
+    // time becomes the offset that the demo then keeps.
+    XclkTimeLine *ruler = v.view->ruler();
+    XclkTimeIndicator *marker = c->predictionTime();
+    const XmwPoint at = marker->position();
+    const long current = (long)tl->currentTime().seconds();
+    // The marker shows whole on the view's ruler: its arrow and its name and time below it.
+    Dimension rulerHeight = 0;
+    Pixel rulerBackground = 0;
+    XtVaGetValues(ruler->widget(), XmNheight, &rulerHeight, XmNbackground, &rulerBackground,
+                  nullptr);
+    ASSERT_GE((int)rulerHeight, at.y() + 30);
+    {
+        Widget rw = ruler->widget();
+        std::vector<unsigned long> arrow =
+            xzavtest::pixels(XtDisplay(rw), XtWindow(rw), at.x() - 4, at.y() + 1, 9, 30);
+        EXPECT_GT(std::count_if(arrow.begin(), arrow.end(),
+                                [&](unsigned long p) { return p != rulerBackground; }),
+                  20);
+    }
+    mouseTo(ruler->widget(), at.x(), at.y() + 3, "mousedown 1");
+    mouseTo(ruler->widget(), at.x() - 10, at.y() + 3);
+    mouseTo(ruler->widget(), at.x() - 20, at.y() + 3);
+    pump(0.2);
+    EXPECT_LT((long)marker->time().seconds(), current + 1800 - 900);
+    EXPECT_EQ(text(rowField), rowText(v.area, marker->time()));
+    EXPECT_NE(text(rowField), rows[2]);
+    xdotool("mouseup 1");
+    pump(0.2);
+    const int offset = (int)((long)marker->time().seconds() - current);
+    EXPECT_EQ(c->relativePredictionTime(), offset);
+    EXPECT_LT(offset, 1800 - 900);
+    setPaused(false);
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            ClkAbsTime t = tl->currentTime();
+            t += offset;
+            return (long)tl->currentTime().seconds() > current + 30 &&
+                   ruler->xFromTime(marker->time()) == ruler->xFromTime(t) &&
+                   text(rowField) == rowText(v.area, marker->time());
+        },
+        10));
+    setPaused(true);
     // The chosen mode's item is raised, the others flat.
     Cardinal n = 0;
     WidgetList items = chooserItems(XmtNameToWidget(v.view->widget(), "*predictTools"), n);
