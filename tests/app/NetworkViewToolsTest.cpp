@@ -63,6 +63,13 @@ void mouseTo(Widget w, int x, int y, const std::string &then = "")
     xdotool("mousemove " + std::to_string(sx) + " " + std::to_string(sy) + " " + then);
 }
 
+// A widget of one view by name (a "*" name of the tools layer would search from the top of the
+// widget tree and find the namesake in another view).
+Widget inView(XgrnDrawingWindow *view, const char *name)
+{
+    return XtNameToWidget(view->widget(), (std::string("*") + name).c_str());
+}
+
 WidgetList chooserItems(Widget chooser, Cardinal &n)
 {
     WidgetList items = nullptr;
@@ -75,7 +82,7 @@ WidgetList chooserItems(Widget chooser, Cardinal &n)
 void chooseItem(XgrnDrawingWindow *view, const char *chooser, int k)
 {
     Cardinal n = 0;
-    WidgetList items = chooserItems(XmtNameToWidget(view->widget(), chooser), n);
+    WidgetList items = chooserItems(inView(view, chooser), n);
     ASSERT_LT((Cardinal)k, n) << chooser;
     clickOn(items[k]);
     pump(0.1);
@@ -83,7 +90,7 @@ void chooseItem(XgrnDrawingWindow *view, const char *chooser, int k)
 
 void chooseTool(XgrnDrawingWindow *view, int tool)
 {
-    chooseItem(view, "*tools", tool);
+    chooseItem(view, "tools", tool);
     EXPECT_EQ(XgrnMouseHandler::tool(), tool);
 }
 
@@ -156,9 +163,8 @@ Started firstView()
     s.view = s.mw->networkView(0);
     s.area = s.view->drawingArea();
     s.w = s.area->widget();
-    if (XmToggleButtonGetState(XmtNameToWidget(s.view->widget(), "*legendBtn")))
-        clickOn(XmtNameToWidget(s.view->widget(), "*legendBtn"));
-    clickOn(XmtNameToWidget(s.view->widget(), "*homeViewBtn"));
+    if (XmToggleButtonGetState(inView(s.view, "legendBtn"))) clickOn(inView(s.view, "legendBtn"));
+    clickOn(inView(s.view, "homeViewBtn"));
     pump(0.2);
     s.cx = s.area->width() / 2;
     s.cy = s.area->height() / 2;
@@ -224,7 +230,7 @@ TEST(NetworkViewTools, RotateTurnsThePictureAboutTheWindowCentre)
     EXPECT_EQ(p1.count(0, 0, p1.w - 1, p1.h - 1, xgrnPixel(XgrnLightGreen)), 0);
 
     // Home turns it back.
-    clickOn(XmtNameToWidget(v.view->widget(), "*homeViewBtn"));
+    clickOn(inView(v.view, "homeViewBtn"));
     EXPECT_NEAR(v.area->angle(), a0, 1e-12);
 }
 
@@ -293,7 +299,7 @@ TEST(NetworkViewTools, ZoomBoxShowsTheBoxAndADegenerateBoxOnlyRecentres)
         }
     }
     // The same box dragged the other way gives the same view.
-    clickOn(XmtNameToWidget(v.view->widget(), "*homeViewBtn"));
+    clickOn(inView(v.view, "homeViewBtn"));
     ASSERT_DOUBLE_EQ(v.area->scale(), s0);
     dragBox(x2, y2, x1, y1);
     EXPECT_DOUBLE_EQ(v.area->scale(), s1);
@@ -307,7 +313,7 @@ TEST(NetworkViewTools, ZoomBoxShowsTheBoxAndADegenerateBoxOnlyRecentres)
                 {v.cx - 100, v.cy + 20, v.cx + 60, v.cy + 20},
                 {v.cx - 20, v.cy - 80, v.cx - 20, v.cy + 70}};
     for (auto &b : flat) {
-        clickOn(XmtNameToWidget(v.view->widget(), "*homeViewBtn"));
+        clickOn(inView(v.view, "homeViewBtn"));
         const GrnPoint want = v.area->screenToWorld(XmwPoint((b.ax + b.bx) / 2, (b.ay + b.by) / 2));
         if (b.ax == b.bx && b.ay == b.by) {
             mouseTo(v.w, b.ax, b.ay, "click 1");
@@ -326,7 +332,7 @@ TEST(NetworkViewTools, ZoomBoxShowsTheBoxAndADegenerateBoxOnlyRecentres)
 
     // The smallest box zooms in as far as the view goes, never beyond; a box wider than the
     // window (dragged out of it) zooms out as far as it goes, never to nothing.
-    clickOn(XmtNameToWidget(v.view->widget(), "*homeViewBtn"));
+    clickOn(inView(v.view, "homeViewBtn"));
     mouseTo(v.w, v.cx, v.cy, "mousedown 1");
     mouseTo(v.w, v.cx + 1, v.cy + 1, "mouseup 1");
     pump(0.3);
@@ -349,7 +355,7 @@ TEST(NetworkViewTools, LegendToolMovesTheLegendAndItsToggleShowsIt)
 {
     Started v = firstView();
     ASSERT_NE(v.area, nullptr);
-    Widget legendBtn = XmtNameToWidget(v.view->widget(), "*legendBtn");
+    Widget legendBtn = inView(v.view, "legendBtn");
     ASSERT_FALSE(XmToggleButtonGetState(legendBtn));
     // Two empty places of the picture, above and below the corridor.
     Picture p0 = picture(v.area);
@@ -463,10 +469,10 @@ std::string rowText(XgrnDrawingArea *area, const ClkAbsTime &t)
 
 void colourBySpeed(XgrnDrawingWindow *view)
 {
-    Widget colorOpt = XmtNameToWidget(view->widget(), "*colorOpt");
-    if (!XtIsManaged(colorOpt)) clickOn(XmtNameToWidget(view->widget(), "*colorOptBtn"));
+    Widget colorOpt = inView(view, "colorOpt");
+    if (!XtIsManaged(colorOpt)) clickOn(inView(view, "colorOptBtn"));
     ASSERT_TRUE(XtIsManaged(colorOpt));
-    chooseItem(view, "*colorOpt", XgrnCodeSpeed);
+    chooseItem(view, "colorOpt", XgrnCodeSpeed);
     ASSERT_EQ(XmtChooserGetState(colorOpt), XgrnCodeSpeed);
 }
 
@@ -487,9 +493,9 @@ TEST(NetworkViewTools, PredictionModesChooseTheShownRow)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->mode(), 2);
     // The prediction mode box is shown by its button.
-    Widget boxUI = XmtNameToWidget(v.view->widget(), "*timePredictBox");
+    Widget boxUI = inView(v.view, "timePredictBox");
     ASSERT_FALSE(XtIsManaged(boxUI));
-    clickOn(XmtNameToWidget(v.view->widget(), "*predictModeBtn"));
+    clickOn(inView(v.view, "predictModeBtn"));
     ASSERT_TRUE(XtIsManaged(boxUI));
     demoIntoThePrediction();
     ClkTimeLine *tl = ClkTimeLine::the();
@@ -517,7 +523,7 @@ TEST(NetworkViewTools, PredictionModesChooseTheShownRow)
     std::vector<std::string> rows;
     for (auto &m : modes) {
         setPaused(false);
-        chooseItem(v.view, "*predictTools", m.mode);
+        chooseItem(v.view, "predictTools", m.mode);
         EXPECT_EQ(box->mode(), m.mode);
         // The demo steps until the marker stands at the mode's time (the marker moves when
         // its pixel on the ruler changes) and the row field shows the row of the marker's time.
@@ -587,7 +593,7 @@ TEST(NetworkViewTools, PredictionModesChooseTheShownRow)
     setPaused(true);
     // The chosen mode's item is raised, the others flat.
     Cardinal n = 0;
-    WidgetList items = chooserItems(XmtNameToWidget(v.view->widget(), "*predictTools"), n);
+    WidgetList items = chooserItems(inView(v.view, "predictTools"), n);
     ASSERT_EQ(n, 3u);
     Pixel top[3];
     for (int i = 0; i < 3; ++i) XtVaGetValues(items[i], XmNtopShadowColor, &top[i], nullptr);
@@ -603,7 +609,7 @@ TEST(NetworkViewTools, StateFileListChangesTheColours)
     demoIntoThePrediction();
     setPaused(true);
     pump(0.3);
-    Widget list = XmtNameToWidget(v.view->widget(), "*state3dList");
+    Widget list = inView(v.view, "state3dList");
     ASSERT_NE(list, nullptr);
     // The list holds the two entries' names, the first chosen.
     int count = 0;
@@ -623,16 +629,18 @@ TEST(NetworkViewTools, StateFileListChangesTheColours)
     Picture morning = picture(v.area);
 
     ASSERT_FALSE(XtIsManaged(list));
-    clickOn(XmtNameToWidget(v.view->widget(), "*state3dListBtn"));
+    clickOn(inView(v.view, "state3dListBtn"));
     ASSERT_TRUE(XtIsManaged(list));
-    auto choose = [&](int position) {
+    auto chooseIn = [&](XgrnDrawingWindow *view, int position) {
+        Widget items = inView(view, "state3dList");
         Position x = 0, y = 0;
         Dimension w = 0, h = 0;
-        ASSERT_TRUE(XmListPosToBounds(list, position, &x, &y, &w, &h));
-        mouseTo(list, x + w / 2, y + h / 2, "click 1");
+        ASSERT_TRUE(XmListPosToBounds(items, position, &x, &y, &w, &h));
+        mouseTo(items, x + w / 2, y + h / 2, "click 1");
         pump(0.3);
-        EXPECT_EQ(v.view->selectedState3dEntry(), position);
+        EXPECT_EQ(view->selectedState3dEntry(), position);
     };
+    auto choose = [&](int position) { chooseIn(v.view, position); };
     // The evening's files at the same row colour the corridor differently.
     choose(2);
     EXPECT_EQ(text(v.view->timeRowField()), row);
@@ -641,6 +649,21 @@ TEST(NetworkViewTools, StateFileListChangesTheColours)
     // Back to the first: the first picture again.
     choose(1);
     EXPECT_EQ(differingPixels(morning, picture(v.area)), 0);
+
+    // Each view keeps its own choice: with the evening chosen in the first view, choosing it
+    // in a second view colours that one too.
+    choose(2);
+    clickOn(find("*viewsBtn"));
+    pump(0.3);
+    ASSERT_EQ(v.mw->networkViewsCount(), 2);
+    XgrnDrawingWindow *second = v.mw->networkView(1);
+    EXPECT_EQ(second->selectedState3dEntry(), 1);
+    colourBySpeed(second);
+    clickOn(inView(second, "state3dListBtn"));
+    Picture before = picture(second->drawingArea());
+    chooseIn(second, 2);
+    EXPECT_GT(differingPixels(before, picture(second->drawingArea())), 50);
+    EXPECT_EQ(v.view->selectedState3dEntry(), 2);
 }
 
 }  // namespace
