@@ -365,6 +365,14 @@ TEST(NetworkViewTools, LegendToolMovesTheLegendAndItsToggleShowsIt)
 
     // A click with the legend tool puts the legend there and shows it: the toggle turns on.
     chooseTool(v.view, XgrnMouseHandler::Legend);
+    // The chosen tool's item is raised, the others are flat.
+    Cardinal n = 0;
+    WidgetList tools = chooserItems(inView(v.view, "tools"), n);
+    ASSERT_EQ(n, 7u);
+    std::vector<Pixel> top(n);
+    for (Cardinal i = 0; i < n; ++i) XtVaGetValues(tools[i], XmNtopShadowColor, &top[i], nullptr);
+    for (Cardinal i = 1; i + 1 < n; ++i) EXPECT_EQ(top[i], top[0]) << i;
+    EXPECT_NE(top[XgrnMouseHandler::Legend], top[0]);
     mouseTo(v.w, a.x(), a.y(), "click 1");
     pump(0.3);
     ASSERT_NE(v.area->legend(), nullptr);
