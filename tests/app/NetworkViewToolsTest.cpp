@@ -1,0 +1,677 @@
+// The tools of a network view window driven as a user does, on the sample corridor with two
+// state files listed (the sample's morning and an evening day written by the build): the rotate
+// and zoom-box tools, moving the legend and its toggle, the prediction modes of the time line
+// and the list of state files, checked through the picture the server shows and the row the
+// view reports.
+#include "AppDialogScript.h"
+
+#include "ClkTimeLine.h"
+#include "XclkPredictTimeBox.h"
+#include "XclkTimeController.h"
+#include "XclkTimeIndicator.h"
+#include "XclkTimeLine.h"
+#include "XgrnColorCode.h"
+#include "XgrnDrawingArea.h"
+#include "XgrnDrawingWindow.h"
+#include "XgrnLegend.h"
+#include "XgrnMouseHandler.h"
+#include "XgrnNetwork.h"
+#include "XgrnSegment.h"
+#include "XgrnState.h"
+#include "XmtChooser.h"
+#include "XmwToggleBtn.h"
+#include "XzavDemoParam.h"
+
+#include <Xm/List.h>
+#include <Xm/ToggleB.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+using namespace xzavapp;
+
+namespace {
+
+XzavMainWindow *startViews()
+{
+    static xzavtest::TempDir dir;
+    static std::string init =
+        dir.write("views.init", "[network]\ncorridor.dat\n"
+                                "[state3d]\n1 corridor\n2 corridor-evening\n"
+                                "[parameters]\n[start] = 07:02:00\n[predict] = 1800\n"
+                                "[predictIter] = 2\n[predictExec] = 240\n[estim] = 120\n"
+                                "[estim1] = 120\n[estimIter] = 1\n[estimExec] = 60\n");
+    XzavMainWindow *mw = startApp({"-f", init});
+    pump(0.3);
+    mainWindowAside();
+    return mw;
+}
+
+// The screen position of a pixel of a widget.
+void screenPoint(Widget w, int x, int y, int &sx, int &sy)
+{
+    Window child;
+    XTranslateCoordinates(XtDisplay(w), XtWindow(w), RootWindowOfScreen(XtScreen(w)), x, y, &sx,
+                          &sy, &child);
+}
+
+void mouseTo(Widget w, int x, int y, const std::string &then = "")
+{
+    int sx, sy;
+    screenPoint(w, x, y, sx, sy);
+    xdotool("mousemove " + std::to_string(sx) + " " + std::to_string(sy) + " " + then);
+}
+
+// A widget of one view by name (a "*" name of the tools layer would search from the top of the
+// widget tree and find the namesake in another view).
+Widget inView(XgrnDrawingWindow *view, const char *name)
+{
+    return XtNameToWidget(view->widget(), (std::string("*") + name).c_str());
+}
+
+WidgetList chooserItems(Widget chooser, Cardinal &n)
+{
+    WidgetList items = nullptr;
+    n = 0;
+    if (chooser) XtVaGetValues(chooser, XmtNitemWidgets, &items, XmtNnumItems, &n, nullptr);
+    return items;
+}
+
+// Clicks item k of a chooser of the view.
+void chooseItem(XgrnDrawingWindow *view, const char *chooser, int k)
+{
+    Cardinal n = 0;
+    WidgetList items = chooserItems(inView(view, chooser), n);
+    ASSERT_LT((Cardinal)k, n) << chooser;
+    clickOn(items[k]);
+    pump(0.1);
+}
+
+void chooseTool(XgrnDrawingWindow *view, int tool)
+{
+    chooseItem(view, "tools", tool);
+    EXPECT_EQ(XgrnMouseHandler::tool(), tool);
+}
+
+// The picture of the drawing area as the server shows it.
+struct Picture {
+    int w = 0, h = 0;
+    unsigned long background = 0;
+    std::vector<unsigned long> p;
+
+    unsigned long at(int x, int y) const { return p[(size_t)y * w + x]; }
+    // Pixels other than the background in a rectangle (clipped to the picture).
+    int ink(int x0, int y0, int x1, int y1) const
+    {
+        int n = 0;
+        for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
+            for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x)
+                n += at(x, y) != background;
+        return n;
+    }
+    int count(int x0, int y0, int x1, int y1, unsigned long colour) const
+    {
+        int n = 0;
+        for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
+            for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x) n += at(x, y) == colour;
+        return n;
+    }
+    // The bounding box of everything drawn: left, top, right, bottom.
+    void inkBox(int &l, int &t, int &r, int &b) const
+    {
+        l = w, t = h, r = -1, b = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (at(x, y) != background) {
+                    l = std::min(l, x), r = std::max(r, x);
+                    t = std::min(t, y), b = std::max(b, y);
+                }
+    }
+};
+
+Picture picture(XgrnDrawingArea *area)
+{
+    pump(0.1);
+    Widget w = area->widget();
+    Picture pic;
+    Dimension width = 0, height = 0;
+    Pixel bg = 0;
+    XtVaGetValues(w, XmNwidth, &width, XmNheight, &height, XmNbackground, &bg, nullptr);
+    pic.w = width, pic.h = height, pic.background = bg;
+    pic.p = xzavtest::pixels(XtDisplay(w), XtWindow(w), 0, 0, width, height);
+    EXPECT_EQ(pic.p.size(), (size_t)width * height);
+    if (pic.p.size() != (size_t)width * height) pic.p.assign((size_t)width * height, bg);
+    return pic;
+}
+
+struct Started {
+    XzavMainWindow *mw = nullptr;
+    XgrnDrawingWindow *view = nullptr;
+    XgrnDrawingArea *area = nullptr;
+    Widget w = nullptr;
+    int cx = 0, cy = 0;
+};
+
+// The first view, shown whole again (home) with the legend off.
+Started firstView()
+{
+    Started s;
+    s.mw = startViews();
+    EXPECT_GE(s.mw->networkViewsCount(), 1);
+    if (s.mw->networkViewsCount() < 1) return s;
+    s.view = s.mw->networkView(0);
+    s.area = s.view->drawingArea();
+    s.w = s.area->widget();
+    if (XmToggleButtonGetState(inView(s.view, "legendBtn"))) clickOn(inView(s.view, "legendBtn"));
+    clickOn(inView(s.view, "homeViewBtn"));
+    pump(0.2);
+    s.cx = s.area->width() / 2;
+    s.cy = s.area->height() / 2;
+    return s;
+}
+
+TEST(NetworkViewTools, RotateTurnsThePictureAboutTheWindowCentre)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    chooseTool(v.view, XgrnMouseHandler::Rotate);
+    double a0 = v.area->angle();
+    // A segment drawn near the centre, so that it stays in the window when turned, whose
+    // middle is drawn in one colour.
+    Picture p0 = picture(v.area);
+    XmwPoint before;
+    XgrnNetwork *net = XgrnNetwork::the();
+    XgrnSegment *segment = nullptr;
+    for (int i = 0; i < net->nSegments() && !segment; ++i) {
+        XgrnSegment *s = net->xsegment(i);
+        if (v.area->worldToPixel(s->middlePointAt(0.5), before) &&
+            std::abs(before.x() - v.cx) < v.cy - 30 && std::abs(before.y() - v.cy) < v.cy - 30 &&
+            std::abs(before.x() - v.cx) > 40 && p0.at(before.x(), before.y()) != p0.background)
+            segment = s;
+    }
+    ASSERT_NE(segment, nullptr);
+    GrnPoint m = segment->middlePointAt(0.5);
+    int l0, t0, r0, b0;
+    p0.inkBox(l0, t0, r0, b0);
+    ASSERT_GT(r0 - l0, b0 - t0) << "the corridor runs across the window";
+
+    // A quarter turn against the clock: from right of the centre to above it.
+    mouseTo(v.w, v.cx + 120, v.cy, "mousedown 1");
+    mouseTo(v.w, v.cx + 90, v.cy - 90);
+    mouseTo(v.w, v.cx + 2, v.cy - 110);
+    // While the drag lasts: the segments only, and the light green line from the centre.
+    EXPECT_TRUE(v.area->isFlagSet(XgrnDrawingArea::Dragging));
+    Picture drag = picture(v.area);
+    EXPECT_GT(drag.count(v.cx - 2, v.cy - 100, v.cx + 3, v.cy - 20, xgrnPixel(XgrnLightGreen)), 20);
+    mouseTo(v.w, v.cx, v.cy - 120, "mouseup 1");
+    pump(0.3);
+    EXPECT_FALSE(v.area->isFlagSet(XgrnDrawingArea::Dragging));
+    // The turn is measured about the middle of the window (half pixels with an odd size).
+    const double hx = v.area->width() * 0.5, hy = v.area->height() * 0.5;
+    double turn = std::atan2(hy - (v.cy - 120), v.cx - hx) - std::atan2(hy - v.cy, v.cx + 120 - hx);
+    EXPECT_NEAR(turn, M_PI / 2, 0.01);
+    double expected = std::fmod(a0 + turn + 2 * M_PI, 2 * M_PI);
+    EXPECT_NEAR(v.area->angle(), expected, 1e-9);
+
+    // The segment's middle turned by a quarter about the window centre: right goes up.
+    XmwPoint after;
+    v.area->worldToPixel(m, after);
+    int ex = v.cx + (before.y() - v.cy), ey = v.cy - (before.x() - v.cx);
+    EXPECT_NEAR(after.x(), ex, 1);
+    EXPECT_NEAR(after.y(), ey, 1);
+    Picture p1 = picture(v.area);
+    unsigned long colour = p0.at(before.x(), before.y());
+    EXPECT_GT(p1.count(ex - 2, ey - 2, ex + 2, ey + 2, colour), 0);
+    // The whole picture now runs up and down; the drag's line is gone.
+    int l1, t1, r1, b1;
+    p1.inkBox(l1, t1, r1, b1);
+    EXPECT_GT(b1 - t1, r1 - l1);
+    EXPECT_EQ(p1.count(0, 0, p1.w - 1, p1.h - 1, xgrnPixel(XgrnLightGreen)), 0);
+
+    // Home turns it back.
+    clickOn(inView(v.view, "homeViewBtn"));
+    EXPECT_NEAR(v.area->angle(), a0, 1e-12);
+}
+
+TEST(NetworkViewTools, ZoomBoxShowsTheBoxAndADegenerateBoxOnlyRecentres)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    chooseTool(v.view, XgrnMouseHandler::ZoomBox);
+    const double s0 = v.area->scale();
+    ASSERT_GT(s0, 0.0);
+    // A box of 240 by 150 pixels: the window holds it 3 times across (720 / 240) and 3 times
+    // down (480 / 150, whole times), so the scale triples; its middle becomes the centre.
+    const int x1 = v.cx - 150, y1 = v.cy - 90, x2 = v.cx + 90, y2 = v.cy + 60;
+    const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    const int fx = v.area->width() / (x2 - x1), fy = v.area->height() / (y2 - y1);
+    const double s1 = std::min(10.0, s0 * std::min(fx, fy));
+    const GrnPoint middle = v.area->screenToWorld(XmwPoint(mx, my));
+    // A segment inside the box, and where it goes.
+    XmwPoint inside;
+    XgrnNetwork *net = XgrnNetwork::the();
+    XgrnSegment *segment = nullptr;
+    for (int i = 0; i < net->nSegments() && !segment; ++i) {
+        XgrnSegment *s = net->xsegment(i);
+        if (v.area->worldToPixel(s->middlePointAt(0.5), inside) && inside.x() > x1 + 20 &&
+            inside.x() < x2 - 20 && inside.y() > y1 + 10 && inside.y() < y2 - 10)
+            segment = s;
+    }
+    ASSERT_NE(segment, nullptr);
+    const GrnPoint m = segment->middlePointAt(0.5);
+
+    auto dragBox = [&](int ax, int ay, int bx, int by) {
+        mouseTo(v.w, ax, ay, "mousedown 1");
+        mouseTo(v.w, (ax + bx) / 2, (ay + by) / 2);
+        mouseTo(v.w, bx, by);
+        // The light red box follows the pointer while the drag lasts.
+        Picture drag = picture(v.area);
+        EXPECT_GT(drag.count(std::min(ax, bx) + 5, std::min(ay, by) - 1, std::max(ax, bx) - 5,
+                             std::min(ay, by) + 1, xgrnPixel(XgrnLightRed)),
+                  std::abs(bx - ax) / 2);
+        xdotool("mouseup 1");
+        pump(0.3);
+    };
+
+    dragBox(x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(v.area->scale(), s1);
+    EXPECT_NEAR(v.area->center().x(), middle.x(), 1e-6);
+    EXPECT_NEAR(v.area->center().y(), middle.y(), 1e-6);
+    // The box's contents fill the window: the segment moved away from the middle by the
+    // factor of the zoom, and its line is drawn there; the box is gone.
+    XmwPoint now;
+    EXPECT_TRUE(v.area->worldToPixel(m, now));
+    const double f = s1 / s0;
+    EXPECT_NEAR(now.x(), v.cx + (inside.x() - mx) * f, 2);
+    EXPECT_NEAR(now.y(), v.cy + (inside.y() - my) * f, 2);
+    Picture zoomed = picture(v.area);
+    EXPECT_GT(zoomed.ink(now.x() - 2, now.y() - 2, now.x() + 2, now.y() + 2), 0);
+    EXPECT_LT(zoomed.count(x1 + 5, y1, x2 - 5, y1, xgrnPixel(XgrnLightRed)), (x2 - x1) / 4);
+    // What lay well outside the box is outside the window now.
+    for (int i = 0; i < net->nSegments(); ++i) {
+        const GrnPoint q = net->xsegment(i)->middlePointAt(0.5);
+        XmwPoint nowAt;
+        bool visible = v.area->worldToPixel(q, nowAt);
+        const double bx = mx + (nowAt.x() - v.cx) / f, by = my + (nowAt.y() - v.cy) / f;
+        if (bx < x1 - 20 || bx > x2 + 20 || by < y1 - 20 || by > y2 + 20) {
+            EXPECT_FALSE(visible) << i;
+        }
+    }
+    // The same box dragged the other way gives the same view.
+    clickOn(inView(v.view, "homeViewBtn"));
+    ASSERT_DOUBLE_EQ(v.area->scale(), s0);
+    dragBox(x2, y2, x1, y1);
+    EXPECT_DOUBLE_EQ(v.area->scale(), s1);
+    EXPECT_NEAR(v.area->center().x(), middle.x(), 1e-6);
+    EXPECT_NEAR(v.area->center().y(), middle.y(), 1e-6);
+
+    // Degenerate boxes only recentre, at the box's middle: a click, a flat and a thin drag.
+    struct {
+        int ax, ay, bx, by;
+    } flat[] = {{v.cx + 40, v.cy - 30, v.cx + 40, v.cy - 30},
+                {v.cx - 100, v.cy + 20, v.cx + 60, v.cy + 20},
+                {v.cx - 20, v.cy - 80, v.cx - 20, v.cy + 70}};
+    for (auto &b : flat) {
+        clickOn(inView(v.view, "homeViewBtn"));
+        const GrnPoint want = v.area->screenToWorld(XmwPoint((b.ax + b.bx) / 2, (b.ay + b.by) / 2));
+        if (b.ax == b.bx && b.ay == b.by) {
+            mouseTo(v.w, b.ax, b.ay, "click 1");
+            pump(0.3);
+        } else {
+            mouseTo(v.w, b.ax, b.ay, "mousedown 1");
+            mouseTo(v.w, b.bx, b.by, "mouseup 1");
+            pump(0.3);
+        }
+        EXPECT_DOUBLE_EQ(v.area->scale(), s0) << b.ax << "," << b.ay;
+        EXPECT_NEAR(v.area->center().x(), want.x(), 1e-6) << b.ax << "," << b.ay;
+        EXPECT_NEAR(v.area->center().y(), want.y(), 1e-6) << b.ax << "," << b.ay;
+        Picture pic = picture(v.area);
+        EXPECT_GT(pic.ink(0, 0, pic.w - 1, pic.h - 1), 100) << "the network is still shown";
+    }
+
+    // The smallest box zooms in as far as the view goes, never beyond; a box wider than the
+    // window (dragged out of it) zooms out as far as it goes, never to nothing.
+    clickOn(inView(v.view, "homeViewBtn"));
+    mouseTo(v.w, v.cx, v.cy, "mousedown 1");
+    mouseTo(v.w, v.cx + 1, v.cy + 1, "mouseup 1");
+    pump(0.3);
+    EXPECT_DOUBLE_EQ(v.area->scale(), 10.0);
+    mouseTo(v.w, 10, 10, "mousedown 1");
+    mouseTo(v.w, v.area->width() + 40, v.area->height() - 10, "mouseup 1");
+    pump(0.3);
+    EXPECT_DOUBLE_EQ(v.area->scale(), 0.02);
+    Picture small = picture(v.area);
+    EXPECT_GT(small.ink(0, 0, small.w - 1, small.h - 1), 0);
+}
+
+// The legend's drawn key lies below and to the right of its position.
+int legendInk(const Picture &p, const XmwPoint &at)
+{
+    return p.ink(at.x(), at.y() - 8, at.x() + 110, at.y() + 120);
+}
+
+TEST(NetworkViewTools, LegendToolMovesTheLegendAndItsToggleShowsIt)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    Widget legendBtn = inView(v.view, "legendBtn");
+    ASSERT_FALSE(XmToggleButtonGetState(legendBtn));
+    // Two empty places of the picture, above and below the corridor.
+    Picture p0 = picture(v.area);
+    const XmwPoint a(20, 20), b(v.area->width() - 140, v.area->height() - 135);
+    ASSERT_EQ(legendInk(p0, a), 0);
+    ASSERT_EQ(legendInk(p0, b), 0);
+
+    // A click with the legend tool puts the legend there and shows it: the toggle turns on.
+    chooseTool(v.view, XgrnMouseHandler::Legend);
+    // The chosen tool's item is raised, the others are flat.
+    Cardinal n = 0;
+    WidgetList tools = chooserItems(inView(v.view, "tools"), n);
+    ASSERT_EQ(n, 7u);
+    std::vector<Pixel> top(n);
+    for (Cardinal i = 0; i < n; ++i) XtVaGetValues(tools[i], XmNtopShadowColor, &top[i], nullptr);
+    for (Cardinal i = 1; i + 1 < n; ++i) EXPECT_EQ(top[i], top[0]) << i;
+    EXPECT_NE(top[XgrnMouseHandler::Legend], top[0]);
+    mouseTo(v.w, a.x(), a.y(), "click 1");
+    pump(0.3);
+    ASSERT_NE(v.area->legend(), nullptr);
+    EXPECT_EQ(v.area->legend()->position().x(), a.x());
+    EXPECT_EQ(v.area->legend()->position().y(), a.y());
+    EXPECT_TRUE(XmToggleButtonGetState(legendBtn));
+    EXPECT_TRUE(v.view->isLegendOn());
+    Picture p1 = picture(v.area);
+    EXPECT_GT(legendInk(p1, a), 100);
+    // The "Road Type" key: its title in yellow, its entries' lines in their colours.
+    EXPECT_GT(p1.count(a.x(), a.y() - 8, a.x() + 110, a.y() + 8, xgrnPixel(XgrnYellow)), 10);
+    EXPECT_GT(p1.count(a.x(), a.y(), a.x() + 30, a.y() + 120, xgrnPixel(XgrnCyan)), 10);
+
+    // Dragged to the other place: it follows and stays there, the first place is empty again.
+    mouseTo(v.w, a.x(), a.y(), "mousedown 1");
+    mouseTo(v.w, (a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+    mouseTo(v.w, b.x(), b.y(), "mouseup 1");
+    pump(0.3);
+    EXPECT_EQ(v.area->legend()->position().x(), b.x());
+    EXPECT_EQ(v.area->legend()->position().y(), b.y());
+    Picture p2 = picture(v.area);
+    EXPECT_EQ(legendInk(p2, a), 0);
+    EXPECT_GT(legendInk(p2, b), 100);
+    // No trace of the exclusive-or copies drawn on the way.
+    const XmwPoint halfway((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+    EXPECT_EQ(p2.ink(halfway.x(), halfway.y() - 8, halfway.x() + 110, halfway.y() + 8) -
+                  p0.ink(halfway.x(), halfway.y() - 8, halfway.x() + 110, halfway.y() + 8),
+              0);
+
+    // The toggle hides and shows it where it was moved; the key F4 does the same.
+    clickOn(legendBtn);
+    pump(0.2);
+    EXPECT_FALSE(v.view->isLegendOn());
+    EXPECT_EQ(legendInk(picture(v.area), b), 0);
+    clickOn(legendBtn);
+    pump(0.2);
+    EXPECT_TRUE(v.view->isLegendOn());
+    EXPECT_GT(legendInk(picture(v.area), b), 100);
+    // Keys go to the area once it was clicked (here with the legend tool, where it is).
+    mouseTo(v.w, b.x(), b.y(), "click 1");
+    pump(0.2);
+    EXPECT_EQ(v.area->legend()->position().x(), b.x());
+    xdotool("key F4");
+    pump(0.2);
+    EXPECT_FALSE(XmToggleButtonGetState(legendBtn));
+    EXPECT_EQ(legendInk(picture(v.area), b), 0);
+    xdotool("key F4");
+    pump(0.2);
+    EXPECT_TRUE(XmToggleButtonGetState(legendBtn));
+    EXPECT_GT(legendInk(picture(v.area), b), 100);
+
+    // With Control held a press of the legend tool does nothing.
+    mouseTo(v.w, a.x(), a.y(), "keydown ctrl click 1 keyup ctrl");
+    pump(0.3);
+    EXPECT_EQ(v.area->legend()->position().x(), b.x());
+    EXPECT_EQ(v.area->legend()->position().y(), b.y());
+}
+
+// Demo mode at 20 ms a demo second, until the prediction phase of the first cycle runs.
+void demoIntoThePrediction()
+{
+    // The main window, put aside to the right of the views, comes forward for this.
+    Widget main = find("*speed");
+    while (main && !XtIsShell(main)) main = XtParent(main);
+    ASSERT_NE(main, nullptr);
+    XMoveWindow(XtDisplay(main), XtWindow(main), 0, 0);
+    XRaiseWindow(XtDisplay(main), XtWindow(main));
+    pump(0.3);
+    typeInto(find("*speed"), "20");
+    ASSERT_EQ(XzavDemoParam::the()->speed(), 20);
+    clickOn(find("*demoModeBtn"));
+    ASSERT_TRUE(XmToggleButtonGetState(find("*demoModeBtn")));
+    mainWindowAside();
+    ClkTimeLine *tl = ClkTimeLine::the();
+    ASSERT_TRUE(pumpUntil([tl] {
+        return tl->currentTime().seconds() >= XzavDemoParam::the()->start().seconds() + 61;
+    }));
+}
+
+void setPaused(bool paused)
+{
+    Widget pause = find("*demoPauseBtn");
+    if ((bool)XmToggleButtonGetState(pause) != paused) clickOn(pause);
+    ASSERT_EQ((bool)XmToggleButtonGetState(pause), paused);
+    pump(0.2);
+}
+
+// The row field's text for a time: the row of the sheet of the prediction interval shown.
+std::string rowText(XgrnDrawingArea *area, const ClkAbsTime &t)
+{
+    ClkTimeLine *tl = ClkTimeLine::the();
+    XzavDemoParam *dp = XzavDemoParam::the();
+    long start = (long)dp->start().seconds();
+    long sheet = xgrnSheetFor((long)tl->predictionInterval().startTime().seconds(), start,
+                              (long)dp->updatePeriod());
+    XgrnState *state = area->currentState();
+    int rows = state ? state->lastRow((int)std::max(0L, sheet)) : 0;
+    long row = xgrnRowFor((long)t.seconds(), start,
+                          (long)tl->predictionInterval().endTime().seconds(), rows);
+    return std::to_string(row) + "/" + std::to_string(rows);
+}
+
+void colourBySpeed(XgrnDrawingWindow *view)
+{
+    Widget colorOpt = inView(view, "colorOpt");
+    if (!XtIsManaged(colorOpt)) clickOn(inView(view, "colorOptBtn"));
+    ASSERT_TRUE(XtIsManaged(colorOpt));
+    chooseItem(view, "colorOpt", XgrnCodeSpeed);
+    ASSERT_EQ(XmtChooserGetState(colorOpt), XgrnCodeSpeed);
+}
+
+int differingPixels(const Picture &a, const Picture &b)
+{
+    if (a.p.size() != b.p.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.p.size(); ++i) n += a.p[i] != b.p[i];
+    return n;
+}
+
+TEST(NetworkViewTools, PredictionModesChooseTheShownRow)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    colourBySpeed(v.view);
+    XclkPredictTimeBox *box = v.view->predictTimeBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->mode(), 2);
+    // The prediction mode box is shown by its button.
+    Widget boxUI = inView(v.view, "timePredictBox");
+    ASSERT_FALSE(XtIsManaged(boxUI));
+    clickOn(inView(v.view, "predictModeBtn"));
+    ASSERT_TRUE(XtIsManaged(boxUI));
+    demoIntoThePrediction();
+    ClkTimeLine *tl = ClkTimeLine::the();
+    XclkTimeController *c = v.view->timeController();
+    Widget rowField = v.view->timeRowField();
+
+    // Each mode puts the prediction marker at its own time and shows the state row of that
+    // time: moving, the time line's prediction time; absolute, the box's fixed time (07:00
+    // today, before the demo start: the first row); relative, the current time and 30 minutes
+    // (after the end of the prediction: the last row).
+    struct {
+        int mode;
+        std::function<ClkAbsTime()> time;
+    } modes[] = {
+        {2, [&] { return tl->predictionTime(); }},
+        {0, [&] { return c->absolutePredictionTime(); }},
+        {1,
+         [&] {
+             ClkAbsTime t = tl->currentTime();
+             t += c->relativePredictionTime();
+             return t;
+         }},
+    };
+    std::vector<Picture> shown;
+    std::vector<std::string> rows;
+    for (auto &m : modes) {
+        setPaused(false);
+        chooseItem(v.view, "predictTools", m.mode);
+        EXPECT_EQ(box->mode(), m.mode);
+        // The demo steps until the marker stands at the mode's time (the marker moves when
+        // its pixel on the ruler changes) and the row field shows the row of the marker's time.
+        XclkTimeLine *ruler = v.view->ruler();
+        auto shows = [&] {
+            const ClkAbsTime &marker = c->predictionTime()->time();
+            return ruler->xFromTime(marker) == ruler->xFromTime(m.time()) &&
+                   text(rowField) == rowText(v.area, marker) && text(rowField) != "0/0";
+        };
+        bool reached = pumpUntil(shows, 10);
+        setPaused(true);
+        EXPECT_TRUE(reached) << "mode " << m.mode;
+        EXPECT_TRUE(shows()) << "mode " << m.mode << ": row " << text(rowField) << ", wanted "
+                             << rowText(v.area, m.time());
+        rows.push_back(text(rowField));
+        shown.push_back(picture(v.area));
+    }
+    EXPECT_EQ(rows[1].substr(0, 2), "0/");
+    EXPECT_NE(rows[0], rows[1]);
+    EXPECT_NE(rows[2], rows[1]);
+    // The first and the last row of the sheet are coloured differently.
+    EXPECT_GT(differingPixels(shown[1], shown[2]), 50);
+
+    // In the relative mode (the last chosen) a drag of the prediction marker along the ruler
+    // shows the rows of the times it passes; let go, the marker's distance from the current
+    // time becomes the offset that the demo then keeps.
+    XclkTimeLine *ruler = v.view->ruler();
+    XclkTimeIndicator *marker = c->predictionTime();
+    const XmwPoint at = marker->position();
+    const long current = (long)tl->currentTime().seconds();
+    // The marker shows whole on the view's ruler: its arrow and its name and time below it.
+    Dimension rulerHeight = 0;
+    Pixel rulerBackground = 0;
+    XtVaGetValues(ruler->widget(), XmNheight, &rulerHeight, XmNbackground, &rulerBackground,
+                  nullptr);
+    ASSERT_GE((int)rulerHeight, at.y() + 30);
+    {
+        Widget rw = ruler->widget();
+        std::vector<unsigned long> arrow =
+            xzavtest::pixels(XtDisplay(rw), XtWindow(rw), at.x() - 4, at.y() + 1, 9, 30);
+        EXPECT_GT(std::count_if(arrow.begin(), arrow.end(),
+                                [&](unsigned long p) { return p != rulerBackground; }),
+                  20);
+    }
+    mouseTo(ruler->widget(), at.x(), at.y() + 3, "mousedown 1");
+    mouseTo(ruler->widget(), at.x() - 10, at.y() + 3);
+    mouseTo(ruler->widget(), at.x() - 20, at.y() + 3);
+    pump(0.2);
+    EXPECT_LT((long)marker->time().seconds(), current + 1800 - 900);
+    EXPECT_EQ(text(rowField), rowText(v.area, marker->time()));
+    EXPECT_NE(text(rowField), rows[2]);
+    xdotool("mouseup 1");
+    pump(0.2);
+    const int offset = (int)((long)marker->time().seconds() - current);
+    EXPECT_EQ(c->relativePredictionTime(), offset);
+    EXPECT_LT(offset, 1800 - 900);
+    setPaused(false);
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            ClkAbsTime t = tl->currentTime();
+            t += offset;
+            return (long)tl->currentTime().seconds() > current + 30 &&
+                   ruler->xFromTime(marker->time()) == ruler->xFromTime(t) &&
+                   text(rowField) == rowText(v.area, marker->time());
+        },
+        10));
+    setPaused(true);
+    // The chosen mode's item is raised, the others flat.
+    Cardinal n = 0;
+    WidgetList items = chooserItems(inView(v.view, "predictTools"), n);
+    ASSERT_EQ(n, 3u);
+    Pixel top[3];
+    for (int i = 0; i < 3; ++i) XtVaGetValues(items[i], XmNtopShadowColor, &top[i], nullptr);
+    EXPECT_EQ(top[0], top[2]);
+    EXPECT_NE(top[1], top[0]);
+}
+
+TEST(NetworkViewTools, StateFileListChangesTheColours)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    colourBySpeed(v.view);
+    demoIntoThePrediction();
+    setPaused(true);
+    pump(0.3);
+    Widget list = inView(v.view, "state3dList");
+    ASSERT_NE(list, nullptr);
+    // The list holds the two entries' names, the first chosen.
+    int count = 0;
+    XmStringTable items = nullptr;
+    XtVaGetValues(list, XmNitemCount, &count, XmNitems, &items, nullptr);
+    ASSERT_EQ(count, 2);
+    const char *names[2] = {"  corridor  ", "  corridor-evening  "};
+    for (int i = 0; i < 2; ++i) {
+        char *s = nullptr;
+        XmStringGetLtoR(items[i], XmFONTLIST_DEFAULT_TAG, &s);
+        EXPECT_STREQ(s, names[i]);
+        XtFree(s);
+    }
+    EXPECT_TRUE(XmListPosSelected(list, 1));
+    EXPECT_EQ(v.view->selectedState3dEntry(), 1);
+    const std::string row = text(v.view->timeRowField());
+    Picture morning = picture(v.area);
+
+    ASSERT_FALSE(XtIsManaged(list));
+    clickOn(inView(v.view, "state3dListBtn"));
+    ASSERT_TRUE(XtIsManaged(list));
+    auto chooseIn = [&](XgrnDrawingWindow *view, int position) {
+        Widget items = inView(view, "state3dList");
+        Position x = 0, y = 0;
+        Dimension w = 0, h = 0;
+        ASSERT_TRUE(XmListPosToBounds(items, position, &x, &y, &w, &h));
+        mouseTo(items, x + w / 2, y + h / 2, "click 1");
+        pump(0.3);
+        EXPECT_EQ(view->selectedState3dEntry(), position);
+    };
+    auto choose = [&](int position) { chooseIn(v.view, position); };
+    // The evening's files at the same row colour the corridor differently.
+    choose(2);
+    EXPECT_EQ(text(v.view->timeRowField()), row);
+    Picture evening = picture(v.area);
+    EXPECT_GT(differingPixels(morning, evening), 50);
+    // Back to the first: the first picture again.
+    choose(1);
+    EXPECT_EQ(differingPixels(morning, picture(v.area)), 0);
+
+    // Each view keeps its own choice: with the evening chosen in the first view, choosing it
+    // in a second view colours that one too.
+    choose(2);
+    clickOn(find("*viewsBtn"));
+    pump(0.3);
+    ASSERT_EQ(v.mw->networkViewsCount(), 2);
+    XgrnDrawingWindow *second = v.mw->networkView(1);
+    EXPECT_EQ(second->selectedState3dEntry(), 1);
+    colourBySpeed(second);
+    clickOn(inView(second, "state3dListBtn"));
+    Picture before = picture(second->drawingArea());
+    chooseIn(second, 2);
+    EXPECT_GT(differingPixels(before, picture(second->drawingArea())), 50);
+    EXPECT_EQ(v.view->selectedState3dEntry(), 2);
+}
+
+}  // namespace
