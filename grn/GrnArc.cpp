@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <unordered_map>
 
 static const double BulgeEpsilon = 0.00001;
 
@@ -19,72 +20,147 @@ bool grnAngleCovered(double a, double lo, double hi)
     return a > lo || a < hi;
 }
 
-GrnArc::GrnArc()
-    : _bulge(0), _radius(0), _startAngle(0), _endAngle(0), _arcAngle(0), _length(0), _curved(false)
-{}
+namespace {
+
+// The shapes of the arcs that keep theirs, by arc. Few arcs do (parallel copies live while a
+// drawing needs them), so a table beside the arcs costs less than room in every arc.
+std::unordered_map<const GrnArc *, GrnArc::Shape> &keptShapes()
+{
+    static auto *shapes = new std::unordered_map<const GrnArc *, GrnArc::Shape>;
+    return *shapes;
+}
+
+}  // namespace
+
+GrnArc::GrnArc() : _bulge(0), _length(0), _curved(false), _source(NoShape) {}
 
 GrnArc::GrnArc(const GrnPoint &start, const GrnPoint &end, double bulge)
-    : _start(start), _end(end), _bulge(bulge), _radius(0), _startAngle(0), _endAngle(0),
-      _arcAngle(0), _length(0), _curved(false)
+    : _start(start), _end(end), _bulge(bulge), _length(0), _curved(false), _source(NoShape)
 {
     compute();
 }
 
 GrnArc::GrnArc(const GrnArc &o)
-    : _start(o._start), _end(o._end), _centre(o._centre), _bulge(o._bulge), _radius(o._radius),
-      _startAngle(o._startAngle), _endAngle(o._endAngle), _arcAngle(o._arcAngle),
-      _length(o._length), _curved(o._curved)
-{}
+    : _start(o._start), _end(o._end), _bulge(o._bulge), _length(o._length), _curved(o._curved),
+      _source(o._source == Kept ? NoShape : o._source)
+{
+    if (o._source == Kept) setKeptShape(o.shape());
+}
 
 GrnArc::GrnArc(const GrnArc &a, double o)
-    : _bulge(a._bulge), _radius(0), _startAngle(0), _endAngle(0), _arcAngle(0), _length(0),
-      _curved(a._curved)
+    : _bulge(a._bulge), _length(0), _curved(a._curved), _source(NoShape)
 {
+    Shape from = a.shape();
+    Shape sh;
     if (_curved) {
-        _centre = a._centre;
-        _arcAngle = a._arcAngle;
-        _startAngle = a._startAngle;
-        _endAngle = a._endAngle;
-        _radius = _bulge < 0 ? a._radius - o : a._radius + o;
-        if (_radius < 0) _radius = 0;
-        _length = std::fabs(_arcAngle) * _radius;
-        _start = _centre.offset(_radius, _startAngle);
-        _end = _centre.offset(_radius, _endAngle);
+        sh.centre = from.centre;
+        sh.arcAngle = from.arcAngle;
+        sh.startAngle = from.startAngle;
+        sh.endAngle = from.endAngle;
+        sh.radius = _bulge < 0 ? from.radius - o : from.radius + o;
+        if (sh.radius < 0) sh.radius = 0;
+        _length = std::fabs(sh.arcAngle) * sh.radius;
+        _start = sh.centre.offset(sh.radius, sh.startAngle);
+        _end = sh.centre.offset(sh.radius, sh.endAngle);
     } else {
-        _startAngle = _endAngle = a._startAngle;
-        double dir = a._startAngle + M_PI / 2;
+        sh.startAngle = sh.endAngle = from.startAngle;
+        double dir = from.startAngle + M_PI / 2;
         if (!(o > 0)) {
-            dir = a._startAngle - M_PI / 2;
+            dir = from.startAngle - M_PI / 2;
             o = -o;
         }
         _start = a._start.offset(o, dir);
         _end = a._end.offset(o, dir);
         _length = a._length;
-        _centre = GrnPoint(_start, _end, 0.5);
+        sh.centre = GrnPoint(_start, _end, 0.5);
     }
+    setKeptShape(sh);
 }
 
-GrnArc::~GrnArc() {}
+GrnArc::~GrnArc()
+{
+    dropKeptShape();
+}
 
 GrnArc &GrnArc::operator=(const GrnArc &o)
 {
     if (this != &o) {
+        Shape sh = o._source == Kept ? o.shape() : Shape();
+        dropKeptShape();
         _start = o._start;
         _end = o._end;
-        _centre = o._centre;
         _bulge = o._bulge;
-        _radius = o._radius;
-        _startAngle = o._startAngle;
-        _endAngle = o._endAngle;
-        _arcAngle = o._arcAngle;
         _length = o._length;
         _curved = o._curved;
+        if (o._source == Kept)
+            setKeptShape(sh);
+        else
+            _source = o._source;
     }
     return *this;
 }
 
+GrnArc::Shape GrnArc::shape() const
+{
+    switch (_source) {
+    case Derived: return derivedShape();
+    case Kept: return keptShapes().find(this)->second;
+    default: return Shape();
+    }
+}
+
+GrnArc::Shape GrnArc::derivedShape() const
+{
+    Shape r;
+    if (_curved) {
+        double d = _start.angleTo(_end);
+        double q = std::atan(std::fabs(_bulge));
+        GrnPoint m(_start, _end, 0.5);
+        double h = _start.distance(m);
+        double s = std::fabs(_bulge * h);
+        r.radius = (h * h / s + s) * 0.5;
+        r.arcAngle = _bulge > 0 ? -4 * q : 4 * q;
+        double dist = std::fabs(r.arcAngle) < M_PI ? r.radius - s : s - r.radius;
+        double dir = (std::fabs(_bulge) - 1) * _bulge > 0 ? d + M_PI / 2 : d - M_PI / 2;
+        r.centre = m.offset(dist, dir);
+        r.startAngle = r.centre.angleTo(_start);
+        r.endAngle = wrapOnce(r.startAngle + r.arcAngle);
+    } else {
+        r.radius = 0;
+        r.arcAngle = 0;
+        r.centre = GrnPoint(_start, _end, 0.5);
+        r.startAngle = r.endAngle = _start.angleTo(_end);
+    }
+    return r;
+}
+
+void GrnArc::keepShape()
+{
+    if (_source == Derived) setKeptShape(derivedShape());
+}
+
+GrnArc::Shape &GrnArc::keptShape()
+{
+    keepShape();
+    if (_source != Kept) setKeptShape(Shape());
+    return keptShapes().find(this)->second;
+}
+
+void GrnArc::setKeptShape(const Shape &shape)
+{
+    keptShapes()[this] = shape;
+    _source = Kept;
+}
+
+void GrnArc::dropKeptShape()
+{
+    if (_source == Kept) keptShapes().erase(this);
+    _source = NoShape;
+}
+
 int GrnArc::setArc(double startX, double startY, double bulge, double endX, double endY)
 {
+    keepShape();
     _start.set(startX, startY);
     _end.set(endX, endY);
     setBulge(-bulge);
@@ -93,6 +169,7 @@ int GrnArc::setArc(double startX, double startY, double bulge, double endX, doub
 
 void GrnArc::setBulge(double b)
 {
+    keepShape();
     _bulge = b;
     _curved = std::fabs(b) > BulgeEpsilon;
 }
@@ -111,71 +188,65 @@ void GrnArc::compute()
     // End points within 0.1 of each other make a straight arc whatever the bulge; every
     // query of the arc then agrees with that kind.
     _curved = std::fabs(_bulge) > BulgeEpsilon && _start.isFar(_end);
+    dropKeptShape();
+    _source = Derived;
     if (_curved) {
-        double d = _start.angleTo(_end);
-        double q = std::atan(std::fabs(_bulge));
-        GrnPoint m(_start, _end, 0.5);
-        double h = _start.distance(m);
-        double s = std::fabs(_bulge * h);
-        _radius = (h * h / s + s) * 0.5;
-        _arcAngle = _bulge > 0 ? -4 * q : 4 * q;
-        double dist = std::fabs(_arcAngle) < M_PI ? _radius - s : s - _radius;
-        double dir = (std::fabs(_bulge) - 1) * _bulge > 0 ? d + M_PI / 2 : d - M_PI / 2;
-        _centre = m.offset(dist, dir);
-        _length = std::fabs(_arcAngle) * _radius;
-        _startAngle = _centre.angleTo(_start);
-        _endAngle = wrapOnce(_startAngle + _arcAngle);
+        Shape sh = derivedShape();
+        _length = std::fabs(sh.arcAngle) * sh.radius;
     } else {
-        _radius = 0;
-        _arcAngle = 0;
-        _centre = GrnPoint(_start, _end, 0.5);
         _length = _start.distance(_end);
-        _startAngle = _endAngle = _start.angleTo(_end);
     }
 }
 
 GrnPoint GrnArc::pointAt(double t) const
 {
-    if (_curved) return _centre.offset(_radius, _startAngle + (1 - t) * _arcAngle);
+    if (_curved) {
+        Shape sh = shape();
+        return sh.centre.offset(sh.radius, sh.startAngle + (1 - t) * sh.arcAngle);
+    }
     return GrnPoint(_start, _end, t);
 }
 
 GrnPoint GrnArc::offsetPointAt(double t, double o) const
 {
+    Shape sh = shape();
     if (_curved) {
         double oo = _bulge > 0 ? o : -o;
-        return _centre.offset(_radius + oo, _startAngle + (1 - t) * _arcAngle);
+        return sh.centre.offset(sh.radius + oo, sh.startAngle + (1 - t) * sh.arcAngle);
     }
     GrnPoint p(_start, _end, t);
-    if (o > 0.1) return p.offset(o, _startAngle + M_PI / 2);
-    if (o < -0.1) return p.offset(-o, _startAngle - M_PI / 2);
+    if (o > 0.1) return p.offset(o, sh.startAngle + M_PI / 2);
+    if (o < -0.1) return p.offset(-o, sh.startAngle - M_PI / 2);
     return p;
 }
 
 double GrnArc::tangentOf(double a) const
 {
-    if (!_curved) return _startAngle;
+    if (!_curved) return startAngle();
     if (_bulge > 0) return a > M_PI / 2 ? a - M_PI / 2 : a + 3 * M_PI / 2;
     return a < 3 * M_PI / 2 ? a + M_PI / 2 : a - 3 * M_PI / 2;
 }
 
 double GrnArc::startDirection() const
 {
-    return tangentOf(_startAngle);
+    double a = startAngle();
+    return _curved ? tangentOf(a) : a;
 }
 
 double GrnArc::endDirection() const
 {
-    return _curved ? tangentOf(_endAngle) : _startAngle;
+    Shape sh = shape();
+    return _curved ? tangentOf(sh.endAngle) : sh.startAngle;
 }
 
 double GrnArc::directionAt(double t) const
 {
+    Shape sh = shape();
     double r;
     if (!_curved) {
-        r = _startAngle;
+        r = sh.startAngle;
     } else {
-        double a = _startAngle + (1 - t) * _arcAngle;
+        double a = sh.startAngle + (1 - t) * sh.arcAngle;
         r = _bulge > 0 ? a - M_PI / 2 : a + M_PI / 2;
     }
     if (r < 0)
@@ -187,20 +258,21 @@ double GrnArc::directionAt(double t) const
 
 GrnPoint GrnArc::nearestPoint(const GrnPoint &p, double tolerance) const
 {
+    Shape sh = shape();
     if (_curved) {
-        double a = _centre.angleTo(p);
-        double lo = _arcAngle > 0 ? _startAngle : _endAngle;
-        double hi = _arcAngle > 0 ? _endAngle : _startAngle;
-        if (grnAngleCovered(a, lo, hi)) return _centre.offset(_radius, a);
+        double a = sh.centre.angleTo(p);
+        double lo = sh.arcAngle > 0 ? sh.startAngle : sh.endAngle;
+        double hi = sh.arcAngle > 0 ? sh.endAngle : sh.startAngle;
+        if (grnAngleCovered(a, lo, hi)) return sh.centre.offset(sh.radius, a);
     } else {
         double x0 = std::min(_start.x(), _end.x()) - tolerance;
         double x1 = std::max(_start.x(), _end.x()) + tolerance;
         double y0 = std::min(_start.y(), _end.y()) - tolerance;
         double y1 = std::max(_start.y(), _end.y()) + tolerance;
         if (p.x() >= x0 && p.x() <= x1 && p.y() >= y0 && p.y() <= y1) {
-            double v = std::sin(_start.angleTo(p) - _startAngle) * _start.distance(p);
-            if (v > 0) return p.offset(v, _startAngle - M_PI / 2);
-            return p.offset(-v, _startAngle + M_PI / 2);
+            double v = std::sin(_start.angleTo(p) - sh.startAngle) * _start.distance(p);
+            if (v > 0) return p.offset(v, sh.startAngle - M_PI / 2);
+            return p.offset(-v, sh.startAngle + M_PI / 2);
         }
     }
     return _start.distance(p) < _end.distance(p) ? _start : _end;
@@ -224,9 +296,10 @@ float GrnArc::minX() const
 {
     double v = std::min(_start.x(), _end.x());
     if (_curved) {
+        Shape sh = shape();
         double lo, hi;
-        coveredRange(_arcAngle, _startAngle, _endAngle, lo, hi);
-        if (grnAngleCovered(M_PI, lo, hi)) v = _centre.x() - _radius;
+        coveredRange(sh.arcAngle, sh.startAngle, sh.endAngle, lo, hi);
+        if (grnAngleCovered(M_PI, lo, hi)) v = sh.centre.x() - sh.radius;
     }
     return (float)v;
 }
@@ -235,9 +308,10 @@ float GrnArc::minY() const
 {
     double v = std::min(_start.y(), _end.y());
     if (_curved) {
+        Shape sh = shape();
         double lo, hi;
-        coveredRange(_arcAngle, _startAngle, _endAngle, lo, hi);
-        if (grnAngleCovered(3 * M_PI / 2, lo, hi)) v = _centre.y() - _radius;
+        coveredRange(sh.arcAngle, sh.startAngle, sh.endAngle, lo, hi);
+        if (grnAngleCovered(3 * M_PI / 2, lo, hi)) v = sh.centre.y() - sh.radius;
     }
     return (float)v;
 }
@@ -246,9 +320,10 @@ float GrnArc::maxX() const
 {
     double v = std::max(_start.x(), _end.x());
     if (_curved) {
+        Shape sh = shape();
         double lo, hi;
-        coveredRange(_arcAngle, _startAngle, _endAngle, lo, hi);
-        if (lo > hi) v = _centre.x() + _radius;
+        coveredRange(sh.arcAngle, sh.startAngle, sh.endAngle, lo, hi);
+        if (lo > hi) v = sh.centre.x() + sh.radius;
     }
     return (float)v;
 }
@@ -257,9 +332,10 @@ float GrnArc::maxY() const
 {
     double v = std::max(_start.y(), _end.y());
     if (_curved) {
+        Shape sh = shape();
         double lo, hi;
-        coveredRange(_arcAngle, _startAngle, _endAngle, lo, hi);
-        if (grnAngleCovered(M_PI / 2, lo, hi)) v = _centre.y() + _radius;
+        coveredRange(sh.arcAngle, sh.startAngle, sh.endAngle, lo, hi);
+        if (grnAngleCovered(M_PI / 2, lo, hi)) v = sh.centre.y() + sh.radius;
     }
     return (float)v;
 }

@@ -1,5 +1,8 @@
 #include "GrnBlockStore.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <map>
 
@@ -8,6 +11,9 @@ namespace {
 // First and last block sizes in objects; each block holds twice as many as the one before.
 const std::size_t FirstBlockObjects = 64;
 const std::size_t LargestBlockBytes = 4 << 20;
+
+// Pages are mapped ahead in stretches of this many bytes.
+const std::uintptr_t ReadyBytes = 256 << 10;
 
 // The address ranges of every live block, by start address (one entry per block, so a lookup
 // is cheap). Kept for the life of the process.
@@ -42,7 +48,25 @@ void GrnBlockStore::grow()
     blockRanges()[start] = start + bytes;
     _next = block;
     _end = block + bytes;
+    _ready = block;
     if (bytes * 2 <= LargestBlockBytes) _blockObjects *= 2;
+}
+
+void GrnBlockStore::prepare()
+{
+    static const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    // From the first page not yet mapped to the next stretch's end, within the block.
+    std::uintptr_t from = reinterpret_cast<std::uintptr_t>(_ready);
+    std::uintptr_t to = reinterpret_cast<std::uintptr_t>(_next + _objectSize) + ReadyBytes;
+    std::uintptr_t end = reinterpret_cast<std::uintptr_t>(_end);
+    if (to > end) to = end;
+    std::uintptr_t first = (from + page - 1) / page * page;
+    std::uintptr_t last = to / page * page;
+#ifdef MADV_POPULATE_WRITE
+    // Only whole pages of the block; a failure (an older system) leaves the faults to come.
+    if (last > first) madvise(reinterpret_cast<void *>(first), last - first, MADV_POPULATE_WRITE);
+#endif
+    _ready = reinterpret_cast<char *>(to);
 }
 
 bool GrnBlockStore::contains(const void *p)

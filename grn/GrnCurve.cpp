@@ -100,11 +100,12 @@ void GrnCurve::setOffset(const GrnArc &seg, double o1, double o2)
 {
     if (seg.isArc()) {
         double sign = seg.bulge() >= 0 ? 1 : -1;
-        _p1 = seg.startAngle();
-        _p2 = std::max(0.0, seg.radius() + sign * o1);
-        _p3 = seg.endAngle();
-        _p4 = std::max(0.0, seg.radius() + sign * o2);
-        _s = seg.arcAngle();
+        GrnArc::Shape sh = seg.shape();
+        _p1 = sh.startAngle;
+        _p2 = std::max(0.0, sh.radius + sign * o1);
+        _p3 = sh.endAngle;
+        _p4 = std::max(0.0, sh.radius + sign * o2);
+        _s = sh.arcAngle;
         _arc = &seg;
     } else {
         _s = seg.startAngle();
@@ -190,7 +191,8 @@ void GrnCurve::setThrough(const GrnArc &S, const GrnPoint &P1, const GrnPoint &P
         setLine(P1, P2);
         return;
     }
-    const GrnPoint &K = S.centre();
+    GrnArc::Shape shape = S.shape();
+    const GrnPoint &K = shape.centre;
     _p1 = K.angleTo(P1);
     _p2 = K.distance(P1);
     _p3 = K.angleTo(P2);
@@ -199,7 +201,7 @@ void GrnCurve::setThrough(const GrnArc &S, const GrnPoint &P1, const GrnPoint &P
     // of the angles equal to it modulo 2 pi, the one nearest the segment's own sweep. This
     // covers arcs of more than half a circle as well.
     double sweep = _p3 - _p1;
-    double ref = S.arcAngle();
+    double ref = shape.arcAngle;
     sweep += 2 * M_PI * std::round((ref - sweep) / (2 * M_PI));
     _s = sweep;
     _arc = &S;

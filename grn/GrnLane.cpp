@@ -40,8 +40,8 @@ void GrnLane::separateLanes()
     GrnLane **up = new GrnLane *[InsideLanes];
     GrnLane **dn = new GrnLane *[InsideLanes];
     int nUp = _nUpInside, nDn = _nDnInside;
-    for (int i = 0; i < nUp; i++) up[i] = _lanes.inside[i];
-    for (int i = 0; i < nDn; i++) dn[i] = _lanes.inside[InsideLanes - 1 - i];
+    for (int i = 0; i < nUp; i++) up[i] = insideLane(i);
+    for (int i = 0; i < nDn; i++) dn[i] = insideLane(InsideLanes - 1 - i);
     _lanes.separate.up = up;
     _lanes.separate.dn = dn;
     _lanes.separate.nUp = nUp;
@@ -51,8 +51,8 @@ void GrnLane::separateLanes()
 
 void GrnLane::addUpLane(GrnLane *lane)
 {
-    if (!_separate && _nUpInside + _nDnInside < InsideLanes) {
-        _lanes.inside[_nUpInside++] = lane;
+    if (!_separate && _nUpInside + _nDnInside < InsideLanes && fitsInside(lane)) {
+        setInsideLane(_nUpInside++, lane);
         return;
     }
     if (!_separate) separateLanes();
@@ -61,8 +61,8 @@ void GrnLane::addUpLane(GrnLane *lane)
 
 void GrnLane::addDnLane(GrnLane *lane)
 {
-    if (!_separate && _nUpInside + _nDnInside < InsideLanes) {
-        _lanes.inside[InsideLanes - 1 - _nDnInside++] = lane;
+    if (!_separate && _nUpInside + _nDnInside < InsideLanes && fitsInside(lane)) {
+        setInsideLane(InsideLanes - 1 - _nDnInside++, lane);
         return;
     }
     if (!_separate) separateLanes();

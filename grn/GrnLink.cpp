@@ -25,16 +25,50 @@ GrnLink::GrnLink()
     : CodedObject(0), _index(0), _label(nullptr), _upNode(nullptr), _dnNode(nullptr), _type(0),
       _firstSegmentIndex(0), _firstTurnIndex(255), _upIndex(0), _dnIndex(0), _laneRules(0),
       _stateBits(0), _nSegments(0), _reachableTurns(0xff), _length(0), _freeFlowTime(0),
-      _freeFlowSpeed(0), _ctrlStations(1), _survStations(1), _pathArray1(nullptr),
-      _pathArray2(nullptr)
+      _freeFlowSpeed(0), _paths(nullptr), _ctrlStations(nullptr), _survStations(nullptr)
 {}
 
 GrnLink::~GrnLink()
 {
-    // The link made its path pointers; it deletes them.
-    for (int i = 0; i < _pathPointers.count(); i++) delete _pathPointers[i];
-    delete[] _pathArray1;
-    delete[] _pathArray2;
+    if (_paths) {
+        // The link made its path pointers; it deletes them.
+        for (int i = 0; i < _paths->pointers.count(); i++) delete _paths->pointers[i];
+        delete[] _paths->array1;
+        delete[] _paths->array2;
+        delete _paths;
+    }
+    delete _ctrlStations;
+    delete _survStations;
+}
+
+GrnLink::Paths *GrnLink::paths()
+{
+    if (!_paths) _paths = new Paths;
+    return _paths;
+}
+
+List<GrnCtrlStation> &GrnLink::ctrlStations()
+{
+    if (!_ctrlStations) _ctrlStations = new List<GrnCtrlStation>(1);
+    return *_ctrlStations;
+}
+
+const List<GrnCtrlStation> &GrnLink::ctrlStations() const
+{
+    static const List<GrnCtrlStation> none(1);
+    return _ctrlStations ? *_ctrlStations : none;
+}
+
+List<GrnSurvStation> &GrnLink::survStations()
+{
+    if (!_survStations) _survStations = new List<GrnSurvStation>(1);
+    return *_survStations;
+}
+
+const List<GrnSurvStation> &GrnLink::survStations() const
+{
+    static const List<GrnSurvStation> none(1);
+    return _survStations ? *_survStations : none;
 }
 
 const char *GrnLink::name() const
@@ -298,12 +332,12 @@ GrnLink *GrnLink::upstreamNeighbour() const
 
 ListItem<GrnCtrlStation> *GrnLink::addCtrlStation(GrnCtrlStation *s)
 {
-    return _ctrlStations.insert(s);
+    return ctrlStations().insert(s);
 }
 
 ListItem<GrnSurvStation> *GrnLink::addSurvStation(GrnSurvStation *s)
 {
-    return _survStations.insert(s);
+    return survStations().insert(s);
 }
 
 void GrnLink::setStationItems()
@@ -313,11 +347,12 @@ void GrnLink::setStationItems()
         segment(i)->setSurvStationItem(nullptr);
     }
     // Walking upstream first, the first item met on a segment has its largest link position.
-    for (ListItem<GrnCtrlStation> *it = _ctrlStations.head(); it; it = it->next()) {
+    const GrnLink *self = this;
+    for (ListItem<GrnCtrlStation> *it = self->ctrlStations().head(); it; it = it->next()) {
         GrnSegment *s = it->data()->segment();
         if (s && !s->ctrlStationItem()) s->setCtrlStationItem(it);
     }
-    for (ListItem<GrnSurvStation> *it = _survStations.head(); it; it = it->next()) {
+    for (ListItem<GrnSurvStation> *it = self->survStations().head(); it; it = it->next()) {
         GrnSegment *s = it->data()->segment();
         if (s && !s->survStationItem()) s->setSurvStationItem(it);
     }
@@ -352,19 +387,19 @@ template <class S> static S *atOrBelow(const List<S> &list, double pos)
 
 GrnCtrlStation *GrnLink::ctrlStationAtOrAbove(double pos) const
 {
-    return atOrAbove(_ctrlStations, pos);
+    return atOrAbove(ctrlStations(), pos);
 }
 GrnCtrlStation *GrnLink::ctrlStationAtOrBelow(double pos) const
 {
-    return atOrBelow(_ctrlStations, pos);
+    return atOrBelow(ctrlStations(), pos);
 }
 GrnSurvStation *GrnLink::survStationAtOrAbove(double pos) const
 {
-    return atOrAbove(_survStations, pos);
+    return atOrAbove(survStations(), pos);
 }
 GrnSurvStation *GrnLink::survStationAtOrBelow(double pos) const
 {
-    return atOrBelow(_survStations, pos);
+    return atOrBelow(survStations(), pos);
 }
 
 void GrnLink::markLanes()
@@ -388,41 +423,44 @@ void GrnLink::markDownstreamLinks()
 GrnPathPointer *GrnLink::addPathPointer(GrnPath *path, int position)
 {
     GrnPathPointer *p = new GrnPathPointer(path, position);
-    _pathPointers.append(p);
+    paths()->pointers.append(p);
     return p;
 }
 
 GrnPathPointer *GrnLink::pathPointer(int i) const
 {
-    if (i < 0 || (i & 0x8000) || i >= _pathPointers.count()) return nullptr;
-    return _pathPointers[i];
+    if (i < 0 || (i & 0x8000) || i >= nPathPointers()) return nullptr;
+    return _paths->pointers[i];
 }
 
 GrnPathPointer *GrnLink::findPathPointer(int code) const
 {
-    for (int i = 0; i < _pathPointers.count(); i++)
-        if (_pathPointers[i]->code() == code) return _pathPointers[i];
+    for (int i = 0; i < nPathPointers(); i++)
+        if (_paths->pointers[i]->code() == code) return _paths->pointers[i];
     return nullptr;
 }
 
 GrnPathPointer *GrnLink::lastPathPointer() const
 {
-    int n = _pathPointers.count();
-    return n > 0 ? _pathPointers[n - 1] : nullptr;
+    int n = nPathPointers();
+    return n > 0 ? _paths->pointers[n - 1] : nullptr;
 }
 
 void GrnLink::allocatePathArrays()
 {
-    delete[] _pathArray1;
-    delete[] _pathArray2;
-    _pathArray1 = new GrnPath *[_pathTableSize + 1]();
-    _pathArray2 = new GrnPath *[_pathTableSize + 1]();
+    Paths *p = paths();
+    delete[] p->array1;
+    delete[] p->array2;
+    p->array1 = nullptr;
+    p->array2 = nullptr;
+    p->array1 = new GrnPath *[_pathTableSize + 1]();
+    p->array2 = new GrnPath *[_pathTableSize + 1]();
 }
 
 void GrnLink::clearPathArrays(int first, int last)
 {
-    if (!_pathArray1 || !_pathArray2) return;
+    if (!_paths || !_paths->array1 || !_paths->array2) return;
     if (first < 0) first = 0;
     if (last > _pathTableSize - 1) last = _pathTableSize - 1;
-    for (int i = first; i <= last; i++) _pathArray1[i] = _pathArray2[i] = nullptr;
+    for (int i = first; i <= last; i++) _paths->array1[i] = _paths->array2[i] = nullptr;
 }

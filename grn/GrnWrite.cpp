@@ -164,8 +164,9 @@ int nSensorRecords(const GrnNetwork *network)
 {
     int n = 0;
     for (int i = 0; i < network->nLinks(); i++)
-        for (ListItem<GrnSurvStation> *item = network->link(i)->survStations().head(); item;
-             item = item->next())
+        for (ListItem<GrnSurvStation> *item =
+                 static_cast<const GrnLink *>(network->link(i))->survStations().head();
+             item; item = item->next())
             n += nDevices(item->data());
     return n;
 }
@@ -174,8 +175,9 @@ int nCtrlRecords(const GrnNetwork *network, bool tollBooths)
 {
     int n = 0;
     for (int i = 0; i < network->nLinks(); i++)
-        for (ListItem<GrnCtrlStation> *item = network->link(i)->ctrlStations().head(); item;
-             item = item->next())
+        for (ListItem<GrnCtrlStation> *item =
+                 static_cast<const GrnLink *>(network->link(i))->ctrlStations().head();
+             item; item = item->next())
             if (holdsTollBooths(item->data()) == tollBooths) n += nDevices(item->data());
     return n;
 }

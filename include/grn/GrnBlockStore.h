@@ -23,6 +23,7 @@ public:
     void *allocate()
     {
         if (_next == _end) grow();
+        if (_next + _objectSize > _ready) prepare();
         void *p = _next;
         _next += _objectSize;
         return p;
@@ -35,11 +36,15 @@ public:
 
 private:
     void grow();
+    // Maps the pages of the next stretch of the block in one go, instead of one page fault per
+    // page as the elements reach them.
+    void prepare();
 
     std::size_t _objectSize;
     std::size_t _blockObjects;
     char *_next = nullptr;
     char *_end = nullptr;
+    char *_ready = nullptr;  // the block's pages are mapped up to here
     std::vector<char *> _blocks;
 };
 

@@ -1,6 +1,10 @@
 // Index of a list of network elements by code: code -> position in the list. An open-addressing
 // table of (code, position) pairs, so that a lookup reads one small array instead of the
 // elements. The first position entered for a code wins; later ones are ignored.
+//
+// Runs of eight neighbouring codes share a place in the table and take neighbouring slots from
+// there: network files number their elements mostly in order, so reading a file touches a new
+// part of the table once per run instead of once per code.
 #ifndef GRNCODEINDEX_H
 #define GRNCODEINDEX_H
 
@@ -30,6 +34,7 @@ public:
     void clear();
 
 private:
+    enum { RunBits = 3 };
     struct Slot {
         int code;
         int position;  // -1: empty
@@ -37,7 +42,8 @@ private:
 
     uint32_t slotOf(int code) const
     {
-        return (static_cast<uint32_t>(code) * 2654435769u) >> _shift;
+        uint32_t c = static_cast<uint32_t>(code);
+        return (((c >> RunBits) * 2654435769u >> _shift) + (c & ((1u << RunBits) - 1))) & _mask;
     }
     void rebuild(int bits);
 

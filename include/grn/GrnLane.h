@@ -8,6 +8,8 @@
 #include "GrnBlockStore.h"
 #include "List.h"
 
+#include <cstdint>
+
 class GrnSegment;
 class GrnLink;
 class GrnCtrlStation;
@@ -53,14 +55,14 @@ public:
     GrnLane *upLane(int i) const
     {
         BASE_ASSERT(i >= 0 && i < nUpLanes());
-        return _separate ? _lanes.separate.up[i] : _lanes.inside[i];
+        return _separate ? _lanes.separate.up[i] : insideLane(i);
     }
     GrnLane *lastUpLane() const { return nUpLanes() > 0 ? upLane(nUpLanes() - 1) : nullptr; }
     int nDnLanes() const { return _separate ? _lanes.separate.nDn : _nDnInside; }
     GrnLane *dnLane(int i) const
     {
         BASE_ASSERT(i >= 0 && i < nDnLanes());
-        return _separate ? _lanes.separate.dn[i] : _lanes.inside[InsideLanes - 1 - i];
+        return _separate ? _lanes.separate.dn[i] : insideLane(InsideLanes - 1 - i);
     }
     GrnLane *lastDnLane() const { return nDnLanes() > 0 ? dnLane(nDnLanes() - 1) : nullptr; }
 
@@ -106,8 +108,30 @@ public:
 
 private:
     // Connected lanes kept inside the lane: upstream ones from the front of the array,
-    // downstream ones from its back.
-    enum { InsideLanes = 4 };
+    // downstream ones from its back. They are kept in the low six bytes of their addresses
+    // (all that addresses of the process use; a lane at an address that needs more moves
+    // both lists to arrays of their own).
+    enum { InsideLanes = 4, InsideBytes = 6 };
+
+    GrnLane *insideLane(int k) const
+    {
+        const unsigned char *p = _lanes.inside + k * InsideBytes;
+        std::uint64_t v = 0;
+        for (int b = InsideBytes - 1; b >= 0; b--) v = v << 8 | p[b];
+        return reinterpret_cast<GrnLane *>(static_cast<std::uintptr_t>(v));
+    }
+    void setInsideLane(int k, const GrnLane *lane)
+    {
+        std::uint64_t v = reinterpret_cast<std::uintptr_t>(lane);
+        unsigned char *p = _lanes.inside + k * InsideBytes;
+        for (int b = 0; b < InsideBytes; b++, v >>= 8) p[b] = static_cast<unsigned char>(v);
+    }
+    static bool fitsInside(const GrnLane *lane)
+    {
+        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(lane)) >>
+                   (8 * InsideBytes) ==
+               0;
+    }
 
     // Moves both lists to arrays of their own.
     void separateLanes();
@@ -129,7 +153,7 @@ private:
     unsigned char _nDnInside;
     bool _separate;
     union {
-        GrnLane *inside[InsideLanes];
+        unsigned char inside[InsideLanes * InsideBytes];
         struct {
             GrnLane **up;
             GrnLane **dn;

@@ -91,11 +91,12 @@ public:
     GrnLink *downstreamNeighbour() const;
     GrnLink *upstreamNeighbour() const;
 
-    // Stations, upstream first.
-    List<GrnCtrlStation> &ctrlStations() { return _ctrlStations; }
-    const List<GrnCtrlStation> &ctrlStations() const { return _ctrlStations; }
-    List<GrnSurvStation> &survStations() { return _survStations; }
-    const List<GrnSurvStation> &survStations() const { return _survStations; }
+    // Stations, upstream first. A link keeps a list only once it has a station (or a caller
+    // asked for the list to change): most links have none.
+    List<GrnCtrlStation> &ctrlStations();
+    const List<GrnCtrlStation> &ctrlStations() const;
+    List<GrnSurvStation> &survStations();
+    const List<GrnSurvStation> &survStations() const;
     ListItem<GrnCtrlStation> *addCtrlStation(GrnCtrlStation *s);
     ListItem<GrnSurvStation> *addSurvStation(GrnSurvStation *s);
     // Gives every segment its first control- and surveillance-station item at or after it.
@@ -117,12 +118,12 @@ public:
     GrnPathPointer *addPathPointer(GrnPath *path, int position);
     // Null when i has bit 0x8000 set or is not below the count.
     GrnPathPointer *pathPointer(int i) const;
-    int nPathPointers() const { return _pathPointers.count(); }
+    int nPathPointers() const { return _paths ? _paths->pointers.count() : 0; }
     GrnPathPointer *findPathPointer(int code) const;
-    bool appendPathPointer(GrnPathPointer *p) { return _pathPointers.append(p); }
+    bool appendPathPointer(GrnPathPointer *p) { return paths()->pointers.append(p); }
     GrnPathPointer *lastPathPointer() const;
-    int pathPointerCapacity() const { return _pathPointers.capacity(); }
-    void setPathPointers(const BaseList<GrnPathPointer *> &l) { _pathPointers = l; }
+    int pathPointerCapacity() const { return _paths ? _paths->pointers.capacity() : 0; }
+    void setPathPointers(const BaseList<GrnPathPointer *> &l) { paths()->pointers = l; }
     // The two path arrays: one null entry per path of the path table (empty in this program).
     void allocatePathArrays();
     void clearPathArrays(int first, int last);
@@ -135,6 +136,17 @@ public:
     int testStateBit8000() const { return _stateBits & 0x8000; }
 
 private:
+    GrnLink(const GrnLink &) = delete;
+    GrnLink &operator=(const GrnLink &) = delete;
+
+    // The path pointers and path arrays, made on first use.
+    struct Paths {
+        BaseList<GrnPathPointer *> pointers;
+        GrnPath **array1 = nullptr;
+        GrnPath **array2 = nullptr;
+    };
+    Paths *paths();
+
     static int _pathTableSize;
 
     // In an order that leaves no gaps.
@@ -154,11 +166,9 @@ private:
     double _length;
     double _freeFlowTime;
     double _freeFlowSpeed;
-    BaseList<GrnPathPointer *> _pathPointers;
-    List<GrnCtrlStation> _ctrlStations;
-    List<GrnSurvStation> _survStations;
-    GrnPath **_pathArray1;
-    GrnPath **_pathArray2;
+    Paths *_paths;
+    List<GrnCtrlStation> *_ctrlStations;
+    List<GrnSurvStation> *_survStations;
 };
 
 #endif
