@@ -8,7 +8,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static Widget w = (fuzz::quiet(), XmtRegisterColorTableConverter(), fuzz::shell());
+    static Widget shell = (fuzz::quiet(), XmtRegisterColorTableConverter(), fuzz::shell());
+    // The converter is called as the toolkit calls it (a parent table and the screen as its
+    // arguments), but not through the toolkit's conversion cache: that keeps a record of every
+    // string that failed to convert for the life of the process, which under fuzzing grows
+    // without end while a program only ever meets a few such strings.
+    XmtColorTable parent = NULL;
+    Screen *screen = XtScreen(shell);
+    XrmValue args[2];
+    args[0].addr = (XPointer)&parent;
+    args[0].size = sizeof parent;
+    args[1].addr = (XPointer)&screen;
+    args[1].size = sizeof screen;
+    Cardinal nargs = 2;
     std::string text = fuzz::text(data, size);
     XmtColorTable table = NULL;
     XrmValue from, to;
@@ -16,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     from.size = text.size() + 1;
     to.addr = (XPointer)&table;
     to.size = sizeof table;
-    if (XtConvertAndStore(w, XtRString, &from, XmtRColorTable, &to) && table)
+    if (XmtConvertStringToColorTable(XtDisplay(shell), args, &nargs, &from, &to, NULL) && table)
         XmtDestroyColorTable(table);
     return 0;
 }
