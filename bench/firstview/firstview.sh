@@ -137,6 +137,12 @@ for run in $(seq 1 "$runs"); do
   rate=$(echo "scale=1; ($c2 - $c1) / ($t2 - $t1)" | bc)
   hwm2=$(hwm "$pid")
   kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
+  # The server takes the windows of the ended client down a little later: the next run must not
+  # find this run's view.
+  for _ in $(seq 1 250); do
+    xdotool search --name '^(xzav|Network View [0-9]+)$' >/dev/null 2>&1 || break
+    sleep 0.02
+  done
   printf 'run %d: first view %.3f s, peak %s MB at the first view, %s MB after the demo, %s demo steps/s\n' \
     "$run" "$first" "$hwm1" "$hwm2" "$rate"
   if [ -z "$best_first" ] || (( $(echo "$first < $best_first" | bc) )); then best_first=$first; fi
