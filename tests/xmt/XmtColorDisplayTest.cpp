@@ -173,6 +173,37 @@ TEST_F(XmtColorTest, PrivateColormapAllocatesDefaultsAsBlackAndWhite)
     XFreeColormap(dpy, priv);
 }
 
+namespace {
+int badAccessErrors = 0;
+int countBadAccess(Display *, XErrorEvent *e)
+{
+    if (e->error_code == BadAccess) ++badAccessErrors;
+    return 0;
+}
+}  // namespace
+
+// A colour asked for again is freed as often as it was taken, no more: the server refuses the
+// free after the last.
+TEST_F(XmtColorTest, EveryAllocationIsFreedOnceAndOnlyOnce)
+{
+    for (const char *spec : {"#123456", "navy", "%200/50/40"}) {
+        Pixel pixels[3];
+        for (Pixel &p : pixels) ASSERT_EQ(XmtAllocColor(shell, 0, nullptr, nullptr, spec, &p), 0);
+        EXPECT_EQ(pixels[1], pixels[0]) << spec;
+        EXPECT_EQ(pixels[2], pixels[0]) << spec;
+        XSync(dpy, False);
+        badAccessErrors = 0;
+        XErrorHandler old = XSetErrorHandler(countBadAccess);
+        for (Pixel p : pixels) XmtFreeColor(shell, 0, p);
+        XSync(dpy, False);
+        EXPECT_EQ(badAccessErrors, 0) << spec;
+        XmtFreeColor(shell, 0, pixels[0]);
+        XSync(dpy, False);
+        EXPECT_EQ(badAccessErrors, 1) << spec;
+        XSetErrorHandler(old);
+    }
+}
+
 class XmtPseudoColorTest : public XmtColorTest {
 protected:
     void SetUp() override
