@@ -155,6 +155,14 @@ std::map<PixelKey, unsigned long> &owedPixels()
     return owed;
 }
 
+using ColormapKey = std::tuple<Display *, Colormap, Visual *>;
+
+std::map<ColormapKey, bool> &computedColormaps()
+{
+    static std::map<ColormapKey, bool> colormaps;
+    return colormaps;
+}
+
 std::set<Display *> &watchedDisplays()
 {
     static std::set<Display *> displays;
@@ -169,6 +177,8 @@ int forgetDisplay(Display *dpy, XExtCodes *)
         i = std::get<0>(i->first) == dpy ? nameAnswers().erase(i) : std::next(i);
     for (auto i = owedPixels().begin(); i != owedPixels().end();)
         i = std::get<0>(i->first) == dpy ? owedPixels().erase(i) : std::next(i);
+    for (auto i = computedColormaps().begin(); i != computedColormaps().end();)
+        i = std::get<0>(i->first) == dpy ? computedColormaps().erase(i) : std::next(i);
     watchedDisplays().erase(dpy);
     return 0;
 }
@@ -183,6 +193,52 @@ bool watchDisplay(Display *dpy)
     return true;
 }
 
+// The usual 24-bit TrueColor colormap answers a colour with the top eight bits of each
+// component in that primary's place. Whether a colormap follows this rule is asked once, with
+// colours that another rounding would answer differently; the colormap's first answers are
+// then worked out here, owed like the kept ones.
+int maskShift(unsigned long mask)
+{
+    int shift = 0;
+    while (shift < 32 && !(mask >> shift & 1)) ++shift;
+    return shift;
+}
+
+Pixel computedPixel(const Visual *v, unsigned red, unsigned green, unsigned blue)
+{
+    return Pixel(red >> 8) << maskShift(v->red_mask) |
+           Pixel(green >> 8) << maskShift(v->green_mask) |
+           Pixel(blue >> 8) << maskShift(v->blue_mask);
+}
+
+bool computable(const Context &c)
+{
+    const Visual *v = c.visual;
+    if (v->c_class != TrueColor) return false;
+    for (unsigned long mask : {v->red_mask, v->green_mask, v->blue_mask})
+        if (mask >> maskShift(mask) != 0xff) return false;
+    ColormapKey key(c.dpy, c.cmap, c.visual);
+    auto found = computedColormaps().find(key);
+    if (found != computedColormaps().end()) return found->second;
+    const unsigned short probes[2][3] = {{0x01ff, 0x02ff, 0x03ff}, {0xff80, 0x7f7f, 0x0080}};
+    bool same = true;
+    for (const auto &probe : probes) {
+        XColor x;
+        x.red = probe[0];
+        x.green = probe[1];
+        x.blue = probe[2];
+        x.flags = DoRed | DoGreen | DoBlue;
+        if (!XAllocColor(c.dpy, c.cmap, &x)) {
+            same = false;
+            break;
+        }
+        XFreeColors(c.dpy, c.cmap, &x.pixel, 1, 0);
+        if (x.pixel != computedPixel(v, probe[0], probe[1], probe[2])) same = false;
+    }
+    computedColormaps()[key] = same;
+    return same;
+}
+
 // XAllocColor, answered from the kept answers on a read-only colormap.
 bool allocRGB(const Context &c, XColor *color)
 {
@@ -194,6 +250,15 @@ bool allocRGB(const Context &c, XColor *color)
     if (found != rgbAnswers().end()) {
         color->pixel = found->second;
         ++owedPixels()[PixelKey(c.dpy, c.cmap, color->pixel)];
+        return true;
+    }
+    if (computable(c)) {
+        color->pixel = computedPixel(c.visual, color->red, color->green, color->blue);
+        color->red = (color->red >> 8) * 257;
+        color->green = (color->green >> 8) * 257;
+        color->blue = (color->blue >> 8) * 257;
+        ++owedPixels()[PixelKey(c.dpy, c.cmap, color->pixel)];
+        rgbAnswers()[key] = color->pixel;
         return true;
     }
     if (!XAllocColor(c.dpy, c.cmap, color)) return false;
