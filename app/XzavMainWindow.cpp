@@ -33,6 +33,7 @@
 #include "XgrnViewHost.h"
 #include "XzavMsgCenter.h"
 #include "XzavNetCenter.h"
+#include "XzavHeap.h"
 #include "XzavParams.h"
 #include "XzavPixmap.h"
 #include "XzavSymImpl.h"
@@ -338,7 +339,9 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     if (!params->networkFile().isBlank()) {
         _openNetworkCmd->setFileName(params->networkFileName());
         XmwAppImpl::showWorking("Loading network.");
+        XzavHeap::prepareLoad(XzavHeap::expectedLoad(params->networkFileName()));
         KrnDispatcher::the()->dispatchCmd(_openNetworkCmd);
+        XzavHeap::finishLoad();
         _openNetworkCmdUI->deactivate();
         XmwAppImpl::hideWorking();
         XmwAppImpl::showWorking("Creating view.");

@@ -5,6 +5,7 @@
 #include "XmtPrivate.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xlibint.h>  // XESetCloseDisplay
 
 #include <cctype>
 #include <cerrno>
@@ -13,6 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
 
 struct _XmtColorTableRec {
     XmtColorTable parent;
@@ -114,6 +119,173 @@ bool fillContext(Context &c, Widget w, Colormap cmap, Visual *visual, XmtColorTa
     return true;
 }
 
+// Read-only colormaps (static visual classes) hand out the closest pixel of a fixed table:
+// asking the server again for the same colour gives the same answer. Their answers are kept
+// per display, colormap and colour, which saves a round trip for every widget that names a
+// colour already seen. The server counts each client's allocations of a pixel and refuses to
+// free more than it gave, so a pixel handed out from the kept answers is owed: XmtFreeColor
+// settles owed pixels without the server. A display's answers go when it is closed.
+bool readOnlyColormap(const Context &c)
+{
+    if (!c.visual) return false;
+    int cls = c.visual->c_class;
+    return cls == TrueColor || cls == StaticColor || cls == StaticGray;
+}
+
+using RGBKey = std::tuple<Display *, Colormap, Visual *, unsigned long long>;
+using NameKey = std::tuple<Display *, Colormap, Visual *, std::string>;
+
+std::map<RGBKey, Pixel> &rgbAnswers()
+{
+    static std::map<RGBKey, Pixel> answers;
+    return answers;
+}
+
+std::map<NameKey, Pixel> &nameAnswers()
+{
+    static std::map<NameKey, Pixel> answers;
+    return answers;
+}
+
+using PixelKey = std::tuple<Display *, Colormap, Pixel>;
+
+std::map<PixelKey, unsigned long> &owedPixels()
+{
+    static std::map<PixelKey, unsigned long> owed;
+    return owed;
+}
+
+using ColormapKey = std::tuple<Display *, Colormap, Visual *>;
+
+std::map<ColormapKey, bool> &computedColormaps()
+{
+    static std::map<ColormapKey, bool> colormaps;
+    return colormaps;
+}
+
+std::set<Display *> &watchedDisplays()
+{
+    static std::set<Display *> displays;
+    return displays;
+}
+
+int forgetDisplay(Display *dpy, XExtCodes *)
+{
+    for (auto i = rgbAnswers().begin(); i != rgbAnswers().end();)
+        i = std::get<0>(i->first) == dpy ? rgbAnswers().erase(i) : std::next(i);
+    for (auto i = nameAnswers().begin(); i != nameAnswers().end();)
+        i = std::get<0>(i->first) == dpy ? nameAnswers().erase(i) : std::next(i);
+    for (auto i = owedPixels().begin(); i != owedPixels().end();)
+        i = std::get<0>(i->first) == dpy ? owedPixels().erase(i) : std::next(i);
+    for (auto i = computedColormaps().begin(); i != computedColormaps().end();)
+        i = std::get<0>(i->first) == dpy ? computedColormaps().erase(i) : std::next(i);
+    watchedDisplays().erase(dpy);
+    return 0;
+}
+
+bool watchDisplay(Display *dpy)
+{
+    if (watchedDisplays().count(dpy)) return true;
+    XExtCodes *codes = XAddExtension(dpy);
+    if (!codes) return false;
+    XESetCloseDisplay(dpy, codes->extension, forgetDisplay);
+    watchedDisplays().insert(dpy);
+    return true;
+}
+
+// The usual 24-bit TrueColor colormap answers a colour with the top eight bits of each
+// component in that primary's place. Whether a colormap follows this rule is asked once, with
+// colours that another rounding would answer differently; the colormap's first answers are
+// then worked out here, owed like the kept ones.
+int maskShift(unsigned long mask)
+{
+    int shift = 0;
+    while (shift < 32 && !(mask >> shift & 1)) ++shift;
+    return shift;
+}
+
+Pixel computedPixel(const Visual *v, unsigned red, unsigned green, unsigned blue)
+{
+    return Pixel(red >> 8) << maskShift(v->red_mask) |
+           Pixel(green >> 8) << maskShift(v->green_mask) |
+           Pixel(blue >> 8) << maskShift(v->blue_mask);
+}
+
+bool computable(const Context &c)
+{
+    const Visual *v = c.visual;
+    if (v->c_class != TrueColor) return false;
+    for (unsigned long mask : {v->red_mask, v->green_mask, v->blue_mask})
+        if (mask >> maskShift(mask) != 0xff) return false;
+    ColormapKey key(c.dpy, c.cmap, c.visual);
+    auto found = computedColormaps().find(key);
+    if (found != computedColormaps().end()) return found->second;
+    const unsigned short probes[2][3] = {{0x01ff, 0x02ff, 0x03ff}, {0xff80, 0x7f7f, 0x0080}};
+    bool same = true;
+    for (const auto &probe : probes) {
+        XColor x;
+        x.red = probe[0];
+        x.green = probe[1];
+        x.blue = probe[2];
+        x.flags = DoRed | DoGreen | DoBlue;
+        if (!XAllocColor(c.dpy, c.cmap, &x)) {
+            same = false;
+            break;
+        }
+        XFreeColors(c.dpy, c.cmap, &x.pixel, 1, 0);
+        if (x.pixel != computedPixel(v, probe[0], probe[1], probe[2])) same = false;
+    }
+    computedColormaps()[key] = same;
+    return same;
+}
+
+// XAllocColor, answered from the kept answers on a read-only colormap.
+bool allocRGB(const Context &c, XColor *color)
+{
+    if (!readOnlyColormap(c) || !watchDisplay(c.dpy)) return XAllocColor(c.dpy, c.cmap, color);
+    unsigned long long rgb =
+        (unsigned long long)color->red << 32 | (unsigned long long)color->green << 16 | color->blue;
+    RGBKey key(c.dpy, c.cmap, c.visual, rgb);
+    auto found = rgbAnswers().find(key);
+    if (found != rgbAnswers().end()) {
+        color->pixel = found->second;
+        ++owedPixels()[PixelKey(c.dpy, c.cmap, color->pixel)];
+        return true;
+    }
+    if (computable(c)) {
+        color->pixel = computedPixel(c.visual, color->red, color->green, color->blue);
+        color->red = (color->red >> 8) * 257;
+        color->green = (color->green >> 8) * 257;
+        color->blue = (color->blue >> 8) * 257;
+        ++owedPixels()[PixelKey(c.dpy, c.cmap, color->pixel)];
+        rgbAnswers()[key] = color->pixel;
+        return true;
+    }
+    if (!XAllocColor(c.dpy, c.cmap, color)) return false;
+    rgbAnswers()[key] = color->pixel;
+    return true;
+}
+
+// XAllocNamedColor's pixel, likewise.
+bool allocNamed(const Context &c, const char *spec, Pixel *pixel)
+{
+    XColor color, exact;
+    bool keep = readOnlyColormap(c) && watchDisplay(c.dpy);
+    NameKey key(c.dpy, c.cmap, c.visual, keep ? spec : "");
+    if (keep) {
+        auto found = nameAnswers().find(key);
+        if (found != nameAnswers().end()) {
+            *pixel = found->second;
+            ++owedPixels()[PixelKey(c.dpy, c.cmap, *pixel)];
+            return true;
+        }
+    }
+    if (!XAllocNamedColor(c.dpy, c.cmap, spec, &color, &exact)) return false;
+    if (keep) nameAnswers()[key] = color.pixel;
+    *pixel = color.pixel;
+    return true;
+}
+
 int allocColor(const Context &c, const char *spec, Pixel *pixel, int depth)
 {
     if (!spec) return XmtColorBadSpec;
@@ -128,7 +300,7 @@ int allocColor(const Context &c, const char *spec, Pixel *pixel, int depth)
     XColor color;
     if (spec[0] == '#') {
         if (!XParseColor(c.dpy, c.cmap, spec, &color)) return XmtColorBadSpec;
-        if (!XAllocColor(c.dpy, c.cmap, &color)) return XmtColorNoCell;
+        if (!allocRGB(c, &color)) return XmtColorNoCell;
         *pixel = color.pixel;
         return XmtColorOk;
     }
@@ -137,7 +309,7 @@ int allocColor(const Context &c, const char *spec, Pixel *pixel, int depth)
         if (!parseHSL(spec + 1, c.app, plus, h, s, l)) return XmtColorBadSpec;
         XmtHSLToRGB(h, s, l, &color.red, &color.green, &color.blue);
         color.flags = DoRed | DoGreen | DoBlue;
-        if (!XAllocColor(c.dpy, c.cmap, &color)) return XmtColorNoCell;
+        if (!allocRGB(c, &color)) return XmtColorNoCell;
         *pixel = color.pixel;
         return XmtColorOk;
     }
@@ -162,10 +334,7 @@ int allocColor(const Context &c, const char *spec, Pixel *pixel, int depth)
         return allocColor(c, background ? "#ffffffffffff" : "#000", pixel, depth + 1);
     }
     XColor exact;
-    if (XAllocNamedColor(c.dpy, c.cmap, spec, &color, &exact)) {
-        *pixel = color.pixel;
-        return XmtColorOk;
-    }
+    if (allocNamed(c, spec, pixel)) return XmtColorOk;
     if (XLookupColor(c.dpy, c.cmap, spec, &exact, &color)) return XmtColorNoCell;
     return XmtColorBadSpec;
 }
@@ -226,6 +395,11 @@ void XmtFreeColor(Widget w, Colormap colormap, Pixel pixel)
     if (app && XtIsWidget(root) && root->core.colormap == cmap &&
         (pixel == app->foreground || pixel == app->background))
         return;
+    auto owed = owedPixels().find(PixelKey(XtDisplayOfObject(w), cmap, pixel));
+    if (owed != owedPixels().end()) {
+        if (--owed->second == 0) owedPixels().erase(owed);
+        return;
+    }
     XFreeColors(XtDisplayOfObject(w), cmap, &pixel, 1, 0);
 }
 

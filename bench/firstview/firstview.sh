@@ -8,8 +8,8 @@
 # times on a private Xvfb server and prints the best figures of the runs:
 #   - first view: seconds from the start of the process until "Network View 1" is mapped and its
 #     drawing area (the view's largest window below its frame) shows more than one colour,
-#     polled with xdotool, xwininfo, xwd and ImageMagick (a poll takes about 0.15 s; the time
-#     taken is that of the start of the first poll that sees the picture);
+#     polled by xzav-firstpaint with XGetImage every few milliseconds (the time taken is that
+#     of the start of the first poll that sees the picture);
 #   - memory: the process's peak resident size (VmHWM of /proc/PID/status) once the first view
 #     is painted, and again at the end of the demo run;
 #   - demo rate: demo steps a second with two network views open, after switching the demo mode
@@ -26,9 +26,10 @@ measure=${XZAV_BENCH_SECONDS:-10}
 build="@CMAKE_BINARY_DIR@"
 top="@CMAKE_SOURCE_DIR@"
 [ -x "$build/xzav" ] || { echo "no xzav in $build" >&2; exit 1; }
+[ -x "$build/bench/firstview/xzav-firstpaint" ] || { echo "no xzav-firstpaint in $build" >&2; exit 1; }
 
 if [ -z "${XZAV_BENCH_PRIVATE:-}" ]; then
-  for tool in xdotool xwininfo xwd convert nm python3 bc; do
+  for tool in xdotool xwininfo nm python3 bc; do
     command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
   done
   XZAV_BENCH_PRIVATE=1 exec "$top/scripts/xvfb-run-private" "$0" "$@"
@@ -97,13 +98,6 @@ child() {
       }
     }'
 }
-# The drawing area of a network view: its largest window below the outer frame (the first
-# window of the tree, which holds all the others).
-drawing_area() {
-  xwininfo -tree -id "$1" | awk '/^ *0x/ && seen++ {
-      split($(NF-1), g, /[x+]/); if (g[1] * g[2] > best) { best = g[1] * g[2]; id = $1 } }
-    END { print id }'
-}
 click() { xdotool mousemove $1 $2 click 1; sleep 0.3; }
 now() { date +%s.%N; }
 
@@ -113,20 +107,8 @@ for run in $(seq 1 "$runs"); do
   start=$(now)
   "$build/xzav" -f net.init >"$work/xzav.log" 2>&1 &
   pid=$!
-  painted=
-  while kill -0 "$pid" 2>/dev/null; do
-    if (( $(echo "$(now) - $start > 60" | bc) )); then break; fi
-    view=$(xdotool search --onlyvisible --name '^Network View 1$' 2>/dev/null | head -1 || true)
-    if [ -n "$view" ]; then
-      area=$(drawing_area "$view")
-      sample=$(now)
-      colours=$(xwd -silent -id "$area" 2>/dev/null | convert xwd:- -format %k info: 2>/dev/null || echo 0)
-      if [ "${colours:-0}" -gt 1 ]; then painted=$sample; break; fi
-    fi
-    sleep 0.02
-  done
-  if [ -z "$painted" ]; then echo "run $run: no painted network view; see the log:" >&2; cat "$work/xzav.log" >&2; exit 1; fi
-  first=$(echo "$painted - $start" | bc)
+  first=$("$build/bench/firstview/xzav-firstpaint" "$start" "$pid" 'Network View 1' 60 || true)
+  if [ -z "$first" ]; then echo "run $run: no painted network view; see the log:" >&2; cat "$work/xzav.log" >&2; exit 1; fi
   hwm1=$(hwm "$pid")
 
   # The demo at the fastest speed, and a second view.
@@ -155,6 +137,12 @@ for run in $(seq 1 "$runs"); do
   rate=$(echo "scale=1; ($c2 - $c1) / ($t2 - $t1)" | bc)
   hwm2=$(hwm "$pid")
   kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
+  # The server takes the windows of the ended client down a little later: the next run must not
+  # find this run's view.
+  for _ in $(seq 1 250); do
+    xdotool search --name '^(xzav|Network View [0-9]+)$' >/dev/null 2>&1 || break
+    sleep 0.02
+  done
   printf 'run %d: first view %.3f s, peak %s MB at the first view, %s MB after the demo, %s demo steps/s\n' \
     "$run" "$first" "$hwm1" "$hwm2" "$rate"
   if [ -z "$best_first" ] || (( $(echo "$first < $best_first" | bc) )); then best_first=$first; fi

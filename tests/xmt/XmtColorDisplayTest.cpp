@@ -7,6 +7,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,65 @@ TEST_F(XmtColorTest, PrivateColormapAllocatesDefaultsAsBlackAndWhite)
     EXPECT_EQ(c.red, 65535);
     EXPECT_EQ(c.blue, 65535);
     XFreeColormap(dpy, priv);
+}
+
+namespace {
+int badAccessErrors = 0;
+int countBadAccess(Display *, XErrorEvent *e)
+{
+    if (e->error_code == BadAccess) ++badAccessErrors;
+    return 0;
+}
+}  // namespace
+
+// A colour asked for again is freed as often as it was taken, no more: the server refuses the
+// free after the last.
+TEST_F(XmtColorTest, EveryAllocationIsFreedOnceAndOnlyOnce)
+{
+    for (const char *spec : {"#123456", "navy", "%200/50/40"}) {
+        Pixel pixels[3];
+        for (Pixel &p : pixels) ASSERT_EQ(XmtAllocColor(shell, 0, nullptr, nullptr, spec, &p), 0);
+        EXPECT_EQ(pixels[1], pixels[0]) << spec;
+        EXPECT_EQ(pixels[2], pixels[0]) << spec;
+        XSync(dpy, False);
+        badAccessErrors = 0;
+        XErrorHandler old = XSetErrorHandler(countBadAccess);
+        for (Pixel p : pixels) XmtFreeColor(shell, 0, p);
+        XSync(dpy, False);
+        EXPECT_EQ(badAccessErrors, 0) << spec;
+        XmtFreeColor(shell, 0, pixels[0]);
+        XSync(dpy, False);
+        EXPECT_EQ(badAccessErrors, 1) << spec;
+        XSetErrorHandler(old);
+    }
+}
+
+// Colours answered without the server (kept or worked out) are the server's own answers,
+// whatever rounding the components need.
+TEST_F(XmtColorTest, PixelsAreTheServersAnswers)
+{
+    const char *specs[] = {"#01ff02ff03ff", "#ff807f7f0080", "#000000",       "#ffffff",
+                           "#00ff00ff00ff", "#fffffffeffff", "#80ffc0ff3f00", "#123",
+                           "%10/20/30",     "%359/100/99"};
+    for (int round = 0; round < 2; ++round) {
+        for (const char *spec : specs) {
+            Pixel pixel = 0;
+            ASSERT_EQ(XmtAllocColor(shell, 0, nullptr, nullptr, spec, &pixel), 0) << spec;
+            XColor server;
+            if (spec[0] == '%') {
+                int h, s, l;
+                ASSERT_EQ(sscanf(spec, "%%%d/%d/%d", &h, &s, &l), 3);
+                XmtHSLToRGB(h, s, l, &server.red, &server.green, &server.blue);
+                server.flags = DoRed | DoGreen | DoBlue;
+            } else {
+                ASSERT_TRUE(XParseColor(dpy, cmap, spec, &server));
+            }
+            ASSERT_TRUE(XAllocColor(dpy, cmap, &server));
+            EXPECT_EQ(pixel, server.pixel) << spec << " round " << round;
+            XFreeColors(dpy, cmap, &server.pixel, 1, 0);
+            XmtFreeColor(shell, 0, pixel);
+        }
+    }
 }
 
 class XmtPseudoColorTest : public XmtColorTest {
