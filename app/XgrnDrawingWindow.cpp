@@ -1,4 +1,5 @@
 #include "XgrnDrawingWindow.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "ClkTimeLine.h"
@@ -97,7 +98,7 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
       _creatorState(nullptr), _closing(false)
 {
     // 1.
-    BASE_ASSERT(XtIsObject(parent_));
+    XMW_ASSERT_OBJECT(parent_);
 
     // 2. The widget tree from the template, named "networkView" and the number.
     std::string childName = std::string("networkView") + (name ? name : "");
@@ -107,7 +108,7 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     _w = XmtCreateChild(parent_, (String)childName.c_str());
 
     // 3.-4. Its widgets.
-    BASE_ASSERT(XtIsObject(_w));
+    XMW_ASSERT_OBJECT(_w);
     installDestroyHandler();
     Widget areaUI = find(_w, "drawingArea");
     Widget optUI = find(_w, "drawingOpt");
@@ -137,27 +138,27 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     Widget predictModeBtn = find(_w, "predictModeBtn");
     Widget rulerOptBtn = find(_w, "rulerOptBtn");
     _rulerSizeUI = find(_w, "rulerSizeScl");
-    BASE_ASSERT(XtIsObject(areaUI));
-    BASE_ASSERT(XtIsObject(optUI));
-    BASE_ASSERT(XtIsObject(toolBoxUI));
-    BASE_ASSERT(XtIsObject(homePB));
-    BASE_ASSERT(XtIsObject(colorBtn));
-    BASE_ASSERT(XtIsObject(_colorOptUI));
-    BASE_ASSERT(XtIsObject(thicknessBtn));
-    BASE_ASSERT(XtIsObject(_thicknessOptUI));
-    BASE_ASSERT(XtIsObject(gridSizeBtn));
-    BASE_ASSERT(XtIsObject(timeLineBtn));
-    BASE_ASSERT(XtIsObject(_gridSizeUI));
-    BASE_ASSERT(XtIsObject(_scrolledUI));
-    BASE_ASSERT(XtIsObject(_timeLineLayoutUI));
-    BASE_ASSERT(XtIsObject(_timeRowUI));
-    BASE_ASSERT(XtIsObject(_timeSheetUI));
-    BASE_ASSERT(XtIsObject(timeAreaUI));
-    BASE_ASSERT(XtIsObject(predictTimeBoxUI));
-    BASE_ASSERT(XtIsObject(timeOptUI));
-    BASE_ASSERT(XtIsObject(predictModeBtn));
-    BASE_ASSERT(XtIsObject(rulerOptBtn));
-    BASE_ASSERT(XtIsObject(_rulerSizeUI));
+    XMW_ASSERT_OBJECT(areaUI);
+    XMW_ASSERT_OBJECT(optUI);
+    XMW_ASSERT_OBJECT(toolBoxUI);
+    XMW_ASSERT_OBJECT(homePB);
+    XMW_ASSERT_OBJECT(colorBtn);
+    XMW_ASSERT_OBJECT(_colorOptUI);
+    XMW_ASSERT_OBJECT(thicknessBtn);
+    XMW_ASSERT_OBJECT(_thicknessOptUI);
+    XMW_ASSERT_OBJECT(gridSizeBtn);
+    XMW_ASSERT_OBJECT(timeLineBtn);
+    XMW_ASSERT_OBJECT(_gridSizeUI);
+    XMW_ASSERT_OBJECT(_scrolledUI);
+    XMW_ASSERT_OBJECT(_timeLineLayoutUI);
+    XMW_ASSERT_OBJECT(_timeRowUI);
+    XMW_ASSERT_OBJECT(_timeSheetUI);
+    XMW_ASSERT_OBJECT(timeAreaUI);
+    XMW_ASSERT_OBJECT(predictTimeBoxUI);
+    XMW_ASSERT_OBJECT(timeOptUI);
+    XMW_ASSERT_OBJECT(predictModeBtn);
+    XMW_ASSERT_OBJECT(rulerOptBtn);
+    XMW_ASSERT_OBJECT(_rulerSizeUI);
 
     // 5. The icon.
     Display *dpy = XtDisplay(_w);
@@ -198,7 +199,7 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     Widget vertical = nullptr;
     XtVaGetValues(_scrolledUI, XmNhorizontalScrollBar, &_horScrollBarUI, XmNverticalScrollBar,
                   &vertical, nullptr);
-    BASE_ASSERT(XtIsObject(_horScrollBarUI));
+    XMW_ASSERT_OBJECT(_horScrollBarUI);
     if (vertical) XtUnmanageChild(vertical);
     XtVaSetValues(_w, XmNdeleteResponse, XmDO_NOTHING, nullptr);
     Atom deleteWindow = XmInternAtom(dpy, (String) "WM_DELETE_WINDOW", False);
@@ -647,7 +648,7 @@ void XgrnDrawingWindow::scrollToMiddle()
 
 void XgrnDrawingWindow::showCursorEH(Widget w_, XtPointer, XEvent *event, Boolean *)
 {
-    BASE_ASSERT(XtIsObject(w_));
+    XMW_ASSERT_OBJECT(w_);
     if (!XtIsRealized(w_)) return;
     if (event->type == EnterNotify) {
         static const unsigned shapes[8] = {XC_hand2,    XC_sizing,         XC_dotbox, XC_cross,
@@ -662,7 +663,7 @@ void XgrnDrawingWindow::showCursorEH(Widget w_, XtPointer, XEvent *event, Boolea
 
 void XgrnDrawingWindow::showTimeCursorEH(Widget w_, XtPointer, XEvent *, Boolean *)
 {
-    BASE_ASSERT(XtIsObject(w_));
+    XMW_ASSERT_OBJECT(w_);
 }
 
 void XgrnDrawingWindow::wmCloseCB(Widget, XtPointer window, XtPointer)

@@ -1,4 +1,5 @@
 #include "XgrnToolBox.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "Xmt.h"
@@ -47,7 +48,7 @@ int currentTool()
 XgrnToolBox::XgrnToolBox(Widget toolBox_)
     : XmwWidget("xgrnToolBox"), _chooser(nullptr), _callback(nullptr)
 {
-    BASE_ASSERT(XtIsObject(toolBox_));
+    XMW_ASSERT_OBJECT(toolBox_);
     _w = toolBox_;
     installDestroyHandler();
     _chooser = XtNameToWidget(toolBox_, "tools");

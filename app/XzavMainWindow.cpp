@@ -1,4 +1,5 @@
 #include "XzavMainWindow.h"
+#include "XmwAssert.h"
 
 #include <Xm/Protocols.h>
 #include <Xm/ToggleB.h>
@@ -232,7 +233,7 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     if (_progressXpm) XtAddCallback(_progressXpm, XtNdestroyCallback, widgetGoneCB, &_progressXpm);
 
     // 2. The progress animation.
-    BASE_ASSERT(XtIsObject(_workArea));
+    XMW_ASSERT_OBJECT(_workArea);
     _xzavPixmap = new XzavPixmap(_workArea);
     BASE_ASSERT(_xzavPixmap != __null);
 
@@ -277,13 +278,13 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     XmwTriggerBtn::bindCmd(netBtn, _initCorbaCmd);
 
     // 10. Network-status centre.
-    BASE_ASSERT(XtIsObject(netCtr));
+    XMW_ASSERT_OBJECT(netCtr);
     _netCenter = new XzavNetCenter(netCtr);
     BASE_ASSERT(_netCenter != __null);
     _netCenter->initialize(CzavObservees::the()->czavTimeObservee());
 
     // 11. Message centre.
-    BASE_ASSERT(XtIsObject(msgCtr));
+    XMW_ASSERT_OBJECT(msgCtr);
     _msgCenter = new XzavMsgCenter(msgCtr);
     BASE_ASSERT(_msgCenter != __null);
     _msgCenter->initialize(KrnObservees::the()->globalCmdStatesObservee());
@@ -295,12 +296,12 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     armClockTimers();
 
     // 13. The clocks.
-    BASE_ASSERT(XtIsObject(clockUI));
+    XMW_ASSERT_OBJECT(clockUI);
     _clock = XmwMatrixItem::getXmwMatrixItem(clockUI);
     BASE_ASSERT(_clock != __null);
     XtVaSetValues(clockUI, XmNtraversalOn, False, XmNverticalScrollBarDisplayPolicy, 0,
                   XmNhorizontalScrollBarDisplayPolicy, 0, NULL);
-    BASE_ASSERT(XtIsObject(_demoClockUI));
+    XMW_ASSERT_OBJECT(_demoClockUI);
     _demoClock = XmwMatrixItem::getXmwMatrixItem(_demoClockUI);
     BASE_ASSERT(_demoClock != __null);
     XtVaSetValues(_demoClockUI, XmNtraversalOn, False, XmNverticalScrollBarDisplayPolicy, 0,
@@ -308,10 +309,10 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     showTime(_clock, clockNow());
 
     // 14. Tips and highlight of the reset buttons.
-    BASE_ASSERT(XtIsObject(clockRstUI));
-    BASE_ASSERT(XtIsObject(demoRstUI));
-    BASE_ASSERT(XtIsObject(demoTB));
-    BASE_ASSERT(XtIsObject(demoPauseTB));
+    XMW_ASSERT_OBJECT(clockRstUI);
+    XMW_ASSERT_OBJECT(demoRstUI);
+    XMW_ASSERT_OBJECT(demoTB);
+    XMW_ASSERT_OBJECT(demoPauseTB);
     XmwAppImpl::addTip(clockRstUI, "clockRstBtn");
     XmwAppImpl::addTip(demoRstUI, "demoRstBtn");
     XmwAppImpl::addHighlight(clockRstUI);
@@ -354,9 +355,9 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
 Widget XzavMainWindow::queryMenuPanes(Widget mainWindow)
 {
     Widget menuLoc = XmtNameToWidget(mainWindow, "*xzavMainMenuLoc");
-    BASE_ASSERT(XtIsObject(menuLoc));
+    XMW_ASSERT_OBJECT(menuLoc);
     Widget menuBar = XmtNameToWidget(menuLoc, "*xzavMainMenu");
-    BASE_ASSERT(XtIsObject(menuBar));
+    XMW_ASSERT_OBJECT(menuBar);
     XmwTriggerBtn *button = nullptr;
     bindMenuItem(menuBar, "exit", _exitCmd, button);
     bindMenuItem(menuBar, "undo", KrnDispatcher::the()->undoCommand(), button);

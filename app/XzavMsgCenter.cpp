@@ -1,4 +1,5 @@
 #include "XzavMsgCenter.h"
+#include "XmwAssert.h"
 
 #include <Xm/Text.h>
 
@@ -11,7 +12,7 @@
 XzavMsgCenter::XzavMsgCenter(Widget area_)
     : XmwWidget("xzavMsgCenter"), _globalCmdStates_oe(nullptr), _position(0)
 {
-    BASE_ASSERT(XtIsObject(area_));
+    XMW_ASSERT_OBJECT(area_);
     _w = area_;
     installDestroyHandler();
 }

@@ -1,4 +1,5 @@
 #include "XzavNetCenter.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "BaseString.h"
@@ -7,7 +8,7 @@
 XzavNetCenter::XzavNetCenter(Widget area_)
     : XmwWidget("xzavNetCenter"), _czavTime_oe(nullptr), _position(0)
 {
-    BASE_ASSERT(XtIsObject(area_));
+    XMW_ASSERT_OBJECT(area_);
     _w = area_;
     installDestroyHandler();
 }

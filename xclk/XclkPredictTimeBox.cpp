@@ -1,4 +1,5 @@
 #include "XclkPredictTimeBox.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "Xmt.h"
@@ -38,7 +39,7 @@ void raise(Widget w)
 XclkPredictTimeBox::XclkPredictTimeBox(Widget toolBox_, XmwDrawingArea *area)
     : XmwWidget("xclkPredictTimeBox"), _chooser(nullptr), _area(area), _mode(2), _callback(nullptr)
 {
-    BASE_ASSERT(XtIsObject(toolBox_));
+    XMW_ASSERT_OBJECT(toolBox_);
     _w = toolBox_;
     installDestroyHandler();
     // Looked up below this box only: a "*" name of the tools layer searches from the top of

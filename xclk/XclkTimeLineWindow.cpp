@@ -1,4 +1,5 @@
 #include "XclkTimeLineWindow.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "ClkTimeLine.h"
@@ -35,7 +36,7 @@ XclkTimeLineWindow::XclkTimeLineWindow(Widget parent_, const char *name)
       _iconPixmap(None), _iconWindow(None), _creator(nullptr), _creatorState(nullptr)
 {
     // 1.
-    BASE_ASSERT(XtIsObject(parent_));
+    XMW_ASSERT_OBJECT(parent_);
 
     // 2. The widget tree from the template, named "timeLine" and the name.
     std::string childName = std::string("timeLine") + (name ? name : "");
@@ -45,7 +46,7 @@ XclkTimeLineWindow::XclkTimeLineWindow(Widget parent_, const char *name)
     _w = XmtCreateChild(parent_, (String)childName.c_str());
 
     // 3. Its widgets.
-    BASE_ASSERT(XtIsObject(_w));
+    XMW_ASSERT_OBJECT(_w);
     installDestroyHandler();
     _scrolledUI = XmtNameToWidget(_w, "*scrolledArea");
     _areaUI = XmtNameToWidget(_w, "*drawingTimeArea");
@@ -56,13 +57,13 @@ XclkTimeLineWindow::XclkTimeLineWindow(Widget parent_, const char *name)
     Widget predictModeBtn = XmtNameToWidget(_w, "*predictModeBtn");
     Widget rulerOpt = XmtNameToWidget(_w, "*rulerOptBtn");
     _rulerSizeUI = XmtNameToWidget(_w, "*rulerSizeScl");
-    BASE_ASSERT(XtIsObject(_scrolledUI));
-    BASE_ASSERT(XtIsObject(_areaUI));
-    BASE_ASSERT(XtIsObject(timeOptUI));
-    BASE_ASSERT(XtIsObject(predictTimeBoxUI));
-    BASE_ASSERT(XtIsObject(predictModeBtn));
-    BASE_ASSERT(XtIsObject(rulerOpt));
-    BASE_ASSERT(XtIsObject(_rulerSizeUI));
+    XMW_ASSERT_OBJECT(_scrolledUI);
+    XMW_ASSERT_OBJECT(_areaUI);
+    XMW_ASSERT_OBJECT(timeOptUI);
+    XMW_ASSERT_OBJECT(predictTimeBoxUI);
+    XMW_ASSERT_OBJECT(predictModeBtn);
+    XMW_ASSERT_OBJECT(rulerOpt);
+    XMW_ASSERT_OBJECT(_rulerSizeUI);
 
     // 4. Options shown; tips and highlight of the option buttons.
     XmwToggleBtn *options = optionsUI ? XmwToggleBtn::getXmwToggleBtn(optionsUI) : nullptr;
@@ -79,7 +80,7 @@ XclkTimeLineWindow::XclkTimeLineWindow(Widget parent_, const char *name)
     Widget vertical = nullptr;
     XtVaGetValues(_scrolledUI, XmNhorizontalScrollBar, &_horScrollBarUI, XmNverticalScrollBar,
                   &vertical, nullptr);
-    BASE_ASSERT(XtIsObject(_horScrollBarUI));
+    XMW_ASSERT_OBJECT(_horScrollBarUI);
     if (vertical) XtUnmanageChild(vertical);
 
     // 7. Icon window with the watch, then up.
@@ -273,7 +274,7 @@ void XclkTimeLineWindow::scrollToTime(const ClkAbsTime &time)
 
 void XclkTimeLineWindow::showCursorEH(Widget w_, XtPointer, XEvent *, Boolean *)
 {
-    BASE_ASSERT(XtIsObject(w_));
+    XMW_ASSERT_OBJECT(w_);
 }
 
 void XclkTimeLineWindow::wmCloseCB(Widget, XtPointer window, XtPointer)

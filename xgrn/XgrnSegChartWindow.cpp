@@ -1,4 +1,5 @@
 #include "XgrnSegChartWindow.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "KrnCmd.h"
@@ -63,7 +64,7 @@ XgrnSegChartWindow::XgrnSegChartWindow(Widget parent_, XgrnSegment *segment, Xgr
       _closing(false)
 {
     // 1.
-    BASE_ASSERT(XtIsObject(parent_));
+    XMW_ASSERT_OBJECT(parent_);
 
     // 2. The window from the template, numbered; its title names the segment.
     std::string childName = "segChartView" + std::to_string(_counter++);
@@ -74,16 +75,16 @@ XgrnSegChartWindow::XgrnSegChartWindow(Widget parent_, XgrnSegment *segment, Xgr
     _w = XmtCreateChild(parent_, (String)childName.c_str());
 
     // 3.
-    BASE_ASSERT(XtIsObject(_w));
+    XMW_ASSERT_OBJECT(_w);
     installDestroyHandler();
     Widget sciPlotFlowChartUI = XtNameToWidget(_w, "*sciplotflowchart");
     Widget sciPlotSpeedChartUI = XtNameToWidget(_w, "*sciplotspeedchart");
     Widget sciPlotDensityChartUI = XtNameToWidget(_w, "*sciplotdensitychart");
     Widget closeUI = XtNameToWidget(_w, "*closeBtn");
-    BASE_ASSERT(XtIsObject(sciPlotFlowChartUI));
-    BASE_ASSERT(XtIsObject(sciPlotSpeedChartUI));
-    BASE_ASSERT(XtIsObject(sciPlotDensityChartUI));
-    BASE_ASSERT(XtIsObject(closeUI));
+    XMW_ASSERT_OBJECT(sciPlotFlowChartUI);
+    XMW_ASSERT_OBJECT(sciPlotSpeedChartUI);
+    XMW_ASSERT_OBJECT(sciPlotDensityChartUI);
+    XMW_ASSERT_OBJECT(closeUI);
 
     // 4. The icon.
     Display *dpy = XtDisplay(_w);

@@ -1,5 +1,6 @@
 // Application colours and the hue ramp.
 #include "XmwColor.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "XmtColor.h"
@@ -51,7 +52,7 @@ XmwColor::XmwColor()
     // Before the application opened its display there is no shell to allocate colours for.
     if (!_widget)
         baseAssertFail("XtIsObject(_widget)", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE);
-    BASE_ASSERT(XtIsObject(_widget));
+    XMW_ASSERT_OBJECT(_widget);
     Screen *screen = XtScreenOfObject(_widget);
     _black = BlackPixelOfScreen(screen);
     _white = WhitePixelOfScreen(screen);

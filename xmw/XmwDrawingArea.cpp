@@ -1,5 +1,6 @@
 // Drawing-area wrapper: one graphics context, remembered drawing state, primitives in pixels.
 #include "XmwDrawingArea.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "XmwColor.h"
@@ -17,7 +18,7 @@ XmwDrawingArea::XmwDrawingArea(Widget area_)
       _screen(nullptr), _background(0), _foreground(0), _width(0), _height(0), _lineStyle(0),
       _lineWidth(0), _font(nullptr), _fontHeight(0), _function(GXcopy), _handlersAdded(false)
 {
-    BASE_ASSERT(XtIsObject(area_));
+    XMW_ASSERT_OBJECT(area_);
     _w = area_;
     // The wrapper must learn when the toolkit destroys the widget: it then stops drawing.
     installDestroyHandler();

@@ -1,5 +1,6 @@
 // Key handler of a drawing area.
 #include "XmwKeyHandler.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "XmwDrawingArea.h"
@@ -14,7 +15,7 @@ XmwKeyHandler::XmwKeyHandler(XmwDrawingArea *drawingArea)
     BASE_ASSERT(_drawingArea != __null);
     Widget w = _drawingArea->widget();
     if (!w) baseAssertFail("XtIsObject(w)", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE);
-    BASE_ASSERT(XtIsObject(w));
+    XMW_ASSERT_OBJECT(w);
     _widget = w;
     XtAddEventHandler(w, KeyPressMask | KeyReleaseMask, False, keyEventHandler, this);
     XtAddCallback(w, XtNdestroyCallback, widgetGone, this);

@@ -1,4 +1,5 @@
 #include "XmwListItem.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "XmtConverters.h"
@@ -31,7 +32,7 @@ XmwListItem *XmwListItem::getXmwListItem(Widget list_)
 {
     // The assertions' texts are their messages: keep them as written.
     // clang-format off
-    BASE_ASSERT(XtIsObject( list_ ));
+    XMW_ASSERT_OBJECT( list_ );
     XtPointer ptr = nullptr;
     XtVaGetValues(list_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

@@ -1,4 +1,5 @@
 #include "XmwMatrixItem.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 
@@ -41,7 +42,7 @@ XmwMatrixItem *XmwMatrixItem::getXmwMatrixItem(Widget matrix_)
 {
     // The assertions' texts are their messages: keep them as written.
     // clang-format off
-    BASE_ASSERT(XtIsObject( matrix_ ));
+    XMW_ASSERT_OBJECT( matrix_ );
     XtPointer ptr = nullptr;
     XtVaGetValues(matrix_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

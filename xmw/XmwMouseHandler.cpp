@@ -1,5 +1,6 @@
 // Mouse handler: modifier tracking, motion compression and the choice of the event operation.
 #include "XmwMouseHandler.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "XmwDrawingArea.h"
@@ -22,7 +23,7 @@ XmwMouseHandler::XmwMouseHandler(XmwDrawingArea *drawingArea)
     BASE_ASSERT(_drawingArea != __null);
     Widget w = _drawingArea->widget();
     if (!w) baseAssertFail("XtIsObject(w)", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE);
-    BASE_ASSERT(XtIsObject(w));
+    XMW_ASSERT_OBJECT(w);
     _widget = w;
     // One handler takes both kinds of motion, so that a motion event is compressed once and
     // its newest position serves both the motion and the button-motion operation.

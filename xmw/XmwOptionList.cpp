@@ -1,4 +1,5 @@
 #include "XmwOptionList.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "XmtConverters.h"
@@ -51,7 +52,7 @@ XmwOptionList *XmwOptionList::getXmwOptionList(Widget option_)
 {
     // The assertions' texts are their messages: keep them as written.
     // clang-format off
-    BASE_ASSERT(XtIsObject( option_ ));
+    XMW_ASSERT_OBJECT( option_ );
     XtPointer ptr = nullptr;
     XtVaGetValues(option_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

@@ -1,4 +1,5 @@
 #include "XmwSciPlot.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "SciPlot.h"
@@ -64,7 +65,7 @@ XmwSciPlot *XmwSciPlot::getXmwSciPlot(Widget plot_)
 {
     // The assertions' texts are their messages: keep them as written.
     // clang-format off
-    BASE_ASSERT(XtIsObject( plot_ ));
+    XMW_ASSERT_OBJECT( plot_ );
     XtPointer ptr = nullptr;
     XtVaGetValues(plot_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

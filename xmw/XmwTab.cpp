@@ -1,4 +1,5 @@
 #include "XmwTab.h"
+#include "XmwAssert.h"
 
 #include "BaseException.h"
 #include "TabBook.h"
@@ -22,7 +23,7 @@ XmwTab *XmwTab::getXmwTab(Widget tab_)
 {
     // The assertions' texts are their messages: keep them as written.
     // clang-format off
-    BASE_ASSERT(XtIsObject( tab_ ));
+    XMW_ASSERT_OBJECT( tab_ );
     XtPointer ptr = nullptr;
     XtVaGetValues(tab_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

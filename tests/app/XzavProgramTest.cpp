@@ -34,7 +34,7 @@ struct Child {
 
 // Starts the program with the arguments in the directory; its output goes to two files.
 Child start(const std::vector<std::string> &args, const std::string &dir, bool withDisplay,
-            const xzavtest::TempDir &tmp)
+            const xzavtest::TempDir &tmp, const char *resourceFile = nullptr)
 {
     Child c;
     c.out = tmp.path() + "/out";
@@ -42,7 +42,10 @@ Child start(const std::vector<std::string> &args, const std::string &dir, bool w
     c.pid = fork();
     if (c.pid == 0) {
         if (!withDisplay) unsetenv("DISPLAY");
-        unsetenv("XENVIRONMENT");
+        if (resourceFile)
+            setenv("XENVIRONMENT", resourceFile, 1);
+        else
+            unsetenv("XENVIRONMENT");
         if (chdir(dir.c_str()) != 0) _exit(99);
         int o = open(c.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int e = open(c.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -159,6 +162,22 @@ TEST(ProgramWindow, FindsItsResourceFileFromAnyDirectoryAndExitsFromTheMenu)
     EXPECT_EQ(finish(c), 0);
     std::string out = xzavtest::readFile(c.out);
     EXPECT_EQ(out, kBanner + "Loading " XZAV_BINARY_DIR "/Xzav.ad ...\n");
+}
+
+// Without its resource file the program has none of its windows' widgets: it ends on the
+// assertion of the first one missing, never inside the toolkit.
+TEST(ProgramWindow, WithoutItsResourceFileEndsOnTheAssertionOfTheMissingWorkArea)
+{
+    Display *dpy = xzavtest::openTestDisplay();
+    ASSERT_NE(dpy, nullptr);
+    XCloseDisplay(dpy);
+    xzavtest::TempDir tmp;
+    std::string missing = tmp.path() + "/Missing.ad";
+    Child c = start({}, tmp.path(), true, tmp, missing.c_str());
+    EXPECT_EQ(finish(c), 128 + SIGABRT);
+    EXPECT_EQ(xzavtest::readFile(c.out), kBanner + "Loading " + missing + " ...\n");
+    EXPECT_NE(xzavtest::readFile(c.err).find("XtIsObject(_workArea)"), std::string::npos)
+        << xzavtest::readFile(c.err);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#ifndef XMW_ASSERT_H
+#define XMW_ASSERT_H
+
+#include <X11/Intrinsic.h>
+
+#include "BaseException.h"
+
+// The assertion that a widget is a toolkit object. A null widget (a name that the resource file
+// does not supply) fails it with the same text, where the toolkit's own test would crash.
+#define XMW_ASSERT_OBJECT(w)                                                                       \
+    ((w) != NULL && XtIsObject(w)                                                                  \
+         ? static_cast<void>(0)                                                                    \
+         : baseAssertFail("XtIsObject(" #w ")", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE))
+
+#endif
