@@ -78,3 +78,13 @@ bool GrnBlockStore::contains(const void *p)
     --it;
     return a < it->second;
 }
+
+void *GrnBlockElement::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void GrnBlockElement::operator delete(void *p)
+{
+    if (p != nullptr && !GrnBlockStore::contains(p)) ::operator delete(p);
+}

@@ -43,6 +43,18 @@ void wordToBytes(void *dst, XtArgVal value, Cardinal size)
     }
 }
 
+// The first size bytes of the value's representation (size at most a word) into a word, as
+// wordToBytes stores them.
+XtArgVal wordPrefix(XtArgVal value, Cardinal size)
+{
+    XtArgVal word = 0;
+    if (size >= sizeof word)
+        word = value;
+    else
+        wordToBytes(&word, value, size);
+    return word;
+}
+
 // Reads a value of size bytes at src as a word; values larger than a word are passed by address.
 XtArgVal bytesToWord(const void *src, Cardinal size)
 {
@@ -241,9 +253,8 @@ void XmtSymbolSetValue(XmtSymbol s, XtArgVal value)
         switch (s->mode) {
         case XmtSymbolAddressMode: wordToBytes(s->address, value, s->size); break;
         case XmtSymbolImmediateMode: {
-            XtArgVal word = 0;
-            wordToBytes(&word, value, s->size);
-            s->address = reinterpret_cast<XtPointer>(word);
+            // Registration refuses immediate symbols larger than the word.
+            s->address = reinterpret_cast<XtPointer>(wordPrefix(value, s->size));
             break;
         }
         case XmtSymbolWidgetMode: {
@@ -269,7 +280,7 @@ Boolean XmtSymbolSetTypedValue(Widget w, XmtSymbol s, const char *type, XtArgVal
     XrmValue from, to;
     XtArgVal word = 0;  // aligned storage for a value given in the word itself
     if (size <= sizeof(XtArgVal) && tq != stringQuark() && tq != bufferQuark()) {
-        wordToBytes(&word, value, size);
+        word = wordPrefix(value, size);
         from.addr = reinterpret_cast<XPointer>(&word);
     } else {
         from.addr = reinterpret_cast<XPointer>(value);

@@ -52,11 +52,9 @@ private:
 // usual, delete frees only what did not come from a block.
 class GrnBlockElement {
 public:
-    static void *operator new(std::size_t size) { return ::operator new(size); }
-    static void operator delete(void *p)
-    {
-        if (p != nullptr && !GrnBlockStore::contains(p)) ::operator delete(p);
-    }
+    // Out of line, so that the compiler pairs a new-expression's allocation with this delete.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *p);
 };
 
 #endif
