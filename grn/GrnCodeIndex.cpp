@@ -3,17 +3,18 @@
 namespace {
 
 // A table grows when it would be more than four fifths full.
-bool tooFull(long long count, int bits)
+bool tooFull(long long count, uint32_t size)
 {
-    return count * 5 > (1LL << bits) * 4;
+    return count * 5 > static_cast<long long>(size) * 4;
 }
 
-// The smallest size (in bits, at least 4) that holds count entries.
-int bitsFor(long long count, int bits)
+// The size, grown by half from the current one (at least 16 slots), that holds count entries.
+uint32_t sizeFor(long long count, uint32_t size)
 {
-    if (bits < 4) bits = 4;
-    while (bits < 30 && tooFull(count, bits)) bits++;
-    return bits;
+    const uint32_t largest = 1u << 30;
+    if (size < 16) size = 16;
+    while (size < largest && tooFull(count, size)) size = size + size / 2;
+    return size < largest ? size : largest;
 }
 
 }  // namespace
@@ -26,12 +27,12 @@ GrnCodeIndex::~GrnCodeIndex()
 
 void GrnCodeIndex::insert(int code, int position)
 {
-    if (_runs.slots == nullptr || tooFull(_runs.count + 1LL, _runs.bits))
-        rebuildRuns(bitsFor(_runs.count + 1LL, _runs.bits));
+    if (_runs.slots == nullptr || tooFull(_runs.count + 1LL, _runs.size))
+        rebuildRuns(sizeFor(_runs.count + 1LL, _runs.size));
     int key = code >> RunBits;
     uint32_t bit = 1u << (static_cast<uint32_t>(code) & (RunSize - 1));
     uint32_t i = _runs.slotOf(key);
-    for (;; i = (i + 1) & _runs.mask) {
+    for (;; i = _runs.after(i)) {
         Run &r = _runs.slots[i];
         if (r.present == 0) break;
         if (r.key != key) continue;
@@ -53,7 +54,7 @@ void GrnCodeIndex::insert(int code, int position)
 
 int GrnCodeIndex::findSingle(int code) const
 {
-    for (uint32_t i = _singles.slotOf(code);; i = (i + 1) & _singles.mask) {
+    for (uint32_t i = _singles.slotOf(code);; i = _singles.after(i)) {
         const Single &s = _singles.slots[i];
         if (s.position < 0) return -1;
         if (s.code == code) return s.position;
@@ -62,10 +63,10 @@ int GrnCodeIndex::findSingle(int code) const
 
 void GrnCodeIndex::insertSingle(int code, int position)
 {
-    if (_singles.slots == nullptr || tooFull(_singles.count + 1LL, _singles.bits))
-        rebuildSingles(bitsFor(_singles.count + 1LL, _singles.bits));
+    if (_singles.slots == nullptr || tooFull(_singles.count + 1LL, _singles.size))
+        rebuildSingles(sizeFor(_singles.count + 1LL, _singles.size));
     uint32_t i = _singles.slotOf(code);
-    while (_singles.slots[i].position >= 0) i = (i + 1) & _singles.mask;
+    while (_singles.slots[i].position >= 0) i = _singles.after(i);
     _singles.slots[i] = Single{code, position};
     _singles.count++;
 }
@@ -74,8 +75,8 @@ void GrnCodeIndex::reserve(int n)
 {
     // A hint: room for the runs of n codes numbered one after another.
     long long runs = n / RunSize + 1;
-    if (runs > _runs.count && (_runs.slots == nullptr || tooFull(runs, _runs.bits)))
-        rebuildRuns(bitsFor(runs, _runs.bits));
+    if (runs > _runs.count && (_runs.slots == nullptr || tooFull(runs, _runs.size)))
+        rebuildRuns(sizeFor(runs, _runs.size));
 }
 
 void GrnCodeIndex::clear()
@@ -86,40 +87,33 @@ void GrnCodeIndex::clear()
     _singles = Table<Single>();
 }
 
-void GrnCodeIndex::rebuildRuns(int bits)
+void GrnCodeIndex::rebuildRuns(uint32_t size)
 {
     Run *old = _runs.slots;
-    uint32_t oldSize = old ? _runs.mask + 1 : 0;
-    uint32_t size = 1u << bits;
+    uint32_t oldSize = old ? _runs.size : 0;
     _runs.slots = new Run[size];
     for (uint32_t i = 0; i < size; i++) _runs.slots[i] = Run{0, 0, 0};
-    _runs.bits = bits;
-    _runs.mask = size - 1;
-    _runs.shift = 32 - bits;
-    // Keys differ per run: each goes to the first free slot from its place.
+    _runs.size = size;
     for (uint32_t j = 0; j < oldSize; j++) {
         if (old[j].present == 0) continue;
         uint32_t i = _runs.slotOf(old[j].key);
-        while (_runs.slots[i].present != 0) i = (i + 1) & _runs.mask;
+        while (_runs.slots[i].present != 0) i = _runs.after(i);
         _runs.slots[i] = old[j];
     }
     delete[] old;
 }
 
-void GrnCodeIndex::rebuildSingles(int bits)
+void GrnCodeIndex::rebuildSingles(uint32_t size)
 {
     Single *old = _singles.slots;
-    uint32_t oldSize = old ? _singles.mask + 1 : 0;
-    uint32_t size = 1u << bits;
+    uint32_t oldSize = old ? _singles.size : 0;
     _singles.slots = new Single[size];
     for (uint32_t i = 0; i < size; i++) _singles.slots[i] = Single{0, -1};
-    _singles.bits = bits;
-    _singles.mask = size - 1;
-    _singles.shift = 32 - bits;
+    _singles.size = size;
     for (uint32_t j = 0; j < oldSize; j++) {
         if (old[j].position < 0) continue;
         uint32_t i = _singles.slotOf(old[j].code);
-        while (_singles.slots[i].position >= 0) i = (i + 1) & _singles.mask;
+        while (_singles.slots[i].position >= 0) i = _singles.after(i);
         _singles.slots[i] = old[j];
     }
     delete[] old;

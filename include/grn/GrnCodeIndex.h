@@ -7,8 +7,8 @@
 // the number of codes present below it in the run. A code that does not follow that pattern
 // (entered below a code of its run already present, or at a position other than the next one of
 // its run) goes to a second table of single (code, position) pairs. Both tables are
-// open-addressing tables; neighbouring runs take neighbouring slots, so reading a file touches
-// a new part of the table only now and then.
+// open-addressing tables that grow by half when four fifths full; neighbouring runs take
+// neighbouring slots, so reading a file touches a new part of the table only now and then.
 #ifndef GRNCODEINDEX_H
 #define GRNCODEINDEX_H
 
@@ -27,7 +27,7 @@ public:
         if (_runs.count == 0) return -1;
         int key = code >> RunBits;
         uint32_t bit = 1u << (static_cast<uint32_t>(code) & (RunSize - 1));
-        for (uint32_t i = _runs.slotOf(key);; i = (i + 1) & _runs.mask) {
+        for (uint32_t i = _runs.slotOf(key);; i = _runs.after(i)) {
             const Run &r = _runs.slots[i];
             if (r.present == 0) break;
             if (r.key == key) {
@@ -56,23 +56,24 @@ private:
     };
     template <class Slot> struct Table {
         Slot *slots = nullptr;
-        uint32_t mask = 0;
-        int shift = 32;
-        int bits = 0;
+        uint32_t size = 0;
         int count = 0;
         // Groups of eight neighbouring keys share a place and take neighbouring slots from there.
         uint32_t slotOf(int key) const
         {
             uint32_t k = static_cast<uint32_t>(key);
-            return (((k >> GroupBits) * 2654435769u >> shift) + (k & ((1u << GroupBits) - 1))) &
-                   mask;
+            uint32_t h = (k >> GroupBits) * 2654435769u;
+            uint32_t i = static_cast<uint32_t>(static_cast<uint64_t>(h) * size >> 32) +
+                         (k & ((1u << GroupBits) - 1));
+            return i >= size ? i - size : i;
         }
+        uint32_t after(uint32_t i) const { return i + 1 == size ? 0 : i + 1; }
     };
 
     int findSingle(int code) const;
     void insertSingle(int code, int position);
-    void rebuildRuns(int bits);
-    void rebuildSingles(int bits);
+    void rebuildRuns(uint32_t size);
+    void rebuildSingles(uint32_t size);
 
     Table<Run> _runs;
     Table<Single> _singles;
