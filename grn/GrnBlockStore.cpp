@@ -13,7 +13,7 @@ const std::size_t FirstBlockObjects = 64;
 const std::size_t LargestBlockBytes = 4 << 20;
 
 // Pages are mapped ahead in stretches of this many bytes.
-const std::uintptr_t ReadyBytes = 256 << 10;
+const std::uintptr_t ReadyBytes = 64 << 10;
 
 // The address ranges of every live block, by start address (one entry per block, so a lookup
 // is cheap). Kept for the life of the process.

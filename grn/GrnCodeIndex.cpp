@@ -2,68 +2,119 @@
 
 namespace {
 
-// The table grows when it would be more than four fifths full.
-bool tooFull(long long count, int bits)
+// A table grows when it would be more than four fifths full.
+bool tooFull(long long count, uint32_t size)
 {
-    return count * 5 > (1LL << bits) * 4;
+    return count * 5 > static_cast<long long>(size) * 4;
+}
+
+// The size, grown by half from the current one (at least 16 slots), that holds count entries.
+uint32_t sizeFor(long long count, uint32_t size)
+{
+    const uint32_t largest = 1u << 30;
+    if (size < 16) size = 16;
+    while (size < largest && tooFull(count, size)) size = size + size / 2;
+    return size < largest ? size : largest;
 }
 
 }  // namespace
 
 GrnCodeIndex::~GrnCodeIndex()
 {
-    delete[] _slots;
+    delete[] _runs.slots;
+    delete[] _singles.slots;
 }
 
 void GrnCodeIndex::insert(int code, int position)
 {
-    if (_slots == nullptr || tooFull(_count + 1LL, _bits)) {
-        int bits = _bits < 4 ? 4 : _bits;
-        while (bits < 31 && tooFull(_count + 1LL, bits)) bits++;
-        rebuild(bits);
+    if (_runs.slots == nullptr || tooFull(_runs.count + 1LL, _runs.size))
+        rebuildRuns(sizeFor(_runs.count + 1LL, _runs.size));
+    int key = code >> RunBits;
+    uint32_t bit = 1u << (static_cast<uint32_t>(code) & (RunSize - 1));
+    uint32_t i = _runs.slotOf(key);
+    for (;; i = _runs.after(i)) {
+        Run &r = _runs.slots[i];
+        if (r.present == 0) break;
+        if (r.key != key) continue;
+        if (r.present & bit) return;
+        if (_singles.count > 0 && findSingle(code) >= 0) return;
+        // The next code above every code present, at the next position: it joins the run.
+        if (bit > r.present &&
+            static_cast<long long>(position) - r.first == __builtin_popcount(r.present)) {
+            r.present |= bit;
+            return;
+        }
+        insertSingle(code, position);
+        return;
     }
-    uint32_t i = slotOf(code);
-    for (;; i = (i + 1) & _mask) {
-        Slot &s = _slots[i];
-        if (s.position < 0) break;
-        if (s.code == code) return;
+    // A new run: none of its codes is in either table yet.
+    _runs.slots[i] = Run{key, position, bit};
+    _runs.count++;
+}
+
+int GrnCodeIndex::findSingle(int code) const
+{
+    for (uint32_t i = _singles.slotOf(code);; i = _singles.after(i)) {
+        const Single &s = _singles.slots[i];
+        if (s.position < 0) return -1;
+        if (s.code == code) return s.position;
     }
-    _slots[i].code = code;
-    _slots[i].position = position;
-    _count++;
+}
+
+void GrnCodeIndex::insertSingle(int code, int position)
+{
+    if (_singles.slots == nullptr || tooFull(_singles.count + 1LL, _singles.size))
+        rebuildSingles(sizeFor(_singles.count + 1LL, _singles.size));
+    uint32_t i = _singles.slotOf(code);
+    while (_singles.slots[i].position >= 0) i = _singles.after(i);
+    _singles.slots[i] = Single{code, position};
+    _singles.count++;
 }
 
 void GrnCodeIndex::reserve(int n)
 {
-    int bits = _bits < 4 ? 4 : _bits;
-    // A hint: never more than a table of 2^30 slots.
-    while (bits < 30 && tooFull(n, bits)) bits++;
-    if (bits != _bits || _slots == nullptr) rebuild(bits);
+    // A hint: room for the runs of n codes numbered one after another.
+    long long runs = n / RunSize + 1;
+    if (runs > _runs.count && (_runs.slots == nullptr || tooFull(runs, _runs.size)))
+        rebuildRuns(sizeFor(runs, _runs.size));
 }
 
 void GrnCodeIndex::clear()
 {
-    delete[] _slots;
-    _slots = nullptr;
-    _mask = 0;
-    _shift = 32;
-    _bits = 0;
-    _count = 0;
+    delete[] _runs.slots;
+    delete[] _singles.slots;
+    _runs = Table<Run>();
+    _singles = Table<Single>();
 }
 
-void GrnCodeIndex::rebuild(int bits)
+void GrnCodeIndex::rebuildRuns(uint32_t size)
 {
-    Slot *old = _slots;
-    uint32_t oldSize = _slots ? _mask + 1 : 0;
-    uint32_t size = 1u << bits;
-    _slots = new Slot[size];
-    for (uint32_t i = 0; i < size; i++) _slots[i] = Slot{0, -1};
-    _bits = bits;
-    _mask = size - 1;
-    _shift = 32 - bits;
-    _count = 0;
-    // Positions differ per code, so re-entering keeps what each code had.
-    for (uint32_t i = 0; i < oldSize; i++)
-        if (old[i].position >= 0) insert(old[i].code, old[i].position);
+    Run *old = _runs.slots;
+    uint32_t oldSize = old ? _runs.size : 0;
+    _runs.slots = new Run[size];
+    for (uint32_t i = 0; i < size; i++) _runs.slots[i] = Run{0, 0, 0};
+    _runs.size = size;
+    for (uint32_t j = 0; j < oldSize; j++) {
+        if (old[j].present == 0) continue;
+        uint32_t i = _runs.slotOf(old[j].key);
+        while (_runs.slots[i].present != 0) i = _runs.after(i);
+        _runs.slots[i] = old[j];
+    }
+    delete[] old;
+}
+
+void GrnCodeIndex::rebuildSingles(uint32_t size)
+{
+    Single *old = _singles.slots;
+    uint32_t oldSize = old ? _singles.size : 0;
+    _singles.slots = new Single[size];
+    for (uint32_t i = 0; i < size; i++) _singles.slots[i] = Single{0, -1};
+    _singles.size = size;
+    for (uint32_t j = 0; j < oldSize; j++) {
+        if (old[j].position < 0) continue;
+        uint32_t i = _singles.slotOf(old[j].code);
+        while (_singles.slots[i].position >= 0) i = _singles.after(i);
+        _singles.slots[i] = old[j];
+    }
     delete[] old;
 }

@@ -6,18 +6,53 @@
 #include "GrnSegment.h"
 
 #include <iostream>
+#include <unordered_map>
 
 bool GrnLane::_codesAscending = true;
 int GrnLane::_lastCode = 0;
 static bool laneCodeSeen = false;
 
 GrnLane::GrnLane()
-    : _index(0), _segment(nullptr), _rules(0), _fileRules(0), _connectivity(0), _stateBits(0),
-      _marks(0), _nUpInside(0), _nDnInside(0), _separate(false), _lanes()
+    : _index(0), _segment(nullptr), _fileRules(0), _stateBits(0), _marks(0), _connectivity(0),
+      _clearedRules(0), _moreCleared(0), _separate(0), _nUpInside(0), _nDnInside(0), _lanes()
 {}
+
+namespace {
+
+// Rule bits above 0x2 cleared from lanes, by lane (rare: organisation clears only 0x1 and 0x2).
+std::unordered_map<const GrnLane *, int> &moreCleared()
+{
+    static auto *table = new std::unordered_map<const GrnLane *, int>;
+    return *table;
+}
+
+}  // namespace
+
+int GrnLane::moreClearedRules() const
+{
+    auto it = moreCleared().find(this);
+    return it == moreCleared().end() ? 0 : it->second;
+}
+
+void GrnLane::forgetClearedRules()
+{
+    if (_moreCleared) moreCleared().erase(this);
+    _moreCleared = 0;
+    _clearedRules = 0;
+}
+
+void GrnLane::clearRuleBits(int mask)
+{
+    _clearedRules |= mask & 0x3;
+    int more = mask & ~0x3 & _fileRules;
+    if (more == 0) return;
+    moreCleared()[this] |= more;
+    _moreCleared = 1;
+}
 
 GrnLane::~GrnLane()
 {
+    forgetClearedRules();
     if (_separate) {
         delete[] _lanes.separate.up;
         delete[] _lanes.separate.dn;
@@ -92,7 +127,8 @@ int GrnLane::init(int code, int rules)
     }
     _segment = seg;
     setCode(code);
-    _rules = _fileRules = rules;
+    _fileRules = rules;
+    forgetClearedRules();
     if (laneCodeSeen && code <= _lastCode) _codesAscending = false;
     laneCodeSeen = true;
     _lastCode = code;
@@ -209,8 +245,8 @@ void GrnLane::organize()
 {
     bool noLeft = left() == nullptr;
     bool noRight = right() == nullptr;
-    if (noLeft) _rules &= ~0x2;
-    if (noRight) _rules &= ~0x1;
+    if (noLeft) clearRuleBits(0x2);
+    if (noRight) clearRuleBits(0x1);
 
     int f = 0;
     if (noRight) f |= Rightmost;
@@ -242,7 +278,7 @@ void GrnLane::organize()
             }
     }
     if (!(f & EndsAtNode) && nDnLanes() == 0) f |= NoDnLane;
-    _connectivity = f;
+    _connectivity = static_cast<unsigned short>(f);
 }
 
 void GrnLane::markUpstream(int bit, double distance)

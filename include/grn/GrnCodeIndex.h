@@ -1,10 +1,14 @@
-// Index of a list of network elements by code: code -> position in the list. An open-addressing
-// table of (code, position) pairs, so that a lookup reads one small array instead of the
-// elements. The first position entered for a code wins; later ones are ignored.
+// Index of a list of network elements by code: code -> position in the list. The first position
+// entered for a code wins; later ones are ignored.
 //
-// Runs of eight neighbouring codes share a place in the table and take neighbouring slots from
-// there: network files number their elements mostly in order, so reading a file touches a new
-// part of the table once per run instead of once per code.
+// Network files number their elements mostly in order and enter them in that order, so the
+// index keeps runs of 32 neighbouring codes: one table entry per run holds the position of the
+// run's first code and a bit per code present, and a code's position is that first position plus
+// the number of codes present below it in the run. A code that does not follow that pattern
+// (entered below a code of its run already present, or at a position other than the next one of
+// its run) goes to a second table of single (code, position) pairs. Both tables are
+// open-addressing tables that grow by half when four fifths full; neighbouring runs take
+// neighbouring slots, so reading a file touches a new part of the table only now and then.
 #ifndef GRNCODEINDEX_H
 #define GRNCODEINDEX_H
 
@@ -20,38 +24,59 @@ public:
     // The position entered for the code, or -1.
     int find(int code) const
     {
-        if (_count == 0) return -1;
-        for (uint32_t i = slotOf(code);; i = (i + 1) & _mask) {
-            const Slot &s = _slots[i];
-            if (s.position < 0) return -1;
-            if (s.code == code) return s.position;
+        if (_runs.count == 0) return -1;
+        int key = code >> RunBits;
+        uint32_t bit = 1u << (static_cast<uint32_t>(code) & (RunSize - 1));
+        for (uint32_t i = _runs.slotOf(key);; i = _runs.after(i)) {
+            const Run &r = _runs.slots[i];
+            if (r.present == 0) break;
+            if (r.key == key) {
+                if (r.present & bit) return r.first + __builtin_popcount(r.present & (bit - 1));
+                break;
+            }
         }
+        return _singles.count == 0 ? -1 : findSingle(code);
     }
     // Enters the position for the code unless the code is there already.
     void insert(int code, int position);
-    // Makes room for n codes in all.
+    // Makes room for n codes in all (as many as a list numbered in order needs).
     void reserve(int n);
     void clear();
 
 private:
-    enum { RunBits = 3 };
-    struct Slot {
+    enum { RunBits = 5, RunSize = 1 << RunBits, GroupBits = 3 };
+    struct Run {
+        int key;           // code >> RunBits
+        int first;         // position of the lowest code present
+        uint32_t present;  // bit per code of the run; 0: empty slot
+    };
+    struct Single {
         int code;
         int position;  // -1: empty
     };
+    template <class Slot> struct Table {
+        Slot *slots = nullptr;
+        uint32_t size = 0;
+        int count = 0;
+        // Groups of eight neighbouring keys share a place and take neighbouring slots from there.
+        uint32_t slotOf(int key) const
+        {
+            uint32_t k = static_cast<uint32_t>(key);
+            uint32_t h = (k >> GroupBits) * 2654435769u;
+            uint32_t i = static_cast<uint32_t>(static_cast<uint64_t>(h) * size >> 32) +
+                         (k & ((1u << GroupBits) - 1));
+            return i >= size ? i - size : i;
+        }
+        uint32_t after(uint32_t i) const { return i + 1 == size ? 0 : i + 1; }
+    };
 
-    uint32_t slotOf(int code) const
-    {
-        uint32_t c = static_cast<uint32_t>(code);
-        return (((c >> RunBits) * 2654435769u >> _shift) + (c & ((1u << RunBits) - 1))) & _mask;
-    }
-    void rebuild(int bits);
+    int findSingle(int code) const;
+    void insertSingle(int code, int position);
+    void rebuildRuns(uint32_t size);
+    void rebuildSingles(uint32_t size);
 
-    Slot *_slots = nullptr;
-    uint32_t _mask = 0;
-    int _shift = 32;
-    int _bits = 0;
-    int _count = 0;
+    Table<Run> _runs;
+    Table<Single> _singles;
 };
 
 #endif

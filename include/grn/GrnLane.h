@@ -73,12 +73,12 @@ public:
     int index() const { return _index; }
     int indexInSegment() const;
     // The rules after organisation (bits 0x1 and 0x2 cleared at the carriageway's edges).
-    int rules() const { return _rules; }
+    int rules() const { return _fileRules & ~clearedRules(); }
     // The rules as given to init.
     int fileRules() const { return _fileRules; }
-    bool hasRuleBit80() const { return (_rules & 0x80) != 0; }
-    bool hasRuleBit40() const { return (_rules & 0x40) != 0; }
-    void clearRuleBits(int mask) { _rules &= ~mask; }
+    bool hasRuleBit80() const { return (rules() & 0x80) != 0; }
+    bool hasRuleBit40() const { return (rules() & 0x40) != 0; }
+    void clearRuleBits(int mask);
     int connectivity() const { return _connectivity; }
     int testConnectivity(int mask) const { return _connectivity & mask; }
     bool hasNoDnLane() const { return (_connectivity & NoDnLane) != 0; }
@@ -141,17 +141,25 @@ private:
     static bool _codesAscending;
     static int _lastCode;
 
+    // The rule bits cleared since init: bits 0x1 and 0x2 (the ones organisation clears) in the
+    // lane, any others in a table beside the lanes.
+    int clearedRules() const { return _clearedRules | (_moreCleared ? moreClearedRules() : 0); }
+    int moreClearedRules() const;
+    void forgetClearedRules();
+
+    // In an order that leaves no gaps (64 bytes in all).
     int _index;
     GrnSegment *_segment;
-    int _rules;
     int _fileRules;
-    int _connectivity;
     int _stateBits;
     int _marks;
+    unsigned short _connectivity : 10;
+    unsigned short _clearedRules : 2;
+    unsigned short _moreCleared : 1;
+    unsigned short _separate : 1;
     // The counts while both lists fit inside the lane together (_separate false).
     unsigned char _nUpInside;
     unsigned char _nDnInside;
-    bool _separate;
     union {
         unsigned char inside[InsideLanes * InsideBytes];
         struct {

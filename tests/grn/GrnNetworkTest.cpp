@@ -266,6 +266,23 @@ TEST_F(GrnNetworkFixture, LanesAndConnectivity)
     EXPECT_TRUE(net->findLane(2211)->isMarked(0x2));
 }
 
+TEST_F(GrnNetworkFixture, ClearedRuleBitsLeaveTheFileRules)
+{
+    // Lane 2011 has the file rules 0x43, of which organising cleared 0x1 and 0x2. Clearing
+    // more, low and high bits, set or not, accumulates; the file rules stay as read.
+    GrnLane *lane = net->findLane(2011);
+    const struct {
+        int mask;
+        int rules;
+    } steps[] = {{0, 0x40}, {0x10000, 0x40}, {0x3, 0x40}, {0x40, 0}, {~0, 0}};
+    for (const auto &step : steps) {
+        lane->clearRuleBits(step.mask);
+        EXPECT_EQ(lane->rules(), step.rules) << std::hex << step.mask;
+        EXPECT_EQ(lane->hasRuleBit40(), (step.rules & 0x40) != 0);
+        EXPECT_EQ(lane->fileRules(), 0x43);
+    }
+}
+
 TEST_F(GrnNetworkFixture, StationsAndDevices)
 {
     // Link position: the segment's link offset plus its length times t.

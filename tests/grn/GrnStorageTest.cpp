@@ -133,4 +133,42 @@ TEST(GrnStorage, CodeIndexKeepsTheFirstPositionOfEveryCode)
     EXPECT_EQ(index.find(7), 3);
 }
 
+TEST(GrnStorage, CodeIndexAgreesWithFirstWinsWhateverTheOrderOfCodesAndPositions)
+{
+    // (code, position) sequences: codes in order with and without gaps, lane-like codes,
+    // descending codes, positions that skip or repeat, a code entered out of its run's pattern
+    // and then again where it would fit, runs met again after others, negative codes.
+    std::vector<std::vector<std::pair<int, int>>> cases;
+    auto inOrder = [](int from, int step, int n, int position0) {
+        std::vector<std::pair<int, int>> v;
+        for (int i = 0; i < n; i++) v.push_back({from + i * step, position0 + i});
+        return v;
+    };
+    cases.push_back(inOrder(0, 1, 1000, 0));
+    cases.push_back(inOrder(111, 10, 1000, 0));
+    cases.push_back(inOrder(5000, -1, 200, 0));
+    cases.push_back(inOrder(-500, 3, 400, 0));
+    cases.push_back({{3, 0}, {5, 2}, {4, 3}, {4, 1}, {6, 4}, {7, 3}, {31, 5}, {32, 6}, {30, 7}});
+    cases.push_back({{10, 0}, {40, 1}, {11, 2}, {41, 3}, {12, 4}, {10, 9}, {13, 3}, {14, 5}});
+    cases.push_back({{8, 7}, {9, 8}, {9, 0}, {8, 1}, {40, 2}, {33, 3}, {34, 4}, {33, 5}});
+    std::vector<std::pair<int, int>> mixed;
+    for (int i = 0; i < 5000; i++) mixed.push_back({(i * 7919) % 6007, i % 3 == 0 ? i : i / 2});
+    cases.push_back(mixed);
+    for (size_t c = 0; c < cases.size(); c++) {
+        SCOPED_TRACE(c);
+        GrnCodeIndex index;
+        index.reserve(64);
+        std::map<int, int> first;
+        for (const auto &entry : cases[c]) {
+            index.insert(entry.first, entry.second);
+            first.emplace(entry.first, entry.second);
+        }
+        for (const auto &entry : first) ASSERT_EQ(index.find(entry.first), entry.second);
+        for (int code = -600; code < 12000; code++) {
+            if (first.count(code) != 0) continue;
+            ASSERT_EQ(index.find(code), -1) << code;
+        }
+    }
+}
+
 }  // namespace
