@@ -207,6 +207,9 @@ TEST(MainWindow, RestartingTheDemoTimerDuringStepsKeepsOneTimer)
     EXPECT_GT(steps, 10);
     EXPECT_LE(steps, 60) << "more than one demo timer";
     clickOn(demo);
+    // A loaded machine may take longer than the click's own wait to deliver it.
+    ASSERT_TRUE(pumpUntil([&] { return !XmToggleButtonGetState(demo); }));
+    pump(0.1);
     long stopped = demoSecond();
     pump(0.3);
     EXPECT_EQ(demoSecond(), stopped);
