@@ -23,6 +23,30 @@ std::map<std::uintptr_t, std::uintptr_t> &blockRanges()
     return *ranges;
 }
 
+// Blocks from this size on are mapped on their own, in large pages where the system offers them
+// (first writes into fresh pages are costly, and a large page takes one where small ones take
+// hundreds); smaller ones come from the heap.
+const std::size_t LargePageBlockBytes = 2 << 20;
+
+void *allocateBlock(std::size_t bytes)
+{
+    if (bytes < LargePageBlockBytes) return ::operator new(bytes);
+    void *block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+    return block;
+}
+
+void freeBlock(void *block, std::size_t bytes)
+{
+    if (bytes < LargePageBlockBytes)
+        ::operator delete(block);
+    else
+        munmap(block, bytes);
+}
+
 }  // namespace
 
 GrnBlockStore::GrnBlockStore(std::size_t objectSize, std::size_t alignment)
@@ -33,8 +57,11 @@ GrnBlockStore::GrnBlockStore(std::size_t objectSize, std::size_t alignment)
 GrnBlockStore::~GrnBlockStore()
 {
     for (char *block : _blocks) {
-        blockRanges().erase(reinterpret_cast<std::uintptr_t>(block));
-        ::operator delete(block);
+        std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block);
+        auto range = blockRanges().find(start);
+        std::size_t bytes = range->second - start;
+        blockRanges().erase(range);
+        freeBlock(block, bytes);
     }
 }
 
@@ -42,7 +69,7 @@ void GrnBlockStore::grow()
 {
     std::size_t bytes = _blockObjects * _objectSize;
     _blocks.reserve(_blocks.size() + 1);
-    char *block = static_cast<char *>(::operator new(bytes));
+    char *block = static_cast<char *>(allocateBlock(bytes));
     _blocks.push_back(block);
     std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block);
     blockRanges()[start] = start + bytes;
