@@ -28,11 +28,25 @@ std::map<std::uintptr_t, std::uintptr_t> &blockRanges()
 // hundreds); smaller ones come from the heap.
 const std::size_t LargePageBlockBytes = 2 << 20;
 
-void *allocateBlock(std::size_t bytes)
+void *allocateBlock(std::size_t bytes, bool aligned)
 {
     if (bytes < LargePageBlockBytes) return ::operator new(bytes);
-    void *block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) throw std::bad_alloc();
+    // An aligned block starts on a large page boundary: it is mapped with room for that, and
+    // what lies outside goes back.
+    std::size_t mapped = aligned ? bytes + LargePageBlockBytes : bytes;
+    void *area = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED) throw std::bad_alloc();
+    void *block = area;
+    if (aligned) {
+        const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        std::uintptr_t from = reinterpret_cast<std::uintptr_t>(area);
+        std::uintptr_t start =
+            (from + LargePageBlockBytes - 1) / LargePageBlockBytes * LargePageBlockBytes;
+        if (start > from) munmap(area, start - from);
+        std::uintptr_t tail = (start + bytes + page - 1) / page * page;
+        if (from + mapped > tail) munmap(reinterpret_cast<void *>(tail), from + mapped - tail);
+        block = reinterpret_cast<void *>(start);
+    }
 #ifdef MADV_HUGEPAGE
     madvise(block, bytes, MADV_HUGEPAGE);
 #endif
@@ -67,16 +81,20 @@ GrnBlockStore::~GrnBlockStore()
 
 void GrnBlockStore::grow()
 {
-    std::size_t bytes = _blockObjects * _objectSize;
+    // A block for a count announced beforehand is filled to its end: it can take large pages
+    // throughout without leaving any of them partly unused.
+    bool reserved = _reserved > _blockObjects;
+    std::size_t bytes = (reserved ? _reserved : _blockObjects) * _objectSize;
+    _reserved = 0;
     _blocks.reserve(_blocks.size() + 1);
-    char *block = static_cast<char *>(allocateBlock(bytes));
+    char *block = static_cast<char *>(allocateBlock(bytes, reserved));
     _blocks.push_back(block);
     std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block);
     blockRanges()[start] = start + bytes;
     _next = block;
     _end = block + bytes;
     _ready = block;
-    if (bytes * 2 <= LargestBlockBytes) _blockObjects *= 2;
+    if (!reserved && bytes * 2 <= LargestBlockBytes) _blockObjects *= 2;
 }
 
 void GrnBlockStore::prepare()
