@@ -31,7 +31,8 @@ public:
     // A default-constructed T (of the size and alignment the store was made for) in the store.
     template <class T> T *make() { return ::new (allocate()) T; }
 
-    // Room for n more objects (a count a file announces) in one block, made when needed.
+    // Room for n more objects (a count a file announces): what the current block cannot take
+    // goes into one block, made when needed.
     void reserve(long n)
     {
         long room = static_cast<long>((_end - _next) / _objectSize);
