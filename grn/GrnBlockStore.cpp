@@ -23,6 +23,44 @@ std::map<std::uintptr_t, std::uintptr_t> &blockRanges()
     return *ranges;
 }
 
+// Blocks from this size on are mapped on their own, in large pages where the system offers them
+// (first writes into fresh pages are costly, and a large page takes one where small ones take
+// hundreds); smaller ones come from the heap.
+const std::size_t LargePageBlockBytes = 2 << 20;
+
+void *allocateBlock(std::size_t bytes, bool aligned)
+{
+    if (bytes < LargePageBlockBytes) return ::operator new(bytes);
+    // An aligned block starts on a large page boundary: it is mapped with room for that, and
+    // what lies outside goes back.
+    std::size_t mapped = aligned ? bytes + LargePageBlockBytes : bytes;
+    void *area = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED) throw std::bad_alloc();
+    void *block = area;
+    if (aligned) {
+        const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        std::uintptr_t from = reinterpret_cast<std::uintptr_t>(area);
+        std::uintptr_t start =
+            (from + LargePageBlockBytes - 1) / LargePageBlockBytes * LargePageBlockBytes;
+        if (start > from) munmap(area, start - from);
+        std::uintptr_t tail = (start + bytes + page - 1) / page * page;
+        if (from + mapped > tail) munmap(reinterpret_cast<void *>(tail), from + mapped - tail);
+        block = reinterpret_cast<void *>(start);
+    }
+#ifdef MADV_HUGEPAGE
+    madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+    return block;
+}
+
+void freeBlock(void *block, std::size_t bytes)
+{
+    if (bytes < LargePageBlockBytes)
+        ::operator delete(block);
+    else
+        munmap(block, bytes);
+}
+
 }  // namespace
 
 GrnBlockStore::GrnBlockStore(std::size_t objectSize, std::size_t alignment)
@@ -33,23 +71,30 @@ GrnBlockStore::GrnBlockStore(std::size_t objectSize, std::size_t alignment)
 GrnBlockStore::~GrnBlockStore()
 {
     for (char *block : _blocks) {
-        blockRanges().erase(reinterpret_cast<std::uintptr_t>(block));
-        ::operator delete(block);
+        std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block);
+        auto range = blockRanges().find(start);
+        std::size_t bytes = range->second - start;
+        blockRanges().erase(range);
+        freeBlock(block, bytes);
     }
 }
 
 void GrnBlockStore::grow()
 {
-    std::size_t bytes = _blockObjects * _objectSize;
+    // A block for a count announced beforehand is filled to its end: it can take large pages
+    // throughout without leaving any of them partly unused.
+    bool reserved = _reserved > _blockObjects;
+    std::size_t bytes = (reserved ? _reserved : _blockObjects) * _objectSize;
+    _reserved = 0;
     _blocks.reserve(_blocks.size() + 1);
-    char *block = static_cast<char *>(::operator new(bytes));
+    char *block = static_cast<char *>(allocateBlock(bytes, reserved));
     _blocks.push_back(block);
     std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block);
     blockRanges()[start] = start + bytes;
     _next = block;
     _end = block + bytes;
     _ready = block;
-    if (bytes * 2 <= LargestBlockBytes) _blockObjects *= 2;
+    if (!reserved && bytes * 2 <= LargestBlockBytes) _blockObjects *= 2;
 }
 
 void GrnBlockStore::prepare()

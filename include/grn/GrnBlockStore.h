@@ -31,6 +31,14 @@ public:
     // A default-constructed T (of the size and alignment the store was made for) in the store.
     template <class T> T *make() { return ::new (allocate()) T; }
 
+    // Room for n more objects (a count a file announces): what the current block cannot take
+    // goes into one block, made when needed.
+    void reserve(long n)
+    {
+        long room = static_cast<long>((_end - _next) / _objectSize);
+        _reserved = n > room ? static_cast<std::size_t>(n - room) : 0;
+    }
+
     // True when p lies in a block of a store that still exists.
     static bool contains(const void *p);
 
@@ -44,7 +52,8 @@ private:
     std::size_t _blockObjects;
     char *_next = nullptr;
     char *_end = nullptr;
-    char *_ready = nullptr;  // the block's pages are mapped up to here
+    char *_ready = nullptr;     // the block's pages are mapped up to here
+    std::size_t _reserved = 0;  // objects the next block is to hold at least
     std::vector<char *> _blocks;
 };
 

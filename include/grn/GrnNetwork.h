@@ -154,7 +154,11 @@ public:
     int nNodes() const { return _nodes.count(); }
     GrnNode *node(int i) const { return _nodes.at(i); }
     int nodeCapacity() const { return _nodes.capacity(); }
-    bool reserveNodes(int n) { return _nodes.reserve(n); }
+    bool reserveNodes(int n)
+    {
+        _nodeBlocks.reserve(static_cast<long>(n) - _nodes.count());
+        return _nodes.reserve(n);
+    }
     const BaseList<GrnNode *> &nodes() const { return _nodes.list(); }
     void setNodes(const BaseList<GrnNode *> &l);
 
@@ -165,7 +169,11 @@ public:
     int nLinks() const { return _links.count(); }
     GrnLink *link(int i) const { return _links.at(i); }
     int linkCapacity() const { return _links.capacity(); }
-    bool reserveLinks(int n) { return _links.reserve(n); }
+    bool reserveLinks(int n)
+    {
+        _linkBlocks.reserve(static_cast<long>(n) - _links.count());
+        return _links.reserve(n);
+    }
     const BaseList<GrnLink *> &links() const { return _links.list(); }
     void setLinks(const BaseList<GrnLink *> &l);
 
@@ -176,7 +184,11 @@ public:
     int nSegments() const { return _segments.count(); }
     GrnSegment *segment(int i) const { return _segments.at(i); }
     int segmentCapacity() const { return _segments.capacity(); }
-    bool reserveSegments(int n) { return _segments.reserve(n); }
+    bool reserveSegments(int n)
+    {
+        _segmentBlocks.reserve(static_cast<long>(n) - _segments.count());
+        return _segments.reserve(n);
+    }
     const BaseList<GrnSegment *> &segments() const { return _segments.list(); }
     void setSegments(const BaseList<GrnSegment *> &l);
 
@@ -187,7 +199,11 @@ public:
     int nLanes() const { return _lanes.count(); }
     GrnLane *lane(int i) const { return _lanes.at(i); }
     int laneCapacity() const { return _lanes.capacity(); }
-    bool reserveLanes(int n) { return _lanes.reserve(n); }
+    bool reserveLanes(int n)
+    {
+        _laneBlocks.reserve(static_cast<long>(n) - _lanes.count());
+        return _lanes.reserve(n);
+    }
     const BaseList<GrnLane *> &lanes() const { return _lanes.list(); }
     void setLanes(const BaseList<GrnLane *> &l);
 
@@ -198,7 +214,11 @@ public:
     int nLabels() const { return _labels.count(); }
     GrnLabel *label(int i) const { return _labels.at(i); }
     int labelCapacity() const { return _labels.capacity(); }
-    bool reserveLabels(int n) { return _labels.reserve(n); }
+    bool reserveLabels(int n)
+    {
+        _labelBlocks.reserve(static_cast<long>(n) - _labels.count());
+        return _labels.reserve(n);
+    }
     const BaseList<GrnLabel *> &labels() const { return _labels.list(); }
     void setLabels(const BaseList<GrnLabel *> &l);
 
@@ -209,7 +229,11 @@ public:
     int nSensors() const { return _sensors.count(); }
     GrnSensor *sensor(int i) const { return _sensors.at(i); }
     int sensorCapacity() const { return _sensors.capacity(); }
-    bool reserveSensors(int n) { return _sensors.reserve(n); }
+    bool reserveSensors(int n)
+    {
+        _sensorBlocks.reserve(static_cast<long>(n) - _sensors.count());
+        return _sensors.reserve(n);
+    }
     const BaseList<GrnSensor *> &sensors() const { return _sensors.list(); }
     void setSensors(const BaseList<GrnSensor *> &l);
 
@@ -220,7 +244,11 @@ public:
     int nSignals() const { return _signals.count(); }
     GrnSignal *signal(int i) const { return _signals.at(i); }
     int signalCapacity() const { return _signals.capacity(); }
-    bool reserveSignals(int n) { return _signals.reserve(n); }
+    bool reserveSignals(int n)
+    {
+        _signalBlocks.reserve(static_cast<long>(n) - _signals.count());
+        return _signals.reserve(n);
+    }
     const BaseList<GrnSignal *> &signals() const { return _signals.list(); }
     void setSignals(const BaseList<GrnSignal *> &l);
 

@@ -8,6 +8,7 @@
 #include "GrnTestNetwork.h"
 
 #include <climits>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,6 +88,47 @@ TEST(GrnStorage, OwnFactoriesUseBlocksAndDeleteFreesOnlyWhatNewMade)
     void *first = made[0];
     delete net;
     EXPECT_FALSE(GrnBlockStore::contains(first));
+}
+
+TEST(GrnStorage, AnnouncedCountsFillTheCurrentBlockThenOneMore)
+{
+    struct Case {
+        std::size_t objectSize;
+        int before;  // objects made before the count is announced
+        long count;  // objects announced, then made
+        int breaks;  // places where the next object does not follow the one before
+    };
+    const Case cases[] = {
+        {64, 0, 1000, 0},     // a small block from the heap
+        {128, 0, 40000, 0},   // large pages, beyond the largest growing block
+        {72, 100, 50000, 1},  // after a started block, with a size that is no power of two
+        {64, 10, 20, 0},      // fits into the current block: nothing changes
+        {96, 5, 0, 0},        // nothing announced
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.objectSize * 1000000 + c.count);
+        void *first = nullptr;
+        {
+            GrnBlockStore store(c.objectSize, 8);
+            for (int i = 0; i < c.before; i++) first = store.allocate();
+            store.reserve(c.count);
+            char *previous = nullptr;
+            int breaks = 0;
+            for (long i = 0; i < c.count; i++) {
+                char *p = static_cast<char *>(store.allocate());
+                if (previous != nullptr && p != previous + c.objectSize) breaks++;
+                // Every byte of the object can be written.
+                std::memset(p, 0xa5, c.objectSize);
+                EXPECT_TRUE(GrnBlockStore::contains(p + c.objectSize - 1));
+                previous = p;
+                if (first == nullptr) first = p;
+            }
+            EXPECT_EQ(breaks, c.breaks);
+            // Objects after the announced ones still come.
+            EXPECT_TRUE(GrnBlockStore::contains(store.allocate()));
+        }
+        EXPECT_FALSE(GrnBlockStore::contains(first));
+    }
 }
 
 TEST(GrnStorage, DerivedFactoriesMakeTheirOwnObjects)
