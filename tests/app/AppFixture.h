@@ -94,6 +94,22 @@ inline void xdotool(const std::string &arguments)
     pump(0.1);
 }
 
+// The screen position of a pixel of a widget.
+inline void screenPoint(Widget w, int x, int y, int &sx, int &sy)
+{
+    Window child;
+    XTranslateCoordinates(XtDisplay(w), XtWindow(w), RootWindowOfScreen(XtScreen(w)), x, y, &sx,
+                          &sy, &child);
+}
+
+// Moves the pointer over a pixel of a widget; then, further xdotool commands.
+inline void mouseTo(Widget w, int x, int y, const std::string &then = "")
+{
+    int sx, sy;
+    screenPoint(w, x, y, sx, sy);
+    xdotool("mousemove " + std::to_string(sx) + " " + std::to_string(sy) + " " + then);
+}
+
 inline void clickOn(Widget w)
 {
     ASSERT_NE(w, nullptr);

@@ -81,21 +81,6 @@ void chooseMenuItem(const char *name)
     pump(0.3);
 }
 
-// The screen position of a pixel of a widget.
-void screenPoint(Widget w, int x, int y, int &sx, int &sy)
-{
-    Window child;
-    XTranslateCoordinates(XtDisplay(w), XtWindow(w), RootWindowOfScreen(XtScreen(w)), x, y, &sx,
-                          &sy, &child);
-}
-
-void mouseTo(Widget w, int x, int y, const std::string &then = "")
-{
-    int sx, sy;
-    screenPoint(w, x, y, sx, sy);
-    xdotool("mousemove " + std::to_string(sx) + " " + std::to_string(sy) + " " + then);
-}
-
 // Chooses a tool in a view's tool box by clicking its item.
 void chooseTool(XgrnDrawingWindow *view, int tool)
 {

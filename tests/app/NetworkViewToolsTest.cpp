@@ -48,21 +48,6 @@ XzavMainWindow *startViews()
     return mw;
 }
 
-// The screen position of a pixel of a widget.
-void screenPoint(Widget w, int x, int y, int &sx, int &sy)
-{
-    Window child;
-    XTranslateCoordinates(XtDisplay(w), XtWindow(w), RootWindowOfScreen(XtScreen(w)), x, y, &sx,
-                          &sy, &child);
-}
-
-void mouseTo(Widget w, int x, int y, const std::string &then = "")
-{
-    int sx, sy;
-    screenPoint(w, x, y, sx, sy);
-    xdotool("mousemove " + std::to_string(sx) + " " + std::to_string(sy) + " " + then);
-}
-
 // A widget of one view by name (a "*" name of the tools layer would search from the top of the
 // widget tree and find the namesake in another view).
 Widget inView(XgrnDrawingWindow *view, const char *name)
