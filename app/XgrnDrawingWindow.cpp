@@ -56,7 +56,7 @@ int intSymbol(const char *name, int fallback)
 // A descendant of this window only (never a namesake in another view).
 Widget find(Widget w, const char *name)
 {
-    return XtNameToWidget(w, (String)(std::string("*") + name).c_str());
+    return XmtNameToWidget(w, (String)(std::string("self*") + name).c_str());
 }
 
 }  // namespace

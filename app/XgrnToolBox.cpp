@@ -51,8 +51,7 @@ XgrnToolBox::XgrnToolBox(Widget toolBox_)
     XMW_ASSERT_OBJECT(toolBox_);
     _w = toolBox_;
     installDestroyHandler();
-    _chooser = XtNameToWidget(toolBox_, "tools");
-    if (_chooser == nullptr) _chooser = XtNameToWidget(toolBox_, "*tools");
+    _chooser = XmtNameToWidget(toolBox_, "self*tools");
     if (_chooser == nullptr) return;
     XmwSymImpl::setSymbolName("tools", _chooser);
     _callback = new XgrnToolBoxCallback(this, &XgrnToolBox::toolChangedCB, _chooser,

@@ -44,8 +44,7 @@ XclkPredictTimeBox::XclkPredictTimeBox(Widget toolBox_, XmwDrawingArea *area)
     installDestroyHandler();
     // Looked up below this box only: a "*" name of the tools layer searches from the top of
     // the widget tree and would find the chooser of another window.
-    _chooser = XtNameToWidget(toolBox_, "predictTools");
-    if (_chooser == nullptr) _chooser = XtNameToWidget(toolBox_, "*predictTools");
+    _chooser = XmtNameToWidget(toolBox_, "self*predictTools");
     if (_chooser == nullptr) return;
     XmtChooserSetState(_chooser, _mode, False);
     _callback = new XclkPredictTimeBoxCallback(this, &XclkPredictTimeBox::modeChangedCB, _chooser,

@@ -48,15 +48,15 @@ XclkTimeLineWindow::XclkTimeLineWindow(Widget parent_, const char *name)
     // 3. Its widgets.
     XMW_ASSERT_OBJECT(_w);
     installDestroyHandler();
-    _scrolledUI = XmtNameToWidget(_w, "*scrolledArea");
-    _areaUI = XmtNameToWidget(_w, "*drawingTimeArea");
-    Widget timeOptUI = XmtNameToWidget(_w, "*timeOpt");
-    Widget optionsUI = XmtNameToWidget(_w, "*optionsTimeBtn");
-    Widget predictTimeBoxUI = XmtNameToWidget(_w, "*timePredictBox");
-    (void)XmtNameToWidget(_w, "*printTimeBtn");
-    Widget predictModeBtn = XmtNameToWidget(_w, "*predictModeBtn");
-    Widget rulerOpt = XmtNameToWidget(_w, "*rulerOptBtn");
-    _rulerSizeUI = XmtNameToWidget(_w, "*rulerSizeScl");
+    _scrolledUI = XmtNameToWidget(_w, "self*scrolledArea");
+    _areaUI = XmtNameToWidget(_w, "self*drawingTimeArea");
+    Widget timeOptUI = XmtNameToWidget(_w, "self*timeOpt");
+    Widget optionsUI = XmtNameToWidget(_w, "self*optionsTimeBtn");
+    Widget predictTimeBoxUI = XmtNameToWidget(_w, "self*timePredictBox");
+    (void)XmtNameToWidget(_w, "self*printTimeBtn");
+    Widget predictModeBtn = XmtNameToWidget(_w, "self*predictModeBtn");
+    Widget rulerOpt = XmtNameToWidget(_w, "self*rulerOptBtn");
+    _rulerSizeUI = XmtNameToWidget(_w, "self*rulerSizeScl");
     XMW_ASSERT_OBJECT(_scrolledUI);
     XMW_ASSERT_OBJECT(_areaUI);
     XMW_ASSERT_OBJECT(timeOptUI);

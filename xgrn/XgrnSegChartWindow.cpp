@@ -77,10 +77,10 @@ XgrnSegChartWindow::XgrnSegChartWindow(Widget parent_, XgrnSegment *segment, Xgr
     // 3.
     XMW_ASSERT_OBJECT(_w);
     installDestroyHandler();
-    Widget sciPlotFlowChartUI = XtNameToWidget(_w, "*sciplotflowchart");
-    Widget sciPlotSpeedChartUI = XtNameToWidget(_w, "*sciplotspeedchart");
-    Widget sciPlotDensityChartUI = XtNameToWidget(_w, "*sciplotdensitychart");
-    Widget closeUI = XtNameToWidget(_w, "*closeBtn");
+    Widget sciPlotFlowChartUI = XmtNameToWidget(_w, "self*sciplotflowchart");
+    Widget sciPlotSpeedChartUI = XmtNameToWidget(_w, "self*sciplotspeedchart");
+    Widget sciPlotDensityChartUI = XmtNameToWidget(_w, "self*sciplotdensitychart");
+    Widget closeUI = XmtNameToWidget(_w, "self*closeBtn");
     XMW_ASSERT_OBJECT(sciPlotFlowChartUI);
     XMW_ASSERT_OBJECT(sciPlotSpeedChartUI);
     XMW_ASSERT_OBJECT(sciPlotDensityChartUI);

@@ -147,6 +147,12 @@ TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
     XtCallCallbacks(item, XmNactivateCallback, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return main->timeLinesCount() == 2; }));
     EXPECT_NE(shellNamed("timeLine2"), nullptr);
+    // Each window draws its ruler in its own widgets, not in the first window's namesakes.
+    for (int i = 0; i < 2; ++i) {
+        Widget w = main->timeLine(i)->ruler()->widget();
+        while (w && !XtIsShell(w)) w = XtParent(w);
+        EXPECT_EQ(w, main->timeLine(i)->widget()) << "time line " << i;
+    }
 
     // The window manager closes the first (not the last) window: its own creation is undone.
     Widget firstShell = again->widget();
