@@ -169,16 +169,19 @@ std::set<Display *> &watchedDisplays()
     return displays;
 }
 
+// Removes the entries of a map keyed by (display, ...) that belong to the display.
+template <class Map> void eraseDisplay(Map &map, Display *dpy)
+{
+    for (auto i = map.begin(); i != map.end();)
+        i = std::get<0>(i->first) == dpy ? map.erase(i) : std::next(i);
+}
+
 int forgetDisplay(Display *dpy, XExtCodes *)
 {
-    for (auto i = rgbAnswers().begin(); i != rgbAnswers().end();)
-        i = std::get<0>(i->first) == dpy ? rgbAnswers().erase(i) : std::next(i);
-    for (auto i = nameAnswers().begin(); i != nameAnswers().end();)
-        i = std::get<0>(i->first) == dpy ? nameAnswers().erase(i) : std::next(i);
-    for (auto i = owedPixels().begin(); i != owedPixels().end();)
-        i = std::get<0>(i->first) == dpy ? owedPixels().erase(i) : std::next(i);
-    for (auto i = computedColormaps().begin(); i != computedColormaps().end();)
-        i = std::get<0>(i->first) == dpy ? computedColormaps().erase(i) : std::next(i);
+    eraseDisplay(rgbAnswers(), dpy);
+    eraseDisplay(nameAnswers(), dpy);
+    eraseDisplay(owedPixels(), dpy);
+    eraseDisplay(computedColormaps(), dpy);
     watchedDisplays().erase(dpy);
     return 0;
 }
