@@ -212,7 +212,16 @@ TEST(MainWindow, RestartingTheDemoTimerDuringStepsKeepsOneTimer)
     pump(0.1);
     long stopped = demoSecond();
     pump(0.3);
-    EXPECT_EQ(demoSecond(), stopped);
+    // Stopped, the demo no longer moves the time line; only the wall clock may take it, when a
+    // new minute begins within these 0.3 s.
+    if (demoSecond() != stopped) {
+        ClkAbsTime now;
+        now.setTimeOfDay();
+        EXPECT_LE(std::abs(static_cast<long>(ClkTimeLine::the()->currentTime().seconds() -
+                                             now.seconds())),
+                  2)
+            << "the demo went on after it was switched off";
+    }
 }
 
 // An undoable, published command whose descriptions are texts it owns (a literal here): the
