@@ -103,6 +103,26 @@ void notifyTimeLine(int scope)
     ClkObservees::the()->timeLineObservee()->notify(scope, nullptr);
 }
 
+// Sets the time line to a time as a minute of the clock does (scope 1) and scrolls the windows
+// to `scrollTo`. The running clock may move the time line on a minute's turn, and a loaded
+// server may be slow to paint: the time is set again until `shown` finds it in the picture (a
+// few tries).
+template <class Shown>
+bool showClockTime(std::initializer_list<XclkTimeLineWindow *> windows, const ClkAbsTime &time,
+                   const ClkAbsTime &scrollTo, Shown shown)
+{
+    ClkTimeLine *tl = ClkTimeLine::the();
+    for (int attempt = 0; attempt < 5; attempt++) {
+        tl->currentTime() = time;
+        tl->update();
+        notifyTimeLine(1);
+        for (XclkTimeLineWindow *w : windows) w->scrollToTime(scrollTo);
+        pump(0.3);
+        if (shown()) return true;
+    }
+    return false;
+}
+
 std::string lastLine(const std::string &text)
 {
     size_t end = text.size() > 0 ? text.size() - 1 : 0;
@@ -186,10 +206,17 @@ TEST(TimeLineWindow, BarsAndMarkersFollowTheClockAndTheDemo)
     ClkTimeLine *tl = ClkTimeLine::the();
 
     // A minute of the clock (scope 1): everything at the time line's times, drawn.
-    tl->currentTime() = ClkAbsTime(10, 0, 0);
-    tl->update();
-    notifyTimeLine(1);
-    pump(0.2);
+    XmwColor *colors = XmwColor::the();
+    XclkTimeLine *ruler = a->ruler();
+    int barY = ruler->rulerY() + ruler->labelHeight() / 2;
+    auto drawn = [&] {
+        return pixelAt(ruler, ruler->xFromTime(9, 50, 0), barY) == colors->green() &&
+               pixelAt(ruler, ruler->xFromTime(10, 40, 0), barY) == colors->red() &&
+               pixelAt(ruler, ruler->xFromTime(10, 0, 0), ruler->upperMarkerY() - 4) ==
+                   colors->blue();
+    };
+    EXPECT_TRUE(showClockTime({a, b}, ClkAbsTime(10, 0, 0), ClkAbsTime(10, 0, 0), drawn))
+        << "green estimation bar, red prediction bar, blue current-time marker";
     for (XclkTimeLineWindow *w : {a, b}) {
         XclkTimeLine *ruler = w->ruler();
         XclkTimeController *c = w->controller();
@@ -199,17 +226,7 @@ TEST(TimeLineWindow, BarsAndMarkersFollowTheClockAndTheDemo)
         EXPECT_EQ(c->currentTime()->position().x(), ruler->xFromTime(10, 0, 0));
         EXPECT_EQ(c->currentTime()->position().y(), ruler->upperMarkerY());
         EXPECT_EQ(c->estimationTime()->position().y(), ruler->lowerMarkerY());
-        w->scrollToTime(ClkAbsTime(10, 0, 0));
     }
-    raise(a->widget());
-    pump(0.3);
-    XmwColor *colors = XmwColor::the();
-    XclkTimeLine *ruler = a->ruler();
-    int barY = ruler->rulerY() + ruler->labelHeight() / 2;
-    EXPECT_EQ(pixelAt(ruler, ruler->xFromTime(9, 50, 0), barY), colors->green());
-    EXPECT_EQ(pixelAt(ruler, ruler->xFromTime(10, 40, 0), barY), colors->red());
-    EXPECT_EQ(pixelAt(ruler, ruler->xFromTime(10, 0, 0), ruler->upperMarkerY() - 4),
-              colors->blue());
 
     // The demo: switched on (scope 0) both windows move to its cycle, and every step moves the
     // markers of both.
@@ -381,21 +398,17 @@ TEST(TimeLineWindow, InitializedTwiceAndOverMidnight)
     ASSERT_NE(app(), nullptr);
     XclkTimeLineWindow *w = openTimeLine();
     XclkTimeLine *ruler = w->ruler();
-    ClkTimeLine *tl = ClkTimeLine::the();
 
     // A prediction from 23:45 runs over midnight: its bar ends at 24:00.
-    tl->currentTime() = ClkAbsTime(23, 45, 0);
-    tl->update();
-    notifyTimeLine(1);
-    w->scrollToTime(ClkAbsTime(23, 0, 0));
-    pump(0.3);
     XclkTimeInterval *bar = w->controller()->predictionTI();
     int right = ruler->geometry().x24();
+    int barY = ruler->rulerY() + ruler->labelHeight() / 2;
+    EXPECT_TRUE(showClockTime({w}, ClkAbsTime(23, 45, 0), ClkAbsTime(23, 0, 0), [&] {
+        return pixelAt(ruler, right - 2, barY) == XmwColor::the()->red() &&
+               pixelAt(ruler, ruler->xFromTime(23, 40, 0), barY) != XmwColor::the()->red();
+    })) << "red bar from 23:45 to the end of the day";
     EXPECT_EQ(bar->p1().x(), ruler->xFromTime(23, 45, 0));
     EXPECT_EQ(bar->p2().x(), right);
-    int barY = ruler->rulerY() + ruler->labelHeight() / 2;
-    EXPECT_EQ(pixelAt(ruler, right - 2, barY), XmwColor::the()->red());
-    EXPECT_NE(pixelAt(ruler, ruler->xFromTime(23, 40, 0), barY), XmwColor::the()->red());
 
     // A second initialize keeps the geometry and the one mouse handler: a drag still moves the
     // marker once, and it shows where it was put.
@@ -423,19 +436,10 @@ TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)
     EXPECT_EQ(marker->justify(), 0);
     EXPECT_EQ(ruler->intervalAt(0), w->controller()->predictionTI());
 
-    // The running clock may move the time line on a minute's turn, and a loaded server may be
-    // slow to paint: set the time again until the picture shows it (a few tries at most).
-    ClkTimeLine *tl = ClkTimeLine::the();
     int barY = ruler->rulerY() + ruler->labelHeight() / 2;
-    for (int attempt = 0; attempt < 5; attempt++) {
-        tl->currentTime() = ClkAbsTime(10, 0, 0);
-        tl->update();
-        notifyTimeLine(1);
-        w->scrollToTime(ClkAbsTime(10, 0, 0));
-        pump(0.3);
-        if (pixelAt(ruler, ruler->xFromTime(10, 30, 0), barY) == XmwColor::the()->blue()) break;
-    }
-    EXPECT_EQ(pixelAt(ruler, ruler->xFromTime(10, 30, 0), barY), XmwColor::the()->blue());
+    EXPECT_TRUE(showClockTime({w}, ClkAbsTime(10, 0, 0), ClkAbsTime(10, 0, 0), [&] {
+        return pixelAt(ruler, ruler->xFromTime(10, 30, 0), barY) == XmwColor::the()->blue();
+    })) << "blue bar from 10:00";
     EXPECT_NE(pixelAt(ruler, ruler->xFromTime(9, 50, 0), barY), XmwColor::the()->green());
 
     // Where the current-time marker would be, a press starts no drag.
