@@ -6,7 +6,7 @@
 #include "XmtDialogs.h"
 #include "XmwAppImpl.h"
 #include "XmwApplication.h"
-#include "XzavHeap.h"
+#include "GrnHeap.h"
 #include "XzavMainWindow.h"
 
 #include <errno.h>
@@ -81,9 +81,9 @@ void XgrnOpenNetworkCmd::doit(void *)
     }
     _openNetworkCmd->setFileName(_fileName);
     XmwAppImpl::showWorking("Loading network.");
-    XzavHeap::prepareLoad(XzavHeap::expectedLoad(_fileName));
+    GrnHeap::prepareLoad(GrnHeap::expectedLoad(_fileName));
     KrnDispatcher::the()->dispatchCmd(_openNetworkCmd);
-    XzavHeap::finishLoad();
+    GrnHeap::finishLoad();
     deactivate();
     XmwAppImpl::hideWorking();
     XmwAppImpl::showWorking("Creating view.");

@@ -34,7 +34,7 @@
 #include "XgrnViewHost.h"
 #include "XzavMsgCenter.h"
 #include "XzavNetCenter.h"
-#include "XzavHeap.h"
+#include "GrnHeap.h"
 #include "XzavParams.h"
 #include "XzavPixmap.h"
 #include "XzavSymImpl.h"
@@ -340,9 +340,9 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     if (!params->networkFile().isBlank()) {
         _openNetworkCmd->setFileName(params->networkFileName());
         XmwAppImpl::showWorking("Loading network.");
-        XzavHeap::prepareLoad(XzavHeap::expectedLoad(params->networkFileName()));
+        GrnHeap::prepareLoad(GrnHeap::expectedLoad(params->networkFileName()));
         KrnDispatcher::the()->dispatchCmd(_openNetworkCmd);
-        XzavHeap::finishLoad();
+        GrnHeap::finishLoad();
         _openNetworkCmdUI->deactivate();
         XmwAppImpl::hideWorking();
         XmwAppImpl::showWorking("Creating view.");

@@ -3,8 +3,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -53,12 +57,92 @@ void *allocateBlock(std::size_t bytes, bool aligned)
     return block;
 }
 
+// Maps the pages of the blocks made for announced counts on a second thread while the reader
+// fills them: the system clears every fresh page before handing it out, and this way the
+// clearing runs beside the reading instead of in it. The thread takes the blocks in turn, a
+// large page at a time, so that it stays ahead in each of the blocks that a file fills side by
+// side (links, segments and lanes). Mapping changes no byte; what the thread has not reached
+// yet, the reader maps itself as before.
+class Prefaulter {
+public:
+    static Prefaulter &the()
+    {
+        // Never destroyed: the thread may still wait on it while the process ends.
+        static Prefaulter *prefaulter = new Prefaulter;
+        return *prefaulter;
+    }
+
+    void add(char *block, std::size_t bytes)
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (!_started) {
+            try {
+                std::thread(&Prefaulter::run, this).detach();
+            } catch (const std::system_error &) {
+                return;  // no thread: the reader maps its pages itself
+            }
+            _started = true;
+        }
+        _ranges.push_back(Range{block, block, block + bytes});
+        _wake.notify_one();
+    }
+
+    // Before a block goes back to the system: the thread leaves it, and is not inside it.
+    void forget(char *block)
+    {
+        std::unique_lock<std::mutex> lock(_mutex);
+        for (std::size_t i = 0; i < _ranges.size(); i++)
+            if (_ranges[i].start == block) {
+                _ranges.erase(_ranges.begin() + static_cast<long>(i));
+                break;
+            }
+        _idle.wait(lock, [&] { return _busy != block; });
+    }
+
+private:
+    struct Range {
+        char *start, *next, *end;
+    };
+
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(_mutex);
+        std::size_t turn = 0;
+        for (;;) {
+            _wake.wait(lock, [&] { return !_ranges.empty(); });
+            Range &r = _ranges[turn++ % _ranges.size()];
+            char *from = r.next;
+            char *to = r.end - from > static_cast<long>(LargePageBlockBytes)
+                           ? from + LargePageBlockBytes
+                           : r.end;
+            r.next = to;
+            _busy = r.start;
+            if (to == r.end) _ranges.erase(_ranges.begin() + (&r - _ranges.data()));
+            lock.unlock();
+#ifdef MADV_POPULATE_WRITE
+            madvise(from, static_cast<std::size_t>(to - from), MADV_POPULATE_WRITE);
+#endif
+            lock.lock();
+            _busy = nullptr;
+            _idle.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake, _idle;
+    std::vector<Range> _ranges;
+    char *_busy = nullptr;  // the block being mapped
+    bool _started = false;
+};
+
 void freeBlock(void *block, std::size_t bytes)
 {
-    if (bytes < LargePageBlockBytes)
+    if (bytes < LargePageBlockBytes) {
         ::operator delete(block);
-    else
+    } else {
+        Prefaulter::the().forget(static_cast<char *>(block));
         munmap(block, bytes);
+    }
 }
 
 }  // namespace
@@ -89,6 +173,7 @@ void GrnBlockStore::grow()
     _blocks.reserve(_blocks.size() + 1);
     char *block = static_cast<char *>(allocateBlock(bytes, reserved));
     _blocks.push_back(block);
+    if (reserved && bytes >= LargePageBlockBytes) Prefaulter::the().add(block, bytes);
     std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block);
     blockRanges()[start] = start + bytes;
     _next = block;

@@ -1,5 +1,7 @@
 #include "GrnCodeIndex.h"
 
+#include <algorithm>
+
 namespace {
 
 // A table grows when it would be more than four fifths full.
@@ -27,8 +29,15 @@ GrnCodeIndex::~GrnCodeIndex()
 
 void GrnCodeIndex::insert(int code, int position)
 {
-    if (_runs.slots == nullptr || tooFull(_runs.count + 1LL, _runs.size))
-        rebuildRuns(sizeFor(_runs.count + 1LL, _runs.size));
+    if (_runs.slots == nullptr || tooFull(_runs.count + 1LL, _runs.size)) {
+        // Codes sparser than the reservation assumed: size the table for the runs that the
+        // reserved codes will take at the density seen so far, instead of growing it step by step
+        // through the rest of the file.
+        long long runs = _runs.count + 1LL;
+        if (position > 0 && position < _reserved)
+            runs = std::max(runs, _runs.count * static_cast<long long>(_reserved) / position + 1);
+        rebuildRuns(sizeFor(runs, _runs.size));
+    }
     int key = code >> RunBits;
     uint32_t bit = 1u << (static_cast<uint32_t>(code) & (RunSize - 1));
     uint32_t i = _runs.slotOf(key);
@@ -39,8 +48,7 @@ void GrnCodeIndex::insert(int code, int position)
         if (r.present & bit) return;
         if (_singles.count > 0 && findSingle(code) >= 0) return;
         // The next code above every code present, at the next position: it joins the run.
-        if (bit > r.present &&
-            static_cast<long long>(position) - r.first == __builtin_popcount(r.present)) {
+        if (bit > r.present && static_cast<long long>(position) - r.first == bitCount(r.present)) {
             r.present |= bit;
             return;
         }
@@ -75,6 +83,7 @@ void GrnCodeIndex::reserve(int n)
 {
     // A hint: room for the runs of n codes numbered one after another.
     long long runs = n / RunSize + 1;
+    if (n > _reserved) _reserved = n;
     if (runs > _runs.count && (_runs.slots == nullptr || tooFull(runs, _runs.size)))
         rebuildRuns(sizeFor(runs, _runs.size));
 }
@@ -85,6 +94,7 @@ void GrnCodeIndex::clear()
     delete[] _singles.slots;
     _runs = Table<Run>();
     _singles = Table<Single>();
+    _reserved = 0;
 }
 
 void GrnCodeIndex::rebuildRuns(uint32_t size)

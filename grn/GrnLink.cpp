@@ -177,15 +177,25 @@ void GrnLink::organizeNodeIndices()
     _dnIndex = _dnNode->indexOfUpLink(this);
 }
 
-void GrnLink::organize()
+GrnLinkDirections::GrnLinkDirections(const BaseList<GrnLink *> &links)
+    : _links(links), _n(links.count()), _start(_n), _end(_n)
+{
+    for (int i = 0; i < _n; i++) {
+        _start[i] = links[i]->startDirection();
+        _end[i] = links[i]->endDirection();
+    }
+}
+
+void GrnLink::organize(const GrnLinkDirections *directions)
 {
     // First turn.
-    double back = endDirection() + M_PI;
+    double back = (directions ? directions->end(this) : endDirection()) + M_PI;
     if (back >= 2 * M_PI) back -= 2 * M_PI;
     _firstTurnIndex = 255;
     double best = std::numeric_limits<double>::infinity();
     for (int i = 0; i < _dnNode->nDnLinks(); i++) {
-        double e = _dnNode->dnLink(i)->startDirection() - back;
+        GrnLink *leaving = _dnNode->dnLink(i);
+        double e = (directions ? directions->start(leaving) : leaving->startDirection()) - back;
         if (e <= 0) e += 2 * M_PI;
         if (e < best) {
             best = e;

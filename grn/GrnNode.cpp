@@ -51,12 +51,18 @@ int GrnNode::indexOfDnLink(const GrnLink *link) const
 // Exchange sort by the given direction: for each position p from the last down to 1, the
 // element at p is compared with those at p - 1 down to 0 and swapped with any of smaller
 // direction; equal directions stay.
-static void exchangeSort(BaseList<GrnLink *> &links, bool byStart)
+static void exchangeSort(BaseList<GrnLink *> &links, bool byStart,
+                         const GrnLinkDirections *directions)
 {
     int n = links.count();
     std::vector<double> dir(n);
-    for (int i = 0; i < n; i++)
-        dir[i] = byStart ? links[i]->startDirection() : links[i]->endDirection();
+    for (int i = 0; i < n; i++) {
+        const GrnLink *l = links[i];
+        if (directions)
+            dir[i] = byStart ? directions->start(l) : directions->end(l);
+        else
+            dir[i] = byStart ? l->startDirection() : l->endDirection();
+    }
     for (int p = n - 1; p >= 1; p--)
         for (int q = p - 1; q >= 0; q--)
             if (dir[p] < dir[q]) {
@@ -69,12 +75,12 @@ static void exchangeSort(BaseList<GrnLink *> &links, bool byStart)
             }
 }
 
-void GrnNode::sortDnLinks()
+void GrnNode::sortDnLinks(const GrnLinkDirections *directions)
 {
-    exchangeSort(_dnLinks, true);
+    exchangeSort(_dnLinks, true, directions);
 }
 
-void GrnNode::sortUpLinks()
+void GrnNode::sortUpLinks(const GrnLinkDirections *directions)
 {
-    exchangeSort(_upLinks, false);
+    exchangeSort(_upLinks, false, directions);
 }

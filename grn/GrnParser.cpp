@@ -1,5 +1,7 @@
 // Parser of the road network file: the record actions of the grammar (GrnParser.y).
 #include "GrnParser.h"
+
+#include "GrnHeap.h"
 #include "GrnMessage.h"
 
 #include <cfloat>
@@ -61,6 +63,15 @@ void GrnParser::parse(GrnNetwork *network)
     std::string text = std::string("Parsing network database <") + fileName() + ">";
     network->message(text.c_str());
     _network = network;
+    // The network's own factories place the elements in blocks of their own; its lists, code
+    // indexes and stations take about three fifths of the file's size from the heap.
+    struct HeapLoad {
+        explicit HeapLoad(long long fileSize)
+        {
+            GrnHeap::prepareLoad(fileSize > 0 ? static_cast<size_t>(fileSize) / 5 * 3 : 0);
+        }
+        ~HeapLoad() { GrnHeap::finishLoad(); }
+    } heap(_scanner.fileSize());
     // Every error ends the program inside, so the parse returns only after a complete file.
     GrnBisonParser::parse();
 }

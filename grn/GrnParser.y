@@ -32,11 +32,14 @@ static int yylex(grnparser::GrnBisonParser::value_type* value, GrnParser& driver
 }
 
 /* Plain values on the stack: the texts of section names and strings stay with GrnParser until
-   their record is complete. */
+   their record is complete. Every member fills the whole value: the parser copies values as
+   eight bytes, and a load of eight bytes right after a store of four waits for the store to
+   reach the cache (a stall on every integer token). Integers are ints and numbers are floats,
+   held in wider types. */
 %union {
-    int integer;
+    long long integer;
     double real;
-    float number;
+    double number;
     const std::string *text;
 }
 

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <stdio.h>
+#include <stdlib.h>
 
+#include <cstdlib>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -107,9 +109,23 @@ protected:
 
 private:
     // New storage of n value-initialised slots (zero for numbers and pointers, empty strings);
-    // null when it cannot be obtained.
-    static T *allocate(int n) { return new (std::nothrow) T[n](); }
-    static void release(T *items) { delete[] items; }
+    // null when it cannot be obtained. Slots of plain types come zeroed from calloc, which
+    // skips clearing memory that the system hands out cleared already (large lists).
+    static constexpr bool Plain = std::is_scalar<T>::value;
+    static T *allocate(int n)
+    {
+        if constexpr (Plain)
+            return static_cast<T *>(std::calloc(static_cast<std::size_t>(n), sizeof(T)));
+        else
+            return new (std::nothrow) T[n]();
+    }
+    static void release(T *items)
+    {
+        if constexpr (Plain)
+            std::free(items);
+        else
+            delete[] items;
+    }
 
     int _status;
     int _count;

@@ -31,7 +31,7 @@ public:
             const Run &r = _runs.slots[i];
             if (r.present == 0) break;
             if (r.key == key) {
-                if (r.present & bit) return r.first + __builtin_popcount(r.present & (bit - 1));
+                if (r.present & bit) return r.first + bitCount(r.present & (bit - 1));
                 break;
             }
         }
@@ -39,12 +39,20 @@ public:
     }
     // Enters the position for the code unless the code is there already.
     void insert(int code, int position);
-    // Makes room for n codes in all (as many as a list numbered in order needs).
+    // Makes room for n codes in all (as many as a list numbered in order needs); the first growth
+    // beyond that room is sized for n codes as sparse as those entered until then.
     void reserve(int n);
     void clear();
 
 private:
     enum { RunBits = 5, RunSize = 1 << RunBits, GroupBits = 3 };
+    // Bits set in v, inline (without a processor option the builtin is a library call).
+    static int bitCount(uint32_t v)
+    {
+        v = v - ((v >> 1) & 0x55555555u);
+        v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+        return static_cast<int>((((v + (v >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+    }
     struct Run {
         int key;           // code >> RunBits
         int first;         // position of the lowest code present
@@ -77,6 +85,7 @@ private:
 
     Table<Run> _runs;
     Table<Single> _singles;
+    int _reserved = 0;  // codes announced by reserve
 };
 
 #endif

@@ -8,6 +8,8 @@
 #include "GrnBlockStore.h"
 #include "List.h"
 
+#include <vector>
+
 class GrnNode;
 class GrnLabel;
 class GrnSegment;
@@ -15,6 +17,7 @@ class GrnPath;
 class GrnPathPointer;
 class GrnCtrlStation;
 class GrnSurvStation;
+class GrnLinkDirections;
 
 class GrnLink : public CodedObject, public GrnBlockElement {
 public:
@@ -65,7 +68,8 @@ public:
     double endDirection() const;
 
     void organizeNodeIndices();
-    void organize();
+    // With the network's directions worked out beforehand, or each direction worked out anew.
+    void organize(const GrnLinkDirections *directions = nullptr);
 
     // Turns: numbered from the first turn in the downstream node's leaving list.
     int firstTurnIndex() const { return _firstTurnIndex; }
@@ -169,6 +173,29 @@ private:
     Paths *_paths;
     List<GrnCtrlStation> *_ctrlStations;
     List<GrnSurvStation> *_survStations;
+};
+
+// The start and end directions of the links of a list, worked out once: organising the network
+// compares them many times (node sorts, first turns). Links are found by their index; a link
+// that is not at its index in the list has its direction worked out anew.
+class GrnLinkDirections {
+public:
+    explicit GrnLinkDirections(const BaseList<GrnLink *> &links);
+    double start(const GrnLink *l) const
+    {
+        int i = l->index();
+        return i >= 0 && i < _n && _links[i] == l ? _start[i] : l->startDirection();
+    }
+    double end(const GrnLink *l) const
+    {
+        int i = l->index();
+        return i >= 0 && i < _n && _links[i] == l ? _end[i] : l->endDirection();
+    }
+
+private:
+    const BaseList<GrnLink *> &_links;
+    int _n;
+    std::vector<double> _start, _end;
 };
 
 #endif

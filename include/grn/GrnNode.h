@@ -8,6 +8,7 @@
 #include "NamedObject.h"
 
 class GrnLink;
+class GrnLinkDirections;
 
 class GrnNode : public NamedObject, public GrnBlockElement {
 public:
@@ -39,9 +40,10 @@ public:
     int dnLinkCapacity() const { return _dnLinks.capacity(); }
     int indexOfDnLink(const GrnLink *link) const;
 
-    // Leaving links by start direction, entering links by end direction, ascending.
-    void sortDnLinks();
-    void sortUpLinks();
+    // Leaving links by start direction, entering links by end direction, ascending; with the
+    // network's directions worked out beforehand, or each worked out anew.
+    void sortDnLinks(const GrnLinkDirections *directions = nullptr);
+    void sortUpLinks(const GrnLinkDirections *directions = nullptr);
 
     int type() const { return _type; }
     int kind() const { return _type & 0xf; }

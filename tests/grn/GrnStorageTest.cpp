@@ -114,20 +114,45 @@ TEST(GrnStorage, AnnouncedCountsFillTheCurrentBlockThenOneMore)
             store.reserve(c.count);
             char *previous = nullptr;
             int breaks = 0;
+            std::vector<char *> made;
             for (long i = 0; i < c.count; i++) {
                 char *p = static_cast<char *>(store.allocate());
                 if (previous != nullptr && p != previous + c.objectSize) breaks++;
                 // Every byte of the object can be written.
-                std::memset(p, 0xa5, c.objectSize);
+                std::memset(p, static_cast<int>(i % 251), c.objectSize);
                 EXPECT_TRUE(GrnBlockStore::contains(p + c.objectSize - 1));
                 previous = p;
+                made.push_back(p);
                 if (first == nullptr) first = p;
             }
             EXPECT_EQ(breaks, c.breaks);
+            // What was written stays, although the pages of large blocks are mapped on another
+            // thread meanwhile.
+            long changed = 0;
+            for (long i = 0; i < c.count; i++)
+                for (std::size_t k = 0; k < c.objectSize; k++)
+                    if (made[i][k] != static_cast<char>(i % 251)) changed++;
+            EXPECT_EQ(changed, 0);
             // Objects after the announced ones still come.
             EXPECT_TRUE(GrnBlockStore::contains(store.allocate()));
         }
         EXPECT_FALSE(GrnBlockStore::contains(first));
+    }
+}
+
+// Stores that go right after a large announcement, while their blocks' pages are still being
+// mapped: nothing waits for long, and the blocks are gone.
+TEST(GrnStorage, StoresGoneWhileTheirBlocksAreMapped)
+{
+    for (int i = 0; i < 6; i++) {
+        void *p;
+        {
+            GrnBlockStore store(64, 8);
+            store.reserve(1 << 20);  // 64 MiB
+            p = store.allocate();
+            std::memset(p, 1, 64);
+        }
+        EXPECT_FALSE(GrnBlockStore::contains(p));
     }
 }
 
@@ -196,10 +221,13 @@ TEST(GrnStorage, CodeIndexAgreesWithFirstWinsWhateverTheOrderOfCodesAndPositions
     std::vector<std::pair<int, int>> mixed;
     for (int i = 0; i < 5000; i++) mixed.push_back({(i * 7919) % 6007, i % 3 == 0 ? i : i / 2});
     cases.push_back(mixed);
-    for (size_t c = 0; c < cases.size(); c++) {
-        SCOPED_TRACE(c);
+    // Each with a small reservation and with one for all its codes (which may be sparser than
+    // the reservation assumes).
+    for (size_t n = 0; n < 2 * cases.size(); n++) {
+        size_t c = n / 2;
+        SCOPED_TRACE(n);
         GrnCodeIndex index;
-        index.reserve(64);
+        index.reserve(n % 2 == 0 ? 64 : static_cast<int>(cases[c].size()));
         std::map<int, int> first;
         for (const auto &entry : cases[c]) {
             index.insert(entry.first, entry.second);

@@ -1,4 +1,4 @@
-#include "XzavHeap.h"
+#include "GrnHeap.h"
 
 #include <sys/stat.h>
 
@@ -10,24 +10,26 @@
 #include <atomic>
 #include <stdint.h>
 #include <thread>
-#define XZAV_HEAP_TUNING 1
+#define GRN_HEAP_TUNING 1
 #endif
 
 namespace {
 
-// The objects read from a network file take about five times its size.
+// The objects read from a network file take about five times its size when each is allocated
+// on its own.
 const size_t kLoadPerFileByte = 5;
 const size_t kMinimumLoad = size_t(8) << 20;
 // The allocator's own limit for its mmap threshold (32 MB on 64-bit systems).
 const size_t kMmapThreshold = size_t(32) << 20;
 const size_t kDefaultTopPad = size_t(128) << 10;
 
-#ifdef XZAV_HEAP_TUNING
+#ifdef GRN_HEAP_TUNING
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
 #endif
 
 bool prepared = false;
+int depth = 0;  // prepareLoad calls not finished yet
 
 // Faults the pages of [from, to) in, a few megabytes at a time, until told to stop. It changes
 // no byte: memory the load has taken meanwhile keeps what the load wrote.
@@ -57,17 +59,17 @@ Prefaulter *prefaulter = nullptr;
 
 }  // namespace
 
-size_t XzavHeap::expectedLoad(const char *fileName)
+size_t GrnHeap::expectedLoad(const char *fileName)
 {
     struct stat st;
     if (fileName == nullptr || stat(fileName, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
     return size_t(st.st_size) * kLoadPerFileByte;
 }
 
-void XzavHeap::prepareLoad(size_t bytes)
+void GrnHeap::prepareLoad(size_t bytes)
 {
-#ifdef XZAV_HEAP_TUNING
-    if (prepared || bytes < kMinimumLoad) return;
+#ifdef GRN_HEAP_TUNING
+    if (depth++ > 0 || bytes < kMinimumLoad) return;
     prepared = true;
     if (bytes > size_t(1) << 29) bytes = size_t(1) << 29;
     // Large blocks (the reader's tables) come from the heap too, and the heap's next growth
@@ -107,9 +109,10 @@ void XzavHeap::prepareLoad(size_t bytes)
 #endif
 }
 
-void XzavHeap::finishLoad()
+void GrnHeap::finishLoad()
 {
-#ifdef XZAV_HEAP_TUNING
+#ifdef GRN_HEAP_TUNING
+    if (depth == 0 || --depth > 0) return;
     if (!prepared) return;
     prepared = false;
     if (prefaulter) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "XzavHeap.h"
+#include "GrnHeap.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,25 +12,25 @@
 
 namespace {
 
-TEST(HeapTest, ExpectedLoadOfAFile)
+TEST(GrnHeap, ExpectedLoadOfAFile)
 {
     xzavtest::TempDir dir;
     std::string file = dir.write("net.dat", std::string(1000, 'x'));
     std::string empty = dir.write("empty.dat", "");
-    EXPECT_EQ(XzavHeap::expectedLoad(file.c_str()), 5000u);
-    EXPECT_EQ(XzavHeap::expectedLoad(empty.c_str()), 0u);
-    EXPECT_EQ(XzavHeap::expectedLoad(dir.path().c_str()), 0u);  // a directory
-    EXPECT_EQ(XzavHeap::expectedLoad((dir.path() + "/missing.dat").c_str()), 0u);
-    EXPECT_EQ(XzavHeap::expectedLoad(nullptr), 0u);
+    EXPECT_EQ(GrnHeap::expectedLoad(file.c_str()), 5000u);
+    EXPECT_EQ(GrnHeap::expectedLoad(empty.c_str()), 0u);
+    EXPECT_EQ(GrnHeap::expectedLoad(dir.path().c_str()), 0u);  // a directory
+    EXPECT_EQ(GrnHeap::expectedLoad((dir.path() + "/missing.dat").c_str()), 0u);
+    EXPECT_EQ(GrnHeap::expectedLoad(nullptr), 0u);
 }
 
-// Small and large blocks written during a prepared load, read back after it; a second
-// preparation inside the load and a finish without one change nothing.
-TEST(HeapTest, BlocksWrittenDuringAPreparedLoadKeepTheirContents)
+// Small and large blocks written during a prepared load, read back after it; a preparation
+// inside the load ends with its own finish, and a finish without one changes nothing.
+TEST(GrnHeap, BlocksWrittenDuringAPreparedLoadKeepTheirContents)
 {
-    XzavHeap::finishLoad();
-    XzavHeap::prepareLoad(size_t(96) << 20);
-    XzavHeap::prepareLoad(size_t(96) << 20);
+    GrnHeap::finishLoad();
+    GrnHeap::prepareLoad(size_t(96) << 20);
+    GrnHeap::prepareLoad(size_t(96) << 20);
     std::vector<unsigned char *> blocks;
     std::vector<size_t> sizes;
     for (int i = 0; i < 400000; ++i) {
@@ -41,8 +41,8 @@ TEST(HeapTest, BlocksWrittenDuringAPreparedLoadKeepTheirContents)
         blocks.push_back(p);
         sizes.push_back(n);
     }
-    XzavHeap::finishLoad();
-    XzavHeap::finishLoad();
+    GrnHeap::finishLoad();
+    GrnHeap::finishLoad();
     size_t bad = 0;
     for (size_t i = 0; i < blocks.size(); ++i) {
         for (size_t k = 0; k < sizes[i]; k += 7)
