@@ -18,7 +18,7 @@ namespace {
 // The objects read from a network file take about five times its size when each is allocated
 // on its own.
 const size_t kLoadPerFileByte = 5;
-const size_t kMinimumLoad = size_t(8) << 20;
+const size_t kMinimumLoad = size_t(2) << 20;  // one large page
 // The allocator's own limit for its mmap threshold (32 MB on 64-bit systems).
 const size_t kMmapThreshold = size_t(32) << 20;
 const size_t kDefaultTopPad = size_t(128) << 10;
