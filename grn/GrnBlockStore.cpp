@@ -10,6 +10,19 @@
 #include <system_error>
 #include <thread>
 
+// Under the leak checker, blocks mapped on their own are searched for pointers like the heap:
+// the lists that elements in them own would otherwise count as leaked.
+#if defined(__SANITIZE_ADDRESS__)
+#define GRN_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GRN_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef GRN_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // First and last block sizes in objects; each block holds twice as many as the one before.
@@ -53,6 +66,9 @@ void *allocateBlock(std::size_t bytes, bool aligned)
     }
 #ifdef MADV_HUGEPAGE
     madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+#ifdef GRN_LEAK_CHECKER
+    __lsan_register_root_region(block, bytes);
 #endif
     return block;
 }
@@ -141,6 +157,9 @@ void freeBlock(void *block, std::size_t bytes)
         ::operator delete(block);
     } else {
         Prefaulter::the().forget(static_cast<char *>(block));
+#ifdef GRN_LEAK_CHECKER
+        __lsan_unregister_root_region(block, bytes);
+#endif
         munmap(block, bytes);
     }
 }
