@@ -21,6 +21,22 @@ uint32_t sizeFor(long long count, uint32_t size)
 
 }  // namespace
 
+template <class Slot> void GrnCodeIndex::Table<Slot>::rebuild(uint32_t newSize)
+{
+    Slot *old = slots;
+    uint32_t oldSize = old ? size : 0;
+    slots = new Slot[newSize];
+    for (uint32_t i = 0; i < newSize; i++) slots[i] = Slot::empty();
+    size = newSize;
+    for (uint32_t j = 0; j < oldSize; j++) {
+        if (!old[j].used()) continue;
+        uint32_t i = slotOf(old[j].slotKey());
+        while (slots[i].used()) i = after(i);
+        slots[i] = old[j];
+    }
+    delete[] old;
+}
+
 GrnCodeIndex::~GrnCodeIndex()
 {
     delete[] _runs.slots;
@@ -36,7 +52,7 @@ void GrnCodeIndex::insert(int code, int position)
         long long runs = _runs.count + 1LL;
         if (position > 0 && position < _reserved)
             runs = std::max(runs, _runs.count * static_cast<long long>(_reserved) / position + 1);
-        rebuildRuns(sizeFor(runs, _runs.size));
+        _runs.rebuild(sizeFor(runs, _runs.size));
     }
     int key = code >> RunBits;
     uint32_t bit = 1u << (static_cast<uint32_t>(code) & (RunSize - 1));
@@ -72,7 +88,7 @@ int GrnCodeIndex::findSingle(int code) const
 void GrnCodeIndex::insertSingle(int code, int position)
 {
     if (_singles.slots == nullptr || tooFull(_singles.count + 1LL, _singles.size))
-        rebuildSingles(sizeFor(_singles.count + 1LL, _singles.size));
+        _singles.rebuild(sizeFor(_singles.count + 1LL, _singles.size));
     uint32_t i = _singles.slotOf(code);
     while (_singles.slots[i].position >= 0) i = _singles.after(i);
     _singles.slots[i] = Single{code, position};
@@ -85,7 +101,7 @@ void GrnCodeIndex::reserve(int n)
     long long runs = n / RunSize + 1;
     if (n > _reserved) _reserved = n;
     if (runs > _runs.count && (_runs.slots == nullptr || tooFull(runs, _runs.size)))
-        rebuildRuns(sizeFor(runs, _runs.size));
+        _runs.rebuild(sizeFor(runs, _runs.size));
 }
 
 void GrnCodeIndex::clear()
@@ -95,36 +111,4 @@ void GrnCodeIndex::clear()
     _runs = Table<Run>();
     _singles = Table<Single>();
     _reserved = 0;
-}
-
-void GrnCodeIndex::rebuildRuns(uint32_t size)
-{
-    Run *old = _runs.slots;
-    uint32_t oldSize = old ? _runs.size : 0;
-    _runs.slots = new Run[size];
-    for (uint32_t i = 0; i < size; i++) _runs.slots[i] = Run{0, 0, 0};
-    _runs.size = size;
-    for (uint32_t j = 0; j < oldSize; j++) {
-        if (old[j].present == 0) continue;
-        uint32_t i = _runs.slotOf(old[j].key);
-        while (_runs.slots[i].present != 0) i = _runs.after(i);
-        _runs.slots[i] = old[j];
-    }
-    delete[] old;
-}
-
-void GrnCodeIndex::rebuildSingles(uint32_t size)
-{
-    Single *old = _singles.slots;
-    uint32_t oldSize = old ? _singles.size : 0;
-    _singles.slots = new Single[size];
-    for (uint32_t i = 0; i < size; i++) _singles.slots[i] = Single{0, -1};
-    _singles.size = size;
-    for (uint32_t j = 0; j < oldSize; j++) {
-        if (old[j].position < 0) continue;
-        uint32_t i = _singles.slotOf(old[j].code);
-        while (_singles.slots[i].position >= 0) i = _singles.after(i);
-        _singles.slots[i] = old[j];
-    }
-    delete[] old;
 }

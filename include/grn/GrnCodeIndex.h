@@ -57,10 +57,16 @@ private:
         int key;           // code >> RunBits
         int first;         // position of the lowest code present
         uint32_t present;  // bit per code of the run; 0: empty slot
+        static Run empty() { return Run{0, 0, 0}; }
+        bool used() const { return present != 0; }
+        int slotKey() const { return key; }
     };
     struct Single {
         int code;
         int position;  // -1: empty
+        static Single empty() { return Single{0, -1}; }
+        bool used() const { return position >= 0; }
+        int slotKey() const { return code; }
     };
     template <class Slot> struct Table {
         Slot *slots = nullptr;
@@ -76,12 +82,12 @@ private:
             return i >= size ? i - size : i;
         }
         uint32_t after(uint32_t i) const { return i + 1 == size ? 0 : i + 1; }
+        // Moves the entries into a new array of the given size.
+        void rebuild(uint32_t newSize);
     };
 
     int findSingle(int code) const;
     void insertSingle(int code, int position);
-    void rebuildRuns(uint32_t size);
-    void rebuildSingles(uint32_t size);
 
     Table<Run> _runs;
     Table<Single> _singles;
