@@ -186,16 +186,15 @@ GrnLinkDirections::GrnLinkDirections(const BaseList<GrnLink *> &links)
     }
 }
 
-void GrnLink::organize(const GrnLinkDirections *directions)
+void GrnLink::organize(const GrnLinkDirections &directions)
 {
     // First turn.
-    double back = (directions ? directions->end(this) : endDirection()) + M_PI;
+    double back = directions.end(this) + M_PI;
     if (back >= 2 * M_PI) back -= 2 * M_PI;
     _firstTurnIndex = 255;
     double best = std::numeric_limits<double>::infinity();
     for (int i = 0; i < _dnNode->nDnLinks(); i++) {
-        GrnLink *leaving = _dnNode->dnLink(i);
-        double e = (directions ? directions->start(leaving) : leaving->startDirection()) - back;
+        double e = directions.start(_dnNode->dnLink(i)) - back;
         if (e <= 0) e += 2 * M_PI;
         if (e < best) {
             best = e;

@@ -239,8 +239,8 @@ void GrnNetwork::organize()
     const GrnLinkDirections directions(_links.list());
     int nNode = nNodes();
     for (int i = 0; i < nNode; i++) {
-        node(i)->sortUpLinks(&directions);
-        node(i)->sortDnLinks(&directions);
+        node(i)->sortUpLinks(directions);
+        node(i)->sortDnLinks(directions);
     }
     for (int i = 0; i < nNode; i++) node(i)->computePosition();
 
@@ -257,7 +257,7 @@ void GrnNetwork::organize()
 
     int nLink = nLinks();
     for (int i = 0; i < nLink; i++) link(i)->organizeNodeIndices();
-    for (int i = 0; i < nLink; i++) link(i)->organize(&directions);
+    for (int i = 0; i < nLink; i++) link(i)->organize(directions);
     for (int i = 0; i < nSeg; i++) segment(i)->organize();
     int nLane = nLanes();
     for (int i = 0; i < nLane; i++) lane(i)->organize();

@@ -52,17 +52,12 @@ int GrnNode::indexOfDnLink(const GrnLink *link) const
 // element at p is compared with those at p - 1 down to 0 and swapped with any of smaller
 // direction; equal directions stay.
 static void exchangeSort(BaseList<GrnLink *> &links, bool byStart,
-                         const GrnLinkDirections *directions)
+                         const GrnLinkDirections &directions)
 {
     int n = links.count();
     std::vector<double> dir(n);
-    for (int i = 0; i < n; i++) {
-        const GrnLink *l = links[i];
-        if (directions)
-            dir[i] = byStart ? directions->start(l) : directions->end(l);
-        else
-            dir[i] = byStart ? l->startDirection() : l->endDirection();
-    }
+    for (int i = 0; i < n; i++)
+        dir[i] = byStart ? directions.start(links[i]) : directions.end(links[i]);
     for (int p = n - 1; p >= 1; p--)
         for (int q = p - 1; q >= 0; q--)
             if (dir[p] < dir[q]) {
@@ -75,12 +70,12 @@ static void exchangeSort(BaseList<GrnLink *> &links, bool byStart,
             }
 }
 
-void GrnNode::sortDnLinks(const GrnLinkDirections *directions)
+void GrnNode::sortDnLinks(const GrnLinkDirections &directions)
 {
     exchangeSort(_dnLinks, true, directions);
 }
 
-void GrnNode::sortUpLinks(const GrnLinkDirections *directions)
+void GrnNode::sortUpLinks(const GrnLinkDirections &directions)
 {
     exchangeSort(_upLinks, false, directions);
 }

@@ -68,8 +68,8 @@ public:
     double endDirection() const;
 
     void organizeNodeIndices();
-    // With the network's directions worked out beforehand, or each direction worked out anew.
-    void organize(const GrnLinkDirections *directions = nullptr);
+    // With the network's directions, worked out beforehand.
+    void organize(const GrnLinkDirections &directions);
 
     // Turns: numbered from the first turn in the downstream node's leaving list.
     int firstTurnIndex() const { return _firstTurnIndex; }

@@ -154,11 +154,7 @@ public:
     int nNodes() const { return _nodes.count(); }
     GrnNode *node(int i) const { return _nodes.at(i); }
     int nodeCapacity() const { return _nodes.capacity(); }
-    bool reserveNodes(int n)
-    {
-        _nodeBlocks.reserve(static_cast<long>(n) - _nodes.count());
-        return _nodes.reserve(n);
-    }
+    bool reserveNodes(int n) { return reserve(_nodes, _nodeBlocks, n); }
     const BaseList<GrnNode *> &nodes() const { return _nodes.list(); }
     void setNodes(const BaseList<GrnNode *> &l);
 
@@ -169,11 +165,7 @@ public:
     int nLinks() const { return _links.count(); }
     GrnLink *link(int i) const { return _links.at(i); }
     int linkCapacity() const { return _links.capacity(); }
-    bool reserveLinks(int n)
-    {
-        _linkBlocks.reserve(static_cast<long>(n) - _links.count());
-        return _links.reserve(n);
-    }
+    bool reserveLinks(int n) { return reserve(_links, _linkBlocks, n); }
     const BaseList<GrnLink *> &links() const { return _links.list(); }
     void setLinks(const BaseList<GrnLink *> &l);
 
@@ -184,11 +176,7 @@ public:
     int nSegments() const { return _segments.count(); }
     GrnSegment *segment(int i) const { return _segments.at(i); }
     int segmentCapacity() const { return _segments.capacity(); }
-    bool reserveSegments(int n)
-    {
-        _segmentBlocks.reserve(static_cast<long>(n) - _segments.count());
-        return _segments.reserve(n);
-    }
+    bool reserveSegments(int n) { return reserve(_segments, _segmentBlocks, n); }
     const BaseList<GrnSegment *> &segments() const { return _segments.list(); }
     void setSegments(const BaseList<GrnSegment *> &l);
 
@@ -199,11 +187,7 @@ public:
     int nLanes() const { return _lanes.count(); }
     GrnLane *lane(int i) const { return _lanes.at(i); }
     int laneCapacity() const { return _lanes.capacity(); }
-    bool reserveLanes(int n)
-    {
-        _laneBlocks.reserve(static_cast<long>(n) - _lanes.count());
-        return _lanes.reserve(n);
-    }
+    bool reserveLanes(int n) { return reserve(_lanes, _laneBlocks, n); }
     const BaseList<GrnLane *> &lanes() const { return _lanes.list(); }
     void setLanes(const BaseList<GrnLane *> &l);
 
@@ -214,11 +198,7 @@ public:
     int nLabels() const { return _labels.count(); }
     GrnLabel *label(int i) const { return _labels.at(i); }
     int labelCapacity() const { return _labels.capacity(); }
-    bool reserveLabels(int n)
-    {
-        _labelBlocks.reserve(static_cast<long>(n) - _labels.count());
-        return _labels.reserve(n);
-    }
+    bool reserveLabels(int n) { return reserve(_labels, _labelBlocks, n); }
     const BaseList<GrnLabel *> &labels() const { return _labels.list(); }
     void setLabels(const BaseList<GrnLabel *> &l);
 
@@ -229,11 +209,7 @@ public:
     int nSensors() const { return _sensors.count(); }
     GrnSensor *sensor(int i) const { return _sensors.at(i); }
     int sensorCapacity() const { return _sensors.capacity(); }
-    bool reserveSensors(int n)
-    {
-        _sensorBlocks.reserve(static_cast<long>(n) - _sensors.count());
-        return _sensors.reserve(n);
-    }
+    bool reserveSensors(int n) { return reserve(_sensors, _sensorBlocks, n); }
     const BaseList<GrnSensor *> &sensors() const { return _sensors.list(); }
     void setSensors(const BaseList<GrnSensor *> &l);
 
@@ -244,11 +220,7 @@ public:
     int nSignals() const { return _signals.count(); }
     GrnSignal *signal(int i) const { return _signals.at(i); }
     int signalCapacity() const { return _signals.capacity(); }
-    bool reserveSignals(int n)
-    {
-        _signalBlocks.reserve(static_cast<long>(n) - _signals.count());
-        return _signals.reserve(n);
-    }
+    bool reserveSignals(int n) { return reserve(_signals, _signalBlocks, n); }
     const BaseList<GrnSignal *> &signals() const { return _signals.list(); }
     void setSignals(const BaseList<GrnSignal *> &l);
 
@@ -264,6 +236,13 @@ private:
 
     static GrnNetwork *_theInstance;
     static Maker _maker;
+
+    // Room for n elements in all, in the list and (for those still to come) in the blocks.
+    template <class T> static bool reserve(GrnElementList<T> &list, GrnBlockStore &blocks, int n)
+    {
+        blocks.reserve(static_cast<long>(n) - list.count());
+        return list.reserve(n);
+    }
 
     // Blocks of the elements that the factories above make, one store per class.
     GrnBlockStore _labelBlocks;

@@ -40,10 +40,10 @@ public:
     int dnLinkCapacity() const { return _dnLinks.capacity(); }
     int indexOfDnLink(const GrnLink *link) const;
 
-    // Leaving links by start direction, entering links by end direction, ascending; with the
-    // network's directions worked out beforehand, or each worked out anew.
-    void sortDnLinks(const GrnLinkDirections *directions = nullptr);
-    void sortUpLinks(const GrnLinkDirections *directions = nullptr);
+    // Leaving links by start direction, entering links by end direction, ascending (the
+    // network's directions, worked out beforehand).
+    void sortDnLinks(const GrnLinkDirections &directions);
+    void sortUpLinks(const GrnLinkDirections &directions);
 
     int type() const { return _type; }
     int kind() const { return _type & 0xf; }
