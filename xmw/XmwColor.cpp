@@ -50,8 +50,6 @@ XmwColor::XmwColor()
       _rampRows(0), _rampCols(0), _rampSize(0)
 {
     // Before the application opened its display there is no shell to allocate colours for.
-    if (!_widget)
-        baseAssertFail("XtIsObject(_widget)", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE);
     XMW_ASSERT_OBJECT(_widget);
     Screen *screen = XtScreenOfObject(_widget);
     _black = BlackPixelOfScreen(screen);

@@ -14,7 +14,6 @@ XmwKeyHandler::XmwKeyHandler(XmwDrawingArea *drawingArea)
 {
     BASE_ASSERT(_drawingArea != __null);
     Widget w = _drawingArea->widget();
-    if (!w) baseAssertFail("XtIsObject(w)", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE);
     XMW_ASSERT_OBJECT(w);
     _widget = w;
     XtAddEventHandler(w, KeyPressMask | KeyReleaseMask, False, keyEventHandler, this);

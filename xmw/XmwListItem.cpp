@@ -32,7 +32,7 @@ XmwListItem *XmwListItem::getXmwListItem(Widget list_)
 {
     // The assertions' texts are their messages: keep them as written.
     // clang-format off
-    XMW_ASSERT_OBJECT( list_ );
+    XMW_ASSERT_OBJECT_TEXT(list_, "XtIsObject( list_ )");
     XtPointer ptr = nullptr;
     XtVaGetValues(list_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

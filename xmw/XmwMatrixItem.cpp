@@ -42,7 +42,7 @@ XmwMatrixItem *XmwMatrixItem::getXmwMatrixItem(Widget matrix_)
 {
     // The assertions' texts are their messages: keep them as written.
     // clang-format off
-    XMW_ASSERT_OBJECT( matrix_ );
+    XMW_ASSERT_OBJECT_TEXT(matrix_, "XtIsObject( matrix_ )");
     XtPointer ptr = nullptr;
     XtVaGetValues(matrix_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

@@ -22,7 +22,6 @@ XmwMouseHandler::XmwMouseHandler(XmwDrawingArea *drawingArea)
 {
     BASE_ASSERT(_drawingArea != __null);
     Widget w = _drawingArea->widget();
-    if (!w) baseAssertFail("XtIsObject(w)", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE);
     XMW_ASSERT_OBJECT(w);
     _widget = w;
     // One handler takes both kinds of motion, so that a motion event is compressed once and

@@ -52,7 +52,7 @@ XmwOptionList *XmwOptionList::getXmwOptionList(Widget option_)
 {
     // The assertions' texts are their messages: keep them as written.
     // clang-format off
-    XMW_ASSERT_OBJECT( option_ );
+    XMW_ASSERT_OBJECT_TEXT(option_, "XtIsObject( option_ )");
     XtPointer ptr = nullptr;
     XtVaGetValues(option_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

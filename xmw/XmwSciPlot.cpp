@@ -65,7 +65,7 @@ XmwSciPlot *XmwSciPlot::getXmwSciPlot(Widget plot_)
 {
     // The assertions' texts are their messages: keep them as written.
     // clang-format off
-    XMW_ASSERT_OBJECT( plot_ );
+    XMW_ASSERT_OBJECT_TEXT(plot_, "XtIsObject( plot_ )");
     XtPointer ptr = nullptr;
     XtVaGetValues(plot_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

@@ -23,7 +23,7 @@ XmwTab *XmwTab::getXmwTab(Widget tab_)
 {
     // The assertions' texts are their messages: keep them as written.
     // clang-format off
-    XMW_ASSERT_OBJECT( tab_ );
+    XMW_ASSERT_OBJECT_TEXT(tab_, "XtIsObject( tab_ )");
     XtPointer ptr = nullptr;
     XtVaGetValues(tab_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

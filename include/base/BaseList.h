@@ -12,7 +12,6 @@
 #pragma once
 
 #include <stdio.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <new>

@@ -7,9 +7,11 @@
 
 // The assertion that a widget is a toolkit object. A null widget (a name that the resource file
 // does not supply) fails it with the same text, where the toolkit's own test would crash.
-#define XMW_ASSERT_OBJECT(w)                                                                       \
+#define XMW_ASSERT_OBJECT(w) XMW_ASSERT_OBJECT_TEXT(w, "XtIsObject(" #w ")")
+// The same with the assertion's text as written where it is spaced ("XtIsObject( list_ )").
+#define XMW_ASSERT_OBJECT_TEXT(w, text)                                                            \
     ((w) != NULL && XtIsObject(w)                                                                  \
          ? static_cast<void>(0)                                                                    \
-         : baseAssertFail("XtIsObject(" #w ")", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE))
+         : baseAssertFail(text, __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE))
 
 #endif

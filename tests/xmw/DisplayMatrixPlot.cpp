@@ -314,6 +314,13 @@ TEST_F(WrappersTest, GettersRefuseAWidgetWithoutWrapper)
     EXPECT_DEATH(XmwOptionList::getXmwOptionList(press), "ptr != __null");
     EXPECT_DEATH(XmwTab::getXmwTab(press), "ptr != __null");
     EXPECT_DEATH(XmwSciPlot::getXmwSciPlot(press), "ptr != __null");
+    // No widget at all (a name the resource file does not supply): the object assertion, with
+    // its text as written.
+    EXPECT_DEATH(XmwListItem::getXmwListItem(nullptr), "XtIsObject\\( list_ \\)");
+    EXPECT_DEATH(XmwMatrixItem::getXmwMatrixItem(nullptr), "XtIsObject\\( matrix_ \\)");
+    EXPECT_DEATH(XmwOptionList::getXmwOptionList(nullptr), "XtIsObject\\( option_ \\)");
+    EXPECT_DEATH(XmwTab::getXmwTab(nullptr), "XtIsObject\\( tab_ \\)");
+    EXPECT_DEATH(XmwSciPlot::getXmwSciPlot(nullptr), "XtIsObject\\( plot_ \\)");
 }
 
 }  // namespace
