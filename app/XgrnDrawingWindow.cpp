@@ -143,12 +143,12 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     XMW_ASSERT_OBJECT(toolBoxUI);
     XMW_ASSERT_OBJECT(homePB);
     XMW_ASSERT_OBJECT(colorBtn);
-    XMW_ASSERT_OBJECT(_colorOptUI);
+    XMW_ASSERT_OBJECT_TEXT(_colorOptUI, "XtIsObject(_colorOpt)");
     XMW_ASSERT_OBJECT(thicknessBtn);
-    XMW_ASSERT_OBJECT(_thicknessOptUI);
+    XMW_ASSERT_OBJECT_TEXT(_thicknessOptUI, "XtIsObject(_thicknessOpt)");
     XMW_ASSERT_OBJECT(gridSizeBtn);
     XMW_ASSERT_OBJECT(timeLineBtn);
-    XMW_ASSERT_OBJECT(_gridSizeUI);
+    XMW_ASSERT_OBJECT_TEXT(_gridSizeUI, "XtIsObject(gridSizeUI)");
     XMW_ASSERT_OBJECT(_scrolledUI);
     XMW_ASSERT_OBJECT(_timeLineLayoutUI);
     XMW_ASSERT_OBJECT(_timeRowUI);
@@ -158,7 +158,7 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     XMW_ASSERT_OBJECT(timeOptUI);
     XMW_ASSERT_OBJECT(predictModeBtn);
     XMW_ASSERT_OBJECT(rulerOptBtn);
-    XMW_ASSERT_OBJECT(_rulerSizeUI);
+    XMW_ASSERT_OBJECT_TEXT(_rulerSizeUI, "XtIsObject(rulerSizeUI)");
 
     // 5. The icon.
     Display *dpy = XtDisplay(_w);
@@ -648,7 +648,7 @@ void XgrnDrawingWindow::scrollToMiddle()
 
 void XgrnDrawingWindow::showCursorEH(Widget w_, XtPointer, XEvent *event, Boolean *)
 {
-    XMW_ASSERT_OBJECT(w_);
+    XMW_ASSERT_OBJECT_TEXT(w_, "XtIsObject( w_ )");
     if (!XtIsRealized(w_)) return;
     if (event->type == EnterNotify) {
         static const unsigned shapes[8] = {XC_hand2,    XC_sizing,         XC_dotbox, XC_cross,
@@ -663,7 +663,7 @@ void XgrnDrawingWindow::showCursorEH(Widget w_, XtPointer, XEvent *event, Boolea
 
 void XgrnDrawingWindow::showTimeCursorEH(Widget w_, XtPointer, XEvent *, Boolean *)
 {
-    XMW_ASSERT_OBJECT(w_);
+    XMW_ASSERT_OBJECT_TEXT(w_, "XtIsObject( w_ )");
 }
 
 void XgrnDrawingWindow::wmCloseCB(Widget, XtPointer window, XtPointer)

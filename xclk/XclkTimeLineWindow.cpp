@@ -58,12 +58,12 @@ XclkTimeLineWindow::XclkTimeLineWindow(Widget parent_, const char *name)
     Widget rulerOpt = XmtNameToWidget(_w, "self*rulerOptBtn");
     _rulerSizeUI = XmtNameToWidget(_w, "self*rulerSizeScl");
     XMW_ASSERT_OBJECT(_scrolledUI);
-    XMW_ASSERT_OBJECT(_areaUI);
+    XMW_ASSERT_OBJECT_TEXT(_areaUI, "XtIsObject(areaUI)");
     XMW_ASSERT_OBJECT(timeOptUI);
     XMW_ASSERT_OBJECT(predictTimeBoxUI);
     XMW_ASSERT_OBJECT(predictModeBtn);
     XMW_ASSERT_OBJECT(rulerOpt);
-    XMW_ASSERT_OBJECT(_rulerSizeUI);
+    XMW_ASSERT_OBJECT_TEXT(_rulerSizeUI, "XtIsObject(rulerSizeUI)");
 
     // 4. Options shown; tips and highlight of the option buttons.
     XmwToggleBtn *options = optionsUI ? XmwToggleBtn::getXmwToggleBtn(optionsUI) : nullptr;
@@ -274,7 +274,7 @@ void XclkTimeLineWindow::scrollToTime(const ClkAbsTime &time)
 
 void XclkTimeLineWindow::showCursorEH(Widget w_, XtPointer, XEvent *, Boolean *)
 {
-    XMW_ASSERT_OBJECT(w_);
+    XMW_ASSERT_OBJECT_TEXT(w_, "XtIsObject( w_ )");
 }
 
 void XclkTimeLineWindow::wmCloseCB(Widget, XtPointer window, XtPointer)

@@ -14,7 +14,7 @@
 #include "XmwApplication.h"
 #include "XmwImage.h"
 #include "XmwMainWindow.h"
-#include "XmwObject.h"
+#include "XmwAssert.h"
 #include "XmwSymbols.h"
 
 #include <X11/Shell.h>
@@ -350,7 +350,7 @@ void XmwAppImpl::hideWorking()
 
 void XmwAppImpl::addTip(Widget w, const char *tipName)
 {
-    BASE_ASSERT(xmwIsObject(w));
+    XMW_ASSERT_OBJECT(w);
     // The name is kept for the life of the process, whatever becomes of the caller's text.
     const char *kept = tipName ? XrmQuarkToString(XrmStringToQuark(tipName)) : nullptr;
     XtAddEventHandler(w, EnterWindowMask | LeaveWindowMask, False, showTipEH, (XtPointer)kept);
@@ -465,7 +465,7 @@ void XmwAppImpl::tipWidgetDestroyedCB(Widget w, XtPointer, XtPointer)
 
 void XmwAppImpl::addHighlight(Widget w)
 {
-    BASE_ASSERT(xmwIsObject(w));
+    XMW_ASSERT_OBJECT(w);
     XtAddEventHandler(w, EnterWindowMask | LeaveWindowMask, False, highlightWidgetEH, nullptr);
     XtAddCallback(
         w, XtNdestroyCallback,
@@ -485,7 +485,7 @@ void XmwAppImpl::addHighlights(Widget *widgets, int count)
 {
     if (!widgets) return;
     for (int i = 0; i < count; ++i) {
-        BASE_ASSERT(xmwIsObject(widgets[i]));
+        XMW_ASSERT_OBJECT(widgets[i]);
         XtAddEventHandler(widgets[i], EnterWindowMask | LeaveWindowMask, False, highlightWidgetEH,
                           nullptr);
     }
@@ -515,7 +515,7 @@ void XmwAppImpl::highlightWidgetEH(Widget w, XtPointer, XEvent *event, Boolean *
 
 void XmwAppImpl::removeHighlight(Widget w)
 {
-    BASE_ASSERT(xmwIsObject(w));
+    XMW_ASSERT_OBJECT(w);
     if (isToggle(w)) {
         Pixmap pixmap = XmUNSPECIFIED_PIXMAP;
         XtVaGetValues(w, XmNlabelPixmap, &pixmap, NULL);

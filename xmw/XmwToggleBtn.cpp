@@ -1,7 +1,7 @@
 #include "XmwToggleBtn.h"
 
 #include "BaseException.h"
-#include "XmwObject.h"
+#include "XmwAssert.h"
 #include "XmwAppImpl.h"
 
 #include <Xm/ToggleB.h>
@@ -17,7 +17,7 @@ XmwToggleBtn::XmwToggleBtn(Widget parent, const char *name, ArgList args, Cardin
 
 void XmwToggleBtn::setState(Boolean state, Boolean notify)
 {
-    BASE_ASSERT(xmwIsObject(_w));
+    XMW_ASSERT_OBJECT(_w);
     XmToggleButtonSetState(_w, state, notify);
     // The look of a flat toggle: raised while set, flat while not.
     if (state)
@@ -30,13 +30,13 @@ void XmwToggleBtn::setState(Boolean state, Boolean notify)
 
 Boolean XmwToggleBtn::state()
 {
-    BASE_ASSERT(xmwIsObject(_w));
+    XMW_ASSERT_OBJECT(_w);
     return XmToggleButtonGetState(_w);
 }
 
 void XmwToggleBtn::toggle(Boolean notify)
 {
-    BASE_ASSERT(xmwIsObject(_w));
+    XMW_ASSERT_OBJECT(_w);
     XmToggleButtonSetState(_w, !XmToggleButtonGetState(_w), notify);
 }
 
@@ -49,7 +49,7 @@ Widget XmwToggleBtn::createXmwToggleBtn(Widget parent, String name, ArgList args
 
 XmwToggleBtn *XmwToggleBtn::getXmwToggleBtn(Widget button_)
 {
-    BASE_ASSERT(xmwIsObject(button_));
+    XMW_ASSERT_OBJECT(button_);
     XtPointer ptr = nullptr;
     XtVaGetValues(button_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

@@ -1,7 +1,7 @@
 #include "XmwTriggerBtn.h"
 
 #include "BaseException.h"
-#include "XmwObject.h"
+#include "XmwAssert.h"
 #include "KrnCmd.h"
 #include "KrnDispatcher.h"
 #include "XmtConverters.h"
@@ -52,7 +52,7 @@ Widget XmwTriggerBtn::createXmwTriggerBtn(Widget parent, String name, ArgList ar
 
 XmwTriggerBtn *XmwTriggerBtn::getXmwTriggerBtn(Widget button_)
 {
-    BASE_ASSERT(xmwIsObject(button_));
+    XMW_ASSERT_OBJECT_TEXT(button_, "XtIsObject( button_ )");
     XtPointer ptr = nullptr;
     XtVaGetValues(button_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

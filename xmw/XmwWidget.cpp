@@ -1,7 +1,7 @@
 #include "XmwWidget.h"
 
 #include "BaseException.h"
-#include "XmwObject.h"
+#include "XmwAssert.h"
 
 #include <X11/IntrinsicP.h>
 #include <X11/StringDefs.h>
@@ -66,7 +66,7 @@ void XmwWidget::desensitize(Widget w)
 
 void XmwWidget::setWidget(Widget w_)
 {
-    BASE_ASSERT(xmwIsObject(w_));
+    XMW_ASSERT_OBJECT_TEXT(w_, "XtIsObject( w_ )");
     if (_w) XtRemoveCallback(_w, XtNdestroyCallback, widgetDestroyedCallback, this);
     _w = w_;
     installDestroyHandler();
