@@ -53,12 +53,6 @@ int intSymbol(const char *name, int fallback)
     return v;
 }
 
-// A descendant of this window only (never a namesake in another view).
-Widget find(Widget w, const char *name)
-{
-    return XmtNameToWidget(w, (String)(std::string("self*") + name).c_str());
-}
-
 }  // namespace
 
 long xgrnSheetFor(long predictionStart, long demoStart, long period)
@@ -107,37 +101,38 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     XmtTemplateInstantiate(parent_, (String)childName.c_str(), text, args, 1);
     _w = XmtCreateChild(parent_, (String)childName.c_str());
 
-    // 3.-4. Its widgets.
+    // 3.-4. Its widgets, looked up below this window ("self*": never a namesake in another
+    // view).
     XMW_ASSERT_OBJECT(_w);
     installDestroyHandler();
-    Widget areaUI = find(_w, "drawingArea");
-    Widget optUI = find(_w, "drawingOpt");
-    Widget toolBoxUI = find(_w, "viewToolBox");
-    Widget gridViewUI = find(_w, "gridViewBtn");
-    Widget legendUI = find(_w, "legendBtn");
-    Widget homePB = find(_w, "homeViewBtn");
-    Widget optionsUI = find(_w, "optionsBtn");
-    Widget colorBtn = find(_w, "colorOptBtn");
-    Widget thicknessBtn = find(_w, "thicknessOptBtn");
-    Widget state3dBtn = find(_w, "state3dListBtn");
-    Widget gridSizeBtn = find(_w, "gridSizeBtn");
-    Widget timeLineBtn = find(_w, "timeLineBtn");
-    _colorOptUI = find(_w, "colorOpt");
-    _thicknessOptUI = find(_w, "thicknessOpt");
-    _state3dListUI = find(_w, "state3dList");
-    _gridSizeUI = find(_w, "gridSizeScl");
-    _timeLineLayoutUI = find(_w, "timeLineLayout");
-    _scrolledUI = find(_w, "scrolledArea");
-    _timeRowUI = find(_w, "timeRow");
-    _timeSheetUI = find(_w, "timeSheet");
-    Widget timeAreaUI = find(_w, "drawingTimeArea");
-    Widget predictTimeBoxUI = find(_w, "timePredictBox");
-    Widget timeOptUI = find(_w, "timeOpt");
-    Widget optionsTimeUI = find(_w, "optionsTimeBtn");
-    (void)find(_w, "printTimeBtn");
-    Widget predictModeBtn = find(_w, "predictModeBtn");
-    Widget rulerOptBtn = find(_w, "rulerOptBtn");
-    _rulerSizeUI = find(_w, "rulerSizeScl");
+    Widget areaUI = XmtNameToWidget(_w, "self*drawingArea");
+    Widget optUI = XmtNameToWidget(_w, "self*drawingOpt");
+    Widget toolBoxUI = XmtNameToWidget(_w, "self*viewToolBox");
+    Widget gridViewUI = XmtNameToWidget(_w, "self*gridViewBtn");
+    Widget legendUI = XmtNameToWidget(_w, "self*legendBtn");
+    Widget homePB = XmtNameToWidget(_w, "self*homeViewBtn");
+    Widget optionsUI = XmtNameToWidget(_w, "self*optionsBtn");
+    Widget colorBtn = XmtNameToWidget(_w, "self*colorOptBtn");
+    Widget thicknessBtn = XmtNameToWidget(_w, "self*thicknessOptBtn");
+    Widget state3dBtn = XmtNameToWidget(_w, "self*state3dListBtn");
+    Widget gridSizeBtn = XmtNameToWidget(_w, "self*gridSizeBtn");
+    Widget timeLineBtn = XmtNameToWidget(_w, "self*timeLineBtn");
+    _colorOptUI = XmtNameToWidget(_w, "self*colorOpt");
+    _thicknessOptUI = XmtNameToWidget(_w, "self*thicknessOpt");
+    _state3dListUI = XmtNameToWidget(_w, "self*state3dList");
+    _gridSizeUI = XmtNameToWidget(_w, "self*gridSizeScl");
+    _timeLineLayoutUI = XmtNameToWidget(_w, "self*timeLineLayout");
+    _scrolledUI = XmtNameToWidget(_w, "self*scrolledArea");
+    _timeRowUI = XmtNameToWidget(_w, "self*timeRow");
+    _timeSheetUI = XmtNameToWidget(_w, "self*timeSheet");
+    Widget timeAreaUI = XmtNameToWidget(_w, "self*drawingTimeArea");
+    Widget predictTimeBoxUI = XmtNameToWidget(_w, "self*timePredictBox");
+    Widget timeOptUI = XmtNameToWidget(_w, "self*timeOpt");
+    Widget optionsTimeUI = XmtNameToWidget(_w, "self*optionsTimeBtn");
+    (void)XmtNameToWidget(_w, "self*printTimeBtn");
+    Widget predictModeBtn = XmtNameToWidget(_w, "self*predictModeBtn");
+    Widget rulerOptBtn = XmtNameToWidget(_w, "self*rulerOptBtn");
+    _rulerSizeUI = XmtNameToWidget(_w, "self*rulerSizeScl");
     XMW_ASSERT_OBJECT(areaUI);
     XMW_ASSERT_OBJECT(optUI);
     XMW_ASSERT_OBJECT(toolBoxUI);
@@ -314,10 +309,10 @@ XgrnDrawingWindow::~XgrnDrawingWindow()
     for (int i = 0; i < _callbacks.count(); ++i) delete _callbacks[i];
     _callbacks.removeAll();
     if (_w) {
-        XtRemoveEventHandler(find(_w, "drawingTimeArea"), EnterWindowMask | LeaveWindowMask, False,
-                             showTimeCursorEH, this);
-        XtRemoveEventHandler(find(_w, "drawingArea"), EnterWindowMask | LeaveWindowMask, False,
-                             showCursorEH, this);
+        XtRemoveEventHandler(XmtNameToWidget(_w, "self*drawingTimeArea"),
+                             EnterWindowMask | LeaveWindowMask, False, showTimeCursorEH, this);
+        XtRemoveEventHandler(XmtNameToWidget(_w, "self*drawingArea"),
+                             EnterWindowMask | LeaveWindowMask, False, showCursorEH, this);
         XtPopdown(_w);
         XtVaSetValues(_w, XmNiconWindow, None, nullptr);
     }
