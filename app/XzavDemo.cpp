@@ -1,6 +1,5 @@
 #include "XzavDemo.h"
 
-#include <ctype.h>
 #include <math.h>
 #include <stdint.h>
 
@@ -229,27 +228,6 @@ std::string refusal(Field field, long value, const std::string &reason, long kep
 {
     return std::string("Refused ") + memberName(field) + " " + std::to_string(value) + " (" +
            reason + "); kept " + std::to_string(kept) + ".\n";
-}
-
-bool parseStart(const char *text, int &hour, int &minute)
-{
-    if (text == nullptr) return false;
-    const char *p = text;
-    while (*p == ' ' || *p == '\t') ++p;
-    int h = 0, m = 0, digits = 0;
-    while (isdigit(static_cast<unsigned char>(*p)) && digits < 3)
-        h = h * 10 + (*p++ - '0'), ++digits;
-    if (digits < 1 || digits > 2 || *p != ':') return false;
-    ++p;
-    digits = 0;
-    while (isdigit(static_cast<unsigned char>(*p)) && digits < 3)
-        m = m * 10 + (*p++ - '0'), ++digits;
-    if (digits != 2) return false;
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p != '\0' || h > 23 || m > 59) return false;
-    hour = h;
-    minute = m;
-    return true;
 }
 
 }  // namespace XzavDemoCheck

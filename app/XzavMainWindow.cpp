@@ -30,6 +30,7 @@
 #include "XmwTriggerBtn.h"
 #include "XgrnCreateViewCmd.h"
 #include "XgrnDrawingArea.h"
+#include "XgrnObservees.h"
 #include "XgrnOpenNetworkCmd.h"
 #include "XgrnViewHost.h"
 #include "XzavMsgCenter.h"
@@ -405,6 +406,7 @@ void XzavMainWindow::updateSimulTime(ClkTimeLine *tl)
         tl->estimationTime() = simul;
     }
     notifyTimeLine(1);
+    XgrnObservees::the()->networkObservee()->notify(2, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -453,15 +455,19 @@ void XzavMainWindow::clockTimer()
     _clockTimerId = 0;
     ClkTimeLine *tl = ClkTimeLine::the();
     BASE_ASSERT(tl != __null);
+    ClkAbsTime &now = clockNow();
+    now.setTimeOfDay();
     if (!isDemoOn()) {
-        ClkAbsTime &now = clockNow();
-        now.setTimeOfDay();
         if (_clock) showTime(_clock, now);
         if (_minute && _minute->due(static_cast<long long>(now.seconds()))) {
             tl->currentTime() = now;
             tl->update();
             notifyTimeLine(1);
         }
+    } else if (_minute) {
+        // The minutes that pass during the demo are taken as handled, so that the clock takes
+        // the time line back at the first full minute after the demo, not at its first tick.
+        _minute->due(static_cast<long long>(now.seconds()));
     }
     if (_clockTimerId == 0 && _workArea)
         _clockTimerId =
@@ -627,21 +633,10 @@ void XzavMainWindow::startTimeCB(Widget, XtPointer, XtPointer)
 {
     Widget field = _fields[StartTime];
     if (field == nullptr) return;
-    XzavDemoParam *dp = XzavDemoParam::the();
-    XmwFieldHandler *fh = XmwFieldHandler::the();
-    const char *text = fh->getString(field);
-    std::string typed = text ? text : "";
-    int hour = 0, minute = 0;
-    if (XzavDemoCheck::parseStart(typed.c_str(), hour, minute)) {
-        ClkAbsTime start(hour, minute, 0);
-        dp->setStart(start);
-        return;
-    }
-    std::string kept = dp->start().asString(2).c_str();
-    if (_msgCenter)
-        _msgCenter->write(
-            ("Refused start \"" + typed + "\" (not hh:mm); kept " + kept + ".\n").c_str());
-    fh->setString(field, kept.c_str());
+    const char *text = XmwFieldHandler::the()->getString(field);
+    // Today at the typed hours and minutes; a part out of range keeps the current value, with
+    // the time's own warning.
+    XzavDemoParam::the()->start().set(BaseString(text ? text : ""), 2);
 }
 
 void XzavMainWindow::updatePeriodCB(Widget, XtPointer, XtPointer)

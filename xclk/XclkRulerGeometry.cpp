@@ -72,9 +72,12 @@ int XclkRulerGeometry::secondsFromX(int &x) const
     return round(static_cast<double>(x - first) / (last - first) * 86400.0);
 }
 
-int XclkRulerGeometry::barEndX(int startX, int endX) const
+int XclkRulerGeometry::barEndX(int startX, int endX, long length, int startOfDay,
+                               int endOfDay) const
 {
-    return endX > startX ? endX : x24();
+    if (length <= 0) return startX;
+    if (length >= 86400 || endOfDay <= startOfDay) return x24();
+    return endX > startX ? endX : startX;
 }
 
 int XclkRulerGeometry::clampScroll(int value, int minimum, int maximum, int sliderSize)
@@ -92,6 +95,14 @@ int XclkRulerGeometry::scrollValue(int x, int length, int minimum, int maximum, 
     // Rounds half away from zero on both sides, so that a negative value is held at minimum.
     int value = v < 0 ? -round(-v) : round(v);
     return clampScroll(value, minimum, maximum, sliderSize);
+}
+
+bool XclkRulerGeometry::inView(int x, int length, int minimum, int maximum, int value,
+                               int sliderSize)
+{
+    if (length <= 0) return true;
+    double at = static_cast<double>(x) * (maximum - minimum) / length + minimum;
+    return at >= value && at <= value + sliderSize;
 }
 
 BaseString XclkRulerGeometry::markerValue(const char *timeText, const char *label, int justify)

@@ -17,8 +17,13 @@ void XclkTimeInterval::place()
 {
     XclkTimeLine *r = ruler();
     if (r == nullptr) return;
-    int startX = r->xFromTime(_interval.startTime());
-    int endX = r->geometry().barEndX(startX, r->xFromTime(_interval.endTime()));
+    ClkAbsTime start = _interval.startTime();
+    ClkAbsTime end = _interval.endTime();
+    int startX = r->xFromTime(start);
+    long length = static_cast<long>(end.seconds()) - static_cast<long>(start.seconds());
+    int startOfDay = start.hour() * 3600 + start.minute() * 60 + start.second();
+    int endOfDay = end.hour() * 3600 + end.minute() * 60 + end.second();
+    int endX = r->geometry().barEndX(startX, r->xFromTime(end), length, startOfDay, endOfDay);
     setP1(XmwPoint(startX, r->rulerY()));
     setP2(XmwPoint(endX, r->rulerY() + r->labelHeight()));
     setValue(_interval.asString(2).c_str());

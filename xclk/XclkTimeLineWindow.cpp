@@ -197,11 +197,13 @@ void XclkTimeLineWindow::copyTimeLine()
 void XclkTimeLineWindow::updateAll()
 {
     copyTimeLine();
+    followCurrent();
 }
 
 void XclkTimeLineWindow::updateNo()
 {
     copyTimeLine();
+    followCurrent();
 }
 
 void XclkTimeLineWindow::updateSelect()
@@ -270,6 +272,19 @@ void XclkTimeLineWindow::scrollToTime(const ClkAbsTime &time)
     XmScrollBarGetValues(_horScrollBarUI, &value, &slider, &increment, &page);
     int wanted = XclkRulerGeometry::scrollValue(x, _ruler->rulerLength(), minimum, maximum, slider);
     XmScrollBarSetValues(_horScrollBarUI, wanted, slider, increment, page, True);
+}
+
+void XclkTimeLineWindow::followCurrent()
+{
+    if (_ruler == nullptr || _horScrollBarUI == nullptr) return;
+    int x = _ruler->xFromTime(ClkTimeLine::the()->currentTime());
+    int minimum = 0, maximum = 0;
+    XtVaGetValues(_horScrollBarUI, XmNminimum, &minimum, XmNmaximum, &maximum, nullptr);
+    int value, slider, increment, page;
+    XmScrollBarGetValues(_horScrollBarUI, &value, &slider, &increment, &page);
+    if (XclkRulerGeometry::inView(x, _ruler->rulerLength(), minimum, maximum, value, slider))
+        return;
+    scrollToCurrent();
 }
 
 void XclkTimeLineWindow::showCursorEH(Widget w_, XtPointer, XEvent *, Boolean *)

@@ -491,12 +491,7 @@ XgrnObservees *XgrnObservees::the()
     static XgrnObservees *instance = nullptr;
     if (!instance) {
         instance = new (std::nothrow) XgrnObservees;
-        if (!instance) {
-            std::fprintf(
-                stderr,
-                "XgrnObservees.h:58 Base Exception, Cannot create XgrnObserveesinstance.\n");
-            std::exit(-1);
-        }
+        if (!instance) baseSingletonFailure("XgrnObservees", 58, "XgrnObservees");
     }
     return instance;
 }

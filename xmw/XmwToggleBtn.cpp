@@ -49,7 +49,7 @@ Widget XmwToggleBtn::createXmwToggleBtn(Widget parent, String name, ArgList args
 
 XmwToggleBtn *XmwToggleBtn::getXmwToggleBtn(Widget button_)
 {
-    XMW_ASSERT_OBJECT(button_);
+    XMW_ASSERT_OBJECT_TEXT(button_, "XtIsObject( button_ )");
     XtPointer ptr = nullptr;
     XtVaGetValues(button_, XmNuserData, &ptr, NULL);
     BASE_ASSERT(ptr != __null);

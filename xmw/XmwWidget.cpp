@@ -35,7 +35,10 @@ void XmwWidget::widgetDestroyed()
 void XmwWidget::manage()
 {
     BASE_ASSERT(_w != __null);
-    BASE_ASSERT(XtHasCallbacks(_w, XtNdestroyCallback) == XtCallbackHasSome);
+    // The text as the toolkit's header spells the destroy-callback name.
+    if (XtHasCallbacks(_w, XtNdestroyCallback) != XtCallbackHasSome)
+        baseAssertFail("XtHasCallbacks( _w, ((char*)&XtStrings[169]) ) == XtCallbackHasSome",
+                       __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE);
     XmwBasicWidget::manage();
 }
 

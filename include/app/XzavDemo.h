@@ -92,10 +92,6 @@ long current(Field field, const XzavDemoParam &dp);
 // The line the message centre shows for a refused value, ending in a line end.
 std::string refusal(Field field, long value, const std::string &reason, long kept);
 
-// Reads a start time typed as hh:mm (hours 0 to 23, minutes 0 to 59, blanks around it
-// allowed); false for any other text.
-bool parseStart(const char *text, int &hour, int &minute);
-
 }  // namespace XzavDemoCheck
 
 // The clock moves the time line once per minute of the day. A tick that lands on second 0 is

@@ -38,13 +38,18 @@ public:
     // The seconds since midnight at x (0 .. 86400). Left of the ruler: 0 and x := x00; right of
     // it: 86399 and x := x24. A ruler without length gives 0 and leaves x alone.
     int secondsFromX(int &x) const;
-    // The end pixel of a bar from startX: an end at or before the start (an interval that runs
-    // over midnight, or ends at 24:00) is drawn up to 24:00.
-    int barEndX(int startX, int endX) const;
+    // The end pixel of the bar of an interval of `length` seconds that starts at startX and ends
+    // at endX, with the seconds of the day of its start and its end. An empty interval (length 0
+    // or less) has no width; one that runs over midnight (its end's time of day not after its
+    // start's, which includes an end at 24:00, or a day or longer) is drawn up to 24:00.
+    int barEndX(int startX, int endX, long length, int startOfDay, int endOfDay) const;
 
     // The scroll-bar value that centres x: R(x (max - min) / L + min - slider / 2), held within
     // min .. max - slider; min for a ruler length of 0 or less.
     static int scrollValue(int x, int rulerLength, int minimum, int maximum, int sliderSize);
+    // Whether x lies in the part of the ruler that a scroll bar at value shows: x taken to the
+    // scroll bar's units as scrollValue does, within value .. value + slider.
+    static bool inView(int x, int rulerLength, int minimum, int maximum, int value, int sliderSize);
     // A value held within the scroll bar's range: min .. max - slider (min when that is empty).
     static int clampScroll(int value, int minimum, int maximum, int sliderSize);
 

@@ -1,6 +1,7 @@
 // XclkTimeLineWindow: a top-level window from the template "TimeLineTmpl" with a scrolled
 // 24-hour ruler, its figures and options (ruler size, prediction mode). It observes the time
-// line: scope 0 and 1 set and redraw all figures, scope 2 moves only the markers that moved.
+// line: scope 0 and 1 set and redraw all figures and, when the current time has left the
+// visible part, scroll to it; scope 2 moves only the markers that moved.
 // The window manager's close undoes the command that created the window.
 #pragma once
 
@@ -40,6 +41,8 @@ public:
     void rulerSizeCB(Widget, XtPointer, XtPointer);
     void scrollToCurrent();
     void scrollToTime(const ClkAbsTime &time);
+    // Scrolls to the current time when it lies outside the visible part of the ruler.
+    void followCurrent();
 
     // The command whose undo removes this window and its record: the window manager's close
     // undoes it.

@@ -218,26 +218,6 @@ TEST_F(Demo, FieldChecksRefuseWhatWouldDivideByZeroOrWrap)
     EXPECT_EQ(refusal(Speed, 0, check(Speed, 0, *dp), 50), "Refused speed 0 (below 1); kept 50.\n");
 }
 
-TEST(DemoStart, OnlyHoursAndMinutesAreAStartTime)
-{
-    struct Case {
-        const char *text;
-        bool ok;
-        int hour, minute;
-    };
-    const Case cases[] = {{"07:02", true, 7, 2},   {" 7:05 ", true, 7, 5}, {"23:59", true, 23, 59},
-                          {"24:00", false, 0, 0},  {"07:60", false, 0, 0}, {"-1:00", false, 0, 0},
-                          {"0702", false, 0, 0},   {"07:2", false, 0, 0},  {"", false, 0, 0},
-                          {"07:02x", false, 0, 0}, {"123:00", false, 0, 0}};
-    for (const Case &c : cases) {
-        int h = -1, m = -1;
-        EXPECT_EQ(XzavDemoCheck::parseStart(c.text, h, m), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(h * 100 + m, c.hour * 100 + c.minute) << c.text;
-        }
-    }
-}
-
 TEST(ClockMinute, MovesOncePerMinuteEvenWhenSecondZeroIsMissed)
 {
     XzavClockMinute clock(36000 + 30);  // 10:00:30

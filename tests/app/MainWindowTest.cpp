@@ -3,9 +3,12 @@
 // and the exit button.
 #include "AppFixture.h"
 
+#include "ClkObservees.h"
 #include "ClkTimeLine.h"
 #include "KrnCmd.h"
 #include "KrnDispatcher.h"
+#include "KrnObserver.h"
+#include "XgrnObservees.h"
 #include "XzavDemoParam.h"
 #include "XmtSymbols.h"
 #include "XzavSymImpl.h"
@@ -108,7 +111,6 @@ TEST(MainWindow, RefusedDemoValuesKeepThePreviousOnes)
         {"*predicIter", "0", "Refused predictIter 0 (below 1); kept 2.", "2"},
         {"*estimIter", "0",
          "Refused estimIter 0 (estimExec is 60, so estimIter must be at least 1); kept 1.", "1"},
-        {"*startTime", "25:00", "Refused start \"25:00\" (not hh:mm); kept 07:02.", "07:02"},
         {"*estimExec", "0", "", "0"},  // a phase of 0 s may have 0 iterations
         {"*estimIter", "0", "", "0"},
         {"*estimExec", "60",
@@ -130,6 +132,57 @@ TEST(MainWindow, RefusedDemoValuesKeepThePreviousOnes)
     EXPECT_EQ(XzavDemoParam::the()->speed(), 50);
     EXPECT_EQ(XzavDemoParam::the()->estimIter(), 1);
     EXPECT_EQ(XzavDemoParam::the()->estimExec(), 60u);
+}
+
+// The start field reads hours and minutes by their places in the text, as today's time; a part
+// out of range keeps the current hour or minute, with the time's warning, and the message
+// centre stays quiet.
+TEST(MainWindow, StartTimeIsReadAsTodaysHoursAndMinutes)
+{
+    app();
+    Widget demo = find("*demoModeBtn");
+    typeInto(find("*speed"), "1000");
+    struct Case {
+        const char *typed;
+        int hour, minute;     // -1: the current one
+        const char *warning;  // the warning's message up to the current value; none: ""
+    } cases[] = {
+        {"7:05", 7, 5, ""},
+        {"25:00", -1, 0, "hour (25) is out of range [0,23].\nCurrent value ("},
+        {"08:75", 8, -1, "minute (75) is out of range [0,59].\nCurrent value ("},
+    };
+    std::string messages = text(find("*msgCtr"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        xzavtest::Capture err(2);
+        typeInto(find("*startTime"), c.typed);
+        std::string warned = err.text();
+        ClkAbsTime now;
+        now.setTimeOfDay();
+        int hour = c.hour < 0 ? now.hour() : c.hour;
+        int minute = c.minute < 0 ? now.minute() : c.minute;
+        if (*c.warning) {
+            std::string current = std::to_string(c.hour < 0 ? hour : minute);
+            EXPECT_EQ(warned.rfind("ClkAbsTime:", 0), 0u) << warned;
+            EXPECT_NE(
+                warned.find(std::string(" Base Warning, ") + c.warning + current + ") used.\n"),
+                std::string::npos)
+                << warned;
+        } else {
+            EXPECT_EQ(warned, "");
+        }
+        // Switched on, the demo runs from there: its first second shows on the clock.
+        clickOn(demo);
+        char shown[16];
+        snprintf(shown, sizeof shown, "%02d:%02d:01", hour, minute);
+        EXPECT_TRUE(pumpUntil([&] { return cell(find("*xzavClock")) == shown; }, 5))
+            << cell(find("*xzavClock")) << " instead of " << shown;
+        clickOn(demo);
+        ASSERT_TRUE(pumpUntil([&] { return !XmToggleButtonGetState(demo); }));
+    }
+    EXPECT_EQ(text(find("*msgCtr")), messages);
+    typeInto(find("*startTime"), "07:02");
+    typeInto(find("*speed"), "50");
 }
 
 TEST(MainWindow, DemoCycleAtFastSpeedWithPauseAndRestart)
@@ -222,6 +275,37 @@ TEST(MainWindow, RestartingTheDemoTimerDuringStepsKeepsOneTimer)
                   2)
             << "the demo went on after it was switched off";
     }
+}
+
+class ScopeRecorder : public KrnObserver {
+public:
+    void update(int scope, void *) override { scopes.push_back(scope); }
+    std::vector<int> scopes;
+};
+
+// The status manager's simulated time, with the demo off, reaches the time views through the
+// time line (scope 1) and the network views through the network (scope 2).
+TEST(MainWindow, SimulatedTimeNotifiesTheTimeLineAndTheNetwork)
+{
+    app();
+    ScopeRecorder timeLine, network;
+    ClkObservees::the()->timeLineObservee()->attach(&timeLine);
+    XgrnObservees::the()->networkObservee()->attach(&network);
+    ClkTimeLine *tl = ClkTimeLine::the();
+    ClkAbsTime current = tl->currentTime();
+    {
+        xzavtest::Capture err(2);  // the status client's warnings
+        XzavMainWindow::the()->updateSimulTime(tl);
+    }
+    ClkObservees::the()->timeLineObservee()->detach(&timeLine);
+    XgrnObservees::the()->networkObservee()->detach(&network);
+    EXPECT_EQ(timeLine.scopes, std::vector<int>({1}));
+    EXPECT_EQ(network.scopes, std::vector<int>({2}));
+    // The time line as the clock would set it.
+    tl->currentTime() = current;
+    tl->update();
+    ClkObservees::the()->timeLineObservee()->notify(1, nullptr);
+    pump(0.2);
 }
 
 // An undoable, published command whose descriptions are texts it owns (a literal here): the

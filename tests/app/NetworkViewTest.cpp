@@ -11,10 +11,13 @@
 #include "XgrnSegment.h"
 #include "XgrnMouseHandler.h"
 #include "XmtChooser.h"
+#include "XmwColor.h"
+#include "XclkTimeLine.h"
 #include "XmwSciPlot.h"
 
 #include <X11/Xatom.h>
 #include <Xm/CascadeB.h>
+#include <Xm/ScrollBar.h>
 
 #include <cmath>
 
@@ -93,6 +96,39 @@ void chooseTool(XgrnDrawingWindow *view, int tool)
     clickOn(items[tool]);
     pump(0.1);
     EXPECT_EQ(XgrnMouseHandler::tool(), tool);
+}
+
+// At start, until the clock's first full minute sets them, the view's bars hold empty intervals:
+// the ruler shows no bar across the day, at most the hour of a prediction set since.
+TEST(NetworkViewWindow, RulerStartsWithoutADayLongBar)
+{
+    XzavMainWindow *mw = startCorridor();
+    XgrnDrawingWindow *view = mw->networkView(0);
+    XclkTimeLine *ruler = view->ruler();
+    ASSERT_TRUE(pumpUntil([&] { return ruler->initialized(); }));
+    Widget shell = view->widget();
+    XRaiseWindow(display(), XtWindow(shell));
+    Widget bar = nullptr;
+    XtVaGetValues(XtNameToWidget(shell, "*scrolledArea"), XmNhorizontalScrollBar, &bar, nullptr);
+    ASSERT_NE(bar, nullptr);
+    int value, slider, increment, page;
+    XmScrollBarGetValues(bar, &value, &slider, &increment, &page);
+    // Drawn: an hour tick in view stands out from its background.
+    int left = value;
+    int hour = ruler->xFromTime(ruler->timeFromX(left).hour() + 1, 0, 0);
+    Display *dpy = display();
+    auto drawn = [&] {
+        XSync(dpy, False);
+        Window w = ruler->window();
+        int y = ruler->rulerY() - 4;
+        return xzavtest::pixel(dpy, w, hour, y) != xzavtest::pixel(dpy, w, hour + 7, y);
+    };
+    ASSERT_TRUE(pumpUntil(drawn, 5));
+    int red = xzavtest::countPixels(dpy, ruler->window(), value,
+                                    ruler->rulerY() + ruler->labelHeight() / 2, slider, 1,
+                                    XmwColor::the()->red());
+    EXPECT_GE(red, 0);
+    EXPECT_LE(red, ruler->xFromTime(1, 10, 0) - ruler->xFromTime(0, 0, 0)) << "of " << slider;
 }
 
 TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)

@@ -18,11 +18,13 @@
 #include "XmtChooser.h"
 #include "XmwAppImpl.h"
 #include "XmwColor.h"
+#include "XzavDemoParam.h"
 
 #include <X11/Xutil.h>
 #include <Xm/DrawingA.h>
 #include <Xm/Scale.h>
 #include <Xm/ScrollBar.h>
+#include <Xm/ToggleB.h>
 
 using namespace xzavapp;
 
@@ -107,20 +109,29 @@ void notifyTimeLine(int scope)
 // to `scrollTo`. The running clock may move the time line on a minute's turn, and a loaded
 // server may be slow to paint: the time is set again until `shown` finds it in the picture (a
 // few tries).
-template <class Shown>
+// `adjust` may change the time line after it was set, before the windows are told.
+template <class Shown, class Adjust>
 bool showClockTime(std::initializer_list<XclkTimeLineWindow *> windows, const ClkAbsTime &time,
-                   const ClkAbsTime &scrollTo, Shown shown)
+                   const ClkAbsTime &scrollTo, Shown shown, Adjust adjust)
 {
     ClkTimeLine *tl = ClkTimeLine::the();
     for (int attempt = 0; attempt < 5; attempt++) {
         tl->currentTime() = time;
         tl->update();
+        adjust(tl);
         notifyTimeLine(1);
         for (XclkTimeLineWindow *w : windows) w->scrollToTime(scrollTo);
         pump(0.3);
         if (shown()) return true;
     }
     return false;
+}
+
+template <class Shown>
+bool showClockTime(std::initializer_list<XclkTimeLineWindow *> windows, const ClkAbsTime &time,
+                   const ClkAbsTime &scrollTo, Shown shown)
+{
+    return showClockTime(windows, time, scrollTo, shown, [](ClkTimeLine *) {});
 }
 
 std::string lastLine(const std::string &text)
@@ -422,6 +433,133 @@ TEST(TimeLineWindow, InitializedTwiceAndOverMidnight)
     drag(ruler, at.x(), at.y() - 4, at.x() - 60, at.y() - 4);
     EXPECT_NEAR(current->position().x(), at.x() - 60, 1);
     EXPECT_EQ(pixelAt(ruler, current->position().x(), at.y() - 4), XmwColor::the()->blue());
+}
+
+TEST(TimeLineWindow, EmptyIntervalsHaveNoBar)
+{
+    ASSERT_NE(app(), nullptr);
+    XclkTimeLineWindow *w = openTimeLine();
+    XclkTimeLine *ruler = w->ruler();
+    XmwColor *colors = XmwColor::the();
+    int barY = ruler->rulerY() + ruler->labelHeight() / 2;
+    struct Case {
+        const char *what;
+        bool estimation;  // which interval is emptied
+        ClkAbsTime at;    // the empty interval's start and end
+        int h, m;         // a time after it where its bar would show
+        Pixel colour;     // the colour it would have there
+    } cases[] = {
+        {"estimation [10:00,10:00]", true, ClkAbsTime(10, 0, 0), 12, 0, colors->green()},
+        {"prediction [09:45,09:45]", false, ClkAbsTime(9, 45, 0), 12, 0, colors->red()},
+        {"prediction at midnight", false, ClkAbsTime(0, 0, 0), 8, 0, colors->red()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto empty = [&](ClkTimeLine *tl) {
+            (c.estimation ? tl->estimationInterval() : tl->predictionInterval()).set(c.at, c.at);
+        };
+        // The other bar is drawn as usual; the empty one nowhere after its start.
+        Pixel other = c.estimation ? colors->red() : colors->green();
+        int otherX = ruler->xFromTime(c.estimation ? 10 : 9, 50, 0);
+        EXPECT_TRUE(showClockTime(
+            {w}, ClkAbsTime(10, 0, 0), ClkAbsTime(c.h, c.m, 0),
+            [&] {
+                return pixelAt(ruler, otherX, barY) == other &&
+                       pixelAt(ruler, ruler->xFromTime(c.h, c.m, 0), barY) != c.colour;
+            },
+            empty));
+    }
+}
+
+// Whether the current-time marker shows at the time line's current time (read after the
+// window is raised, so that no demo step comes between).
+bool currentMarkerShown(XclkTimeLine *ruler)
+{
+    raise(ruler->widget());
+    int x = ruler->xFromTime(ClkTimeLine::the()->currentTime());
+    XSync(ruler->display(), False);
+    return xzavtest::pixel(ruler->display(), ruler->window(), x, ruler->upperMarkerY() - 4) ==
+           XmwColor::the()->blue();
+}
+
+void setDemoPause(bool on)
+{
+    Widget pause = find("*demoPauseBtn");
+    if ((XmToggleButtonGetState(pause) != 0) != on) clickMain("*demoPauseBtn");
+    EXPECT_TRUE(pumpUntil([&] { return (XmToggleButtonGetState(pause) != 0) == on; }));
+    pump(0.2);
+}
+
+// A ruler widened so far that the window shows three and a half hours: the window follows the
+// demo to its time when the demo starts, and at the next cycle's start after the user looked
+// elsewhere.
+TEST(TimeLineWindow, WidenedRulerFollowsTheDemo)
+{
+    ASSERT_NE(app(), nullptr);
+    XclkTimeLineWindow *w = openTimeLine();
+    XclkTimeLine *ruler = w->ruler();
+    Widget scale = w->rulerSizeScale();
+    XmScaleSetValue(scale, 4800);
+    XtCallCallbacks(scale, XmNvalueChangedCallback, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return ruler->rulerLength() == 4800; }));
+    w->scrollToTime(ClkAbsTime(2, 0, 0));
+    pump(0.3);
+
+    typeInto(find("*speed"), "5");  // a demo cycle in 1.5 s
+    clickMain("*demoModeBtn");
+    ASSERT_TRUE(pumpUntil([] { return XmToggleButtonGetState(find("*demoModeBtn")) != 0; }));
+    setDemoPause(true);
+    EXPECT_TRUE(currentMarkerShown(ruler)) << "at the demo's start";
+
+    // Looking elsewhere; the next cycle brings the window back.
+    w->scrollToTime(ClkAbsTime(2, 0, 0));
+    pump(0.3);
+    ASSERT_FALSE(currentMarkerShown(ruler));
+    ClkAbsTime cycle = XzavDemoParam::the()->cycleTime();
+    setDemoPause(false);
+    EXPECT_TRUE(pumpUntil([&] { return XzavDemoParam::the()->cycleTime() != cycle; }, 10));
+    setDemoPause(true);
+    EXPECT_TRUE(currentMarkerShown(ruler)) << "at the next cycle";
+
+    setDemoPause(false);
+    clickMain("*demoModeBtn");
+    typeInto(find("*speed"), "50");
+    XmScaleSetValue(scale, 1200);
+    XtCallCallbacks(scale, XmNvalueChangedCallback, nullptr);
+    pump(0.2);
+}
+
+// Switched off, the demo leaves the time line at its time until the wall clock's next full
+// minute; the clock's ticks in between do not take it back.
+TEST(TimeLineWindow, DemoSwitchedOffKeepsItsTimeUntilTheNextMinute)
+{
+    ASSERT_NE(app(), nullptr);
+    XclkTimeLineWindow *w = openTimeLine();
+    XclkTimeLine *ruler = w->ruler();
+    ClkTimeLine *tl = ClkTimeLine::the();
+    clickMain("*demoModeBtn");
+    Widget demo = find("*demoModeBtn");
+    ASSERT_TRUE(pumpUntil([&] { return XmToggleButtonGetState(demo) != 0; }));
+    // The demo runs over a minute's turn of the wall clock and is switched off far from the
+    // next one.
+    ClkAbsTime on;
+    on.setTimeOfDay();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            ClkAbsTime now;
+            now.setTimeOfDay();
+            return now.seconds() / 60 != on.seconds() / 60 && now.second() >= 2 &&
+                   now.second() <= 50;
+        },
+        70));
+    clickMain("*demoModeBtn");
+    ASSERT_TRUE(pumpUntil([&] { return XmToggleButtonGetState(demo) == 0; }));
+    ClkAbsTime held = tl->currentTime();
+    pump(1.5);  // at least one tick of the clock
+    w->scrollToTime(held);
+    pump(0.3);
+    EXPECT_EQ(tl->currentTime(), held);
+    EXPECT_TRUE(currentMarkerShown(ruler)) << "the marker stays at " << held.asString(1).c_str();
 }
 
 TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)

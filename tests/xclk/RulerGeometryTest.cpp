@@ -119,14 +119,32 @@ TEST(RulerGeometry, PixelToTimeClampsAndRoundTrips)
     EXPECT_EQ(x, 40);
 }
 
-TEST(RulerGeometry, BarsOverMidnightEndAt24)
+TEST(RulerGeometry, OnlyBarsOverMidnightEndAt24)
 {
     XclkRulerGeometry g = ruler(1200, 30);
-    int start = g.xFromTime(23, 30, 0);
-    EXPECT_EQ(g.barEndX(start, g.xFromTime(23, 45, 0)), g.xFromTime(23, 45, 0));
-    EXPECT_EQ(g.barEndX(start, g.xFromTime(0, 30, 0)), 1230) << "over midnight";
-    EXPECT_EQ(g.barEndX(start, g.xFromTime(0, 0, 0)), 1230) << "ends at 24:00";
-    EXPECT_EQ(g.barEndX(start, start), 1230);
+    auto endX = [&](int h1, int m1, int s1, long length) {
+        int startOfDay = h1 * 3600 + m1 * 60 + s1;
+        int endOfDay = static_cast<int>((startOfDay + length) % 86400);
+        int start = g.xFromTime(h1, m1, s1);
+        int end = g.xFromTime(endOfDay / 3600, endOfDay / 60 % 60, endOfDay % 60);
+        return g.barEndX(start, end, length, startOfDay, endOfDay);
+    };
+    struct Case {
+        int h, m, s;
+        long length;
+        int x;
+        const char *what;
+    } cases[] = {
+        {23, 30, 0, 900, g.xFromTime(23, 45, 0), "within the day"},
+        {23, 30, 0, 3600, 1230, "over midnight"},
+        {23, 30, 0, 1800, 1230, "ends at 24:00"},
+        {10, 0, 0, 86400, 1230, "a whole day"},
+        {0, 0, 0, 0, 30, "empty at 00:00"},
+        {7, 2, 0, 0, g.xFromTime(7, 2, 0), "empty"},
+        {7, 2, 0, -60, g.xFromTime(7, 2, 0), "ends before its start"},
+        {7, 2, 0, 20, g.xFromTime(7, 2, 0), "narrower than a pixel"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(endX(c.h, c.m, c.s, c.length), c.x) << c.what;
 }
 
 TEST(RulerGeometry, ScrollValueStaysInRange)
@@ -140,6 +158,11 @@ TEST(RulerGeometry, ScrollValueStaysInRange)
     EXPECT_EQ(XclkRulerGeometry::scrollValue(630, 1200, 0, 300, 400), 0) << "slider wider";
     EXPECT_EQ(XclkRulerGeometry::clampScroll(-20, 0, 100, 10), 0);
     EXPECT_EQ(XclkRulerGeometry::clampScroll(95, 0, 100, 10), 90);
+    // x 630 (661.5 in scroll units) is in view with the bar at 462, not when the bar shows 0..400
+    // or 700..1100.
+    EXPECT_TRUE(XclkRulerGeometry::inView(630, 1200, 0, 1260, 462, 400));
+    EXPECT_FALSE(XclkRulerGeometry::inView(630, 1200, 0, 1260, 0, 400));
+    EXPECT_FALSE(XclkRulerGeometry::inView(630, 1200, 0, 1260, 700, 400));
 }
 
 TEST(RulerGeometry, MarkerValueTexts)

@@ -298,6 +298,23 @@ TEST(XmwFramework, TriggerButtonSensitivityFollowsItsCommand)
     leaveAll();
 }
 
+// A wrapper that took its widget without installing its destroy handler.
+class BareWrapper : public XmwWidget {
+public:
+    explicit BareWrapper(Widget w) : XmwWidget("bare") { _w = w; }
+};
+
+TEST(XmwFramework, AssertionsReadAsWritten)
+{
+    app();
+    EXPECT_DEATH(XmwToggleBtn::getXmwToggleBtn(nullptr), "XtIsObject\\( button_ \\)");
+    EXPECT_DEATH(XmwTriggerBtn::getXmwTriggerBtn(nullptr), "XtIsObject\\( button_ \\)");
+    BareWrapper bare(
+        XtVaCreateWidget("bare", xmPushButtonWidgetClass, testWindow->workArea(), nullptr));
+    EXPECT_DEATH(bare.manage(), "XtHasCallbacks\\( _w, \\(\\(char\\*\\)&XtStrings\\[169\\]\\) "
+                                "\\) == XtCallbackHasSome");
+}
+
 TEST(XmwFramework, ButtonWithoutCommandOnlyWarns)
 {
     app();
