@@ -25,6 +25,8 @@ const int64_t kHeadSize = 8;
 // reading the values in between.
 const int64_t kBufferedRecordLength = 4096;
 const size_t kScanBufferSize = 256 * 1024;
+// Single values are read through a buffer of this size.
+const size_t kValueBufferSize = 8 * 1024;
 
 // The indexes of the files read so far, by file name. An entry is used only while the file's
 // identity, size and change times are those it was scanned at and its header reads the same;
@@ -146,14 +148,16 @@ size_t State3DIndex::bytes() const
            timeOffsets.capacity() * sizeof(off_t);
 }
 
+template <class T> State3D<T>::State3D(const char *fileName_) : State3D(fileName_, -1) {}
+
 template <class T>
-State3D<T>::State3D(const char *fileName_)
+State3D<T>::State3D(const char *fileName_, int fd_)
     : _fileName(fileName_ ? fileName_ : ""), _fd(-1), _missingValue(T()), _nColumns(0), _rowSize(0),
-      _recordLength(0), _bufferStart(0), _bufferFill(0)
+      _recordLength(0), _bufferStart(0), _bufferFill(0), _valuesStart(0), _valuesFill(0)
 {
     static_assert(sizeof(T) == 4, "state file values are 4 bytes wide");
 
-    _fd = open(_fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    _fd = fd_ >= 0 ? fd_ : open(_fileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (_fd < 0) error("failed opening input file", 1);
 
     struct stat before;
@@ -290,6 +294,7 @@ template <class T> int State3D<T>::scan(int limit_)
         x.recordIds.push_back(id);
         ++x.timeCount.back();
         x.scanOffset += _recordLength;
+        _valuesFill = 0;
         if (added < std::numeric_limits<int>::max()) ++added;
     }
     return added;
@@ -357,9 +362,16 @@ template <class T> T State3D<T>::value(int time_, int id_, int column_)
     if (column_ < 0 || column_ >= _nColumns) return _missingValue;
     off_t offset = recordOffset(time_, id_);
     if (offset < 0) return _missingValue;
+    off_t at = offset + kHeadSize + 4 * static_cast<off_t>(column_);
+    if (at < _valuesStart || at + 4 > _valuesStart + static_cast<off_t>(_valuesFill)) {
+        if (_values.size() < kValueBufferSize) _values.resize(kValueBufferSize);
+        ssize_t n = readAt(at, _values.data(), _values.size());
+        _valuesStart = at;
+        _valuesFill = n > 0 ? static_cast<size_t>(n) : 0;
+        if (_valuesFill < 4) return _missingValue;
+    }
     T result;
-    if (readAt(offset + kHeadSize + 4 * static_cast<off_t>(column_), &result, 4) != 4)
-        return _missingValue;
+    memcpy(&result, _values.data() + (at - _valuesStart), 4);
     return result;
 }
 

@@ -3,7 +3,6 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <string.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -16,17 +15,15 @@ namespace {
 // opened counts as missing too, with a line that names it and the reason.
 template <class T> State3D<T> *openIfReadable(const std::string &name)
 {
-    struct stat st;
-    if (stat(name.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return nullptr;
     int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         int reason = errno;
+        if (reason == ENOENT || reason == ENOTDIR) return nullptr;
         std::cerr << "State3D: failed opening input file: " << strerror(reason) << " (" << name
                   << ")." << std::endl;
         return nullptr;
     }
-    close(fd);
-    return new State3D<T>(name.c_str());
+    return new State3D<T>(name.c_str(), fd);
 }
 
 void mismatch(const char *a, int na, const char *b, int nb)

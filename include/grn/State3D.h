@@ -52,6 +52,8 @@ public:
     // holds record data but not one whole record of the header's columns is refused as a
     // data format error.
     explicit State3D(const char *fileName_);
+    // The same for a descriptor the caller opened read-only on the file; the reader owns it.
+    State3D(const char *fileName_, int fd_);
     // Closes the file.
     ~State3D();
 
@@ -116,6 +118,13 @@ private:
     std::vector<char> _buffer;
     off_t _bufferStart;
     size_t _bufferFill;
+
+    // Value buffer: file bytes [_valuesStart, _valuesStart + _valuesFill) read for single
+    // values, so that values of neighbouring records cost one read; emptied by every scan that
+    // finds records.
+    std::vector<char> _values;
+    off_t _valuesStart;
+    size_t _valuesFill;
 };
 
 extern template class State3D<float>;
