@@ -7,22 +7,27 @@
 
 #include <cmath>
 #include <iostream>
+#include <set>
 #include <string>
 
 namespace {
 
 // The reader of a file, none when the file does not exist. A file that exists but cannot be
-// opened counts as missing too, with a line that names it and the reason.
+// opened counts as missing too, with a line that names it and the reason; the line is written
+// once, not again for every state (a chart makes one per entry) until the file opens again.
 template <class T> State3D<T> *openIfReadable(const std::string &name)
 {
+    static std::set<std::string> *reported = new std::set<std::string>;
     int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         int reason = errno;
         if (reason == ENOENT || reason == ENOTDIR) return nullptr;
-        std::cerr << "State3D: failed opening input file: " << strerror(reason) << " (" << name
-                  << ")." << std::endl;
+        if (reported->insert(name).second)
+            std::cerr << "State3D: failed opening input file: " << strerror(reason) << " (" << name
+                      << ")." << std::endl;
         return nullptr;
     }
+    reported->erase(name);
     return new State3D<T>(name.c_str(), fd);
 }
 

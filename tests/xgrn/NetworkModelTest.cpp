@@ -274,6 +274,7 @@ TEST(State, FileThatCannotBeOpenedIsNamedAndLeftOut)
         if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
         XgrnState st(base.c_str());
         bool leftOut = st.nSegments() == 4 && st.select(1, 1) == -1 && st.speed(1, 1, 0) == -1.0f;
+        XgrnState again(base.c_str());  // as a chart does for every entry: no second line
         _exit(leftOut ? 0 : 2);
     };
     EXPECT_EXIT(make(), ::testing::ExitedWithCode(0),
