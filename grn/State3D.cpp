@@ -7,8 +7,13 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
 #include <limits>
+#include <list>
+#include <map>
 
 namespace {
 
@@ -20,23 +25,158 @@ const int64_t kHeadSize = 8;
 // reading the values in between.
 const int64_t kBufferedRecordLength = 4096;
 const size_t kScanBufferSize = 256 * 1024;
+// Single values are read through a buffer of this size.
+const size_t kValueBufferSize = 8 * 1024;
+
+// The indexes of the files read so far, by file name. An entry is used only while the file's
+// identity, size and change times are those it was scanned at and its header reads the same;
+// the least recently used entries go when the indexes exceed the budget.
+class IndexCache {
+public:
+    struct Stamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        struct timespec modified = {0, 0};
+        struct timespec changed = {0, 0};
+    };
+
+    static Stamp stampOf(const struct stat &st)
+    {
+        Stamp s;
+        s.device = st.st_dev;
+        s.inode = st.st_ino;
+        s.size = st.st_size;
+        s.modified = st.st_mtim;
+        s.changed = st.st_ctim;
+        return s;
+    }
+
+    static IndexCache &the()
+    {
+        // Never destroyed: readers may end the program from inside a lookup.
+        static IndexCache *cache = new IndexCache;
+        return *cache;
+    }
+
+    std::shared_ptr<State3DIndex> find(const std::string &name, const Stamp &stamp,
+                                       const unsigned char *header)
+    {
+        auto it = _entries.find(name);
+        if (it == _entries.end()) return nullptr;
+        Entry &e = it->second;
+        if (!same(e.stamp, stamp) || memcmp(e.header, header, kHeaderBytes) != 0) {
+            forget(it);
+            return nullptr;
+        }
+        _order.splice(_order.begin(), _order, e.position);
+        return e.index;
+    }
+
+    // Keeps the index of a file scanned from the stamp on. A file changed shortly before the
+    // scan began is not kept: a later change within the same tick of the file system's clock
+    // could leave its times as they were.
+    void keep(const std::string &name, const Stamp &stamp, const unsigned char *header,
+              const std::shared_ptr<State3DIndex> &index, const struct timespec &scanStart)
+    {
+        auto old = _entries.find(name);
+        if (old != _entries.end()) forget(old);
+        if (!settled(stamp.modified, scanStart) || !settled(stamp.changed, scanStart)) return;
+        size_t bytes = index->bytes();
+        if (bytes > kBudget) return;
+        while (_bytes + bytes > kBudget && !_order.empty()) forget(_entries.find(_order.back()));
+        _order.push_front(name);
+        Entry &e = _entries[name];
+        e.stamp = stamp;
+        memcpy(e.header, header, kHeaderBytes);
+        e.index = index;
+        e.bytes = bytes;
+        e.position = _order.begin();
+        _bytes += bytes;
+    }
+
+private:
+    static const size_t kHeaderBytes = 12;
+    static const size_t kBudget = size_t(512) << 20;
+
+    struct Entry {
+        Stamp stamp;
+        unsigned char header[kHeaderBytes];
+        std::shared_ptr<State3DIndex> index;
+        size_t bytes = 0;
+        std::list<std::string>::iterator position;
+    };
+
+    static bool sameTime(const struct timespec &a, const struct timespec &b)
+    {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+
+    static bool same(const Stamp &a, const Stamp &b)
+    {
+        return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+               sameTime(a.modified, b.modified) && sameTime(a.changed, b.changed);
+    }
+
+    static bool settled(const struct timespec &fileTime, const struct timespec &scanStart)
+    {
+        const int64_t margin = 100 * 1000 * 1000;  // nanoseconds, well above a clock tick
+        int64_t file = int64_t(fileTime.tv_sec) * 1000000000 + fileTime.tv_nsec;
+        int64_t start = int64_t(scanStart.tv_sec) * 1000000000 + scanStart.tv_nsec;
+        return file < start - margin;
+    }
+
+    void forget(std::map<std::string, Entry>::iterator it)
+    {
+        _bytes -= it->second.bytes;
+        _order.erase(it->second.position);
+        _entries.erase(it);
+    }
+
+    std::map<std::string, Entry> _entries;
+    std::list<std::string> _order;  // most recently used first
+    size_t _bytes = 0;
+};
 
 }  // namespace
 
+size_t State3DIndex::bytes() const
+{
+    return sizeof *this + recordTimes.capacity() * sizeof(int32_t) +
+           recordIds.capacity() * sizeof(int32_t) + timeFirst.capacity() * sizeof(int64_t) +
+           timeCount.capacity() * sizeof(int64_t) + times.capacity() * sizeof(int32_t) +
+           timeOffsets.capacity() * sizeof(off_t);
+}
+
+template <class T> State3D<T>::State3D(const char *fileName_) : State3D(fileName_, -1) {}
+
 template <class T>
-State3D<T>::State3D(const char *fileName_)
-    : _fileName(fileName_ ? fileName_ : ""), _fd(-1), _missingValue(T()), _nColumns(0),
-      _lastTime(-1), _scannedAny(false), _rowSize(0), _recordLength(0), _scanOffset(kHeaderSize),
-      _bufferStart(0), _bufferFill(0)
+State3D<T>::State3D(const char *fileName_, int fd_)
+    : _fileName(fileName_ ? fileName_ : ""), _fd(-1), _missingValue(T()), _nColumns(0), _rowSize(0),
+      _recordLength(0), _bufferStart(0), _bufferFill(0), _valuesStart(0), _valuesFill(0)
 {
     static_assert(sizeof(T) == 4, "state file values are 4 bytes wide");
 
-    _fd = open(_fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    _fd = fd_ >= 0 ? fd_ : open(_fileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (_fd < 0) error("failed opening input file", 1);
+
+    struct stat before;
+    bool stamped = fstat(_fd, &before) == 0;
 
     unsigned char header[kHeaderSize];
     if (readAt(0, header, sizeof header) != static_cast<ssize_t>(sizeof header))
         error("failed reading heading data", 1);
+
+    IndexCache::Stamp stamp = IndexCache::stampOf(before);
+    if (stamped && S_ISREG(before.st_mode))
+        _index = IndexCache::the().find(_fileName, stamp, header);
+    if (_index) {
+        memcpy(&_missingValue, &_index->missingBits, 4);
+        _nColumns = _index->columns;
+        _rowSize = 4 * static_cast<int64_t>(_nColumns);
+        _recordLength = kHeadSize + _rowSize;
+        return;
+    }
 
     int32_t columns = 0;
     int32_t magic = 0;
@@ -46,17 +186,36 @@ State3D<T>::State3D(const char *fileName_)
 
     // A wrong magic is also what a file written with the other byte order shows. A column
     // count that is not positive, or so large that a record's length no longer fits a 32-bit
-    // size, cannot come from a valid file either.
+    // size, cannot come from a valid file either; nor can one whose first record is longer
+    // than the record data the file holds.
     const int64_t maxColumns = (std::numeric_limits<int32_t>::max() - kHeadSize) / 4;
     if (magic != MAGIC || columns <= 0 || columns > maxColumns)
         error("data format error or wrong architecture", 1);
-
     _nColumns = columns;
     _rowSize = 4 * static_cast<int64_t>(columns);
     _recordLength = kHeadSize + _rowSize;
-    _scanOffset = kHeaderSize;
+    if (stamped && before.st_size > kHeaderSize && before.st_size - kHeaderSize < _recordLength)
+        error("data format error or wrong architecture", 1);
 
+    struct timespec scanStart = {0, 0};
+    clock_gettime(CLOCK_REALTIME, &scanStart);
+    _index = std::make_shared<State3DIndex>();
+    memcpy(&_index->missingBits, header, 4);
+    _index->columns = columns;
+    _index->scanOffset = kHeaderSize;
     scan(std::numeric_limits<int32_t>::max());
+
+    // Kept for the next reader only when the file did not change while it was scanned.
+    struct stat after;
+    if (stamped && S_ISREG(before.st_mode) && fstat(_fd, &after) == 0) {
+        IndexCache::Stamp end = IndexCache::stampOf(after);
+        if (end.size == stamp.size && end.inode == stamp.inode &&
+            end.modified.tv_sec == stamp.modified.tv_sec &&
+            end.modified.tv_nsec == stamp.modified.tv_nsec &&
+            end.changed.tv_sec == stamp.changed.tv_sec &&
+            end.changed.tv_nsec == stamp.changed.tv_nsec)
+            IndexCache::the().keep(_fileName, stamp, header, _index, scanStart);
+    }
 }
 
 template <class T> State3D<T>::~State3D()
@@ -111,7 +270,7 @@ template <class T> bool State3D<T>::readHead(off_t offset_, int32_t &time_, int3
 
 template <class T> int State3D<T>::scan(int limit_)
 {
-    if (_scannedAny && limit_ < _lastTime) return 0;
+    if (_index->scannedAny && limit_ < _index->lastTime) return 0;
 
     // The end of the file may have grown since the last scan: read it anew.
     _bufferFill = 0;
@@ -119,19 +278,23 @@ template <class T> int State3D<T>::scan(int limit_)
     int added = 0;
     int32_t time = 0;
     int32_t id = 0;
-    while (readHead(_scanOffset, time, id) && time <= limit_) {
-        if (!_scannedAny || time != _lastTime) {
-            _timeFirst.push_back(static_cast<int64_t>(_recordTimes.size()));
-            _timeCount.push_back(0);
-            _times.push_back(time);
-            _timeOffsets.push_back(_scanOffset);
-            _lastTime = time;
-            _scannedAny = true;
+    while (readHead(_index->scanOffset, time, id) && time <= limit_) {
+        // The index may be shared with other readers: this one extends its own copy.
+        if (_index.use_count() > 1) _index = std::make_shared<State3DIndex>(*_index);
+        State3DIndex &x = *_index;
+        if (!x.scannedAny || time != x.lastTime) {
+            x.timeFirst.push_back(static_cast<int64_t>(x.recordTimes.size()));
+            x.timeCount.push_back(0);
+            x.times.push_back(time);
+            x.timeOffsets.push_back(x.scanOffset);
+            x.lastTime = time;
+            x.scannedAny = true;
         }
-        _recordTimes.push_back(time);
-        _recordIds.push_back(id);
-        ++_timeCount.back();
-        _scanOffset += _recordLength;
+        x.recordTimes.push_back(time);
+        x.recordIds.push_back(id);
+        ++x.timeCount.back();
+        x.scanOffset += _recordLength;
+        _valuesFill = 0;
         if (added < std::numeric_limits<int>::max()) ++added;
     }
     return added;
@@ -139,25 +302,28 @@ template <class T> int State3D<T>::scan(int limit_)
 
 template <class T> int State3D<T>::timeIndex(int time_) const
 {
-    auto it = std::lower_bound(_times.begin(), _times.end(), time_);
-    if (it == _times.end() || *it != time_) return -1;
-    return static_cast<int>(it - _times.begin());
+    const std::vector<int32_t> &times = _index->times;
+    auto it = std::lower_bound(times.begin(), times.end(), time_);
+    if (it == times.end() || *it != time_) return -1;
+    return static_cast<int>(it - times.begin());
 }
 
 template <class T> bool State3D<T>::findRun(int time_, size_t &first_, size_t &last_)
 {
     for (;;) {
-        auto lo = std::lower_bound(_recordTimes.begin(), _recordTimes.end(), time_);
-        auto hi = std::upper_bound(lo, _recordTimes.end(), time_);
+        // A scan may replace the index: take its list anew each round.
+        const std::vector<int32_t> &times = _index->recordTimes;
+        auto lo = std::lower_bound(times.begin(), times.end(), time_);
+        auto hi = std::upper_bound(lo, times.end(), time_);
         if (lo == hi) {
             // Absent, unless nothing later is indexed yet: then it may still be written.
-            if (hi != _recordTimes.end() || scan(time_) == 0) return false;
+            if (hi != times.end() || scan(time_) == 0) return false;
             continue;
         }
         // The run reaches the end of the index: more records of the time may follow.
-        if (hi == _recordTimes.end() && scan(time_) > 0) continue;
-        first_ = static_cast<size_t>(lo - _recordTimes.begin());
-        last_ = static_cast<size_t>(hi - _recordTimes.begin());
+        if (hi == times.end() && scan(time_) > 0) continue;
+        first_ = static_cast<size_t>(lo - times.begin());
+        last_ = static_cast<size_t>(hi - times.begin());
         return true;
     }
 }
@@ -167,12 +333,13 @@ template <class T> off_t State3D<T>::recordOffset(int time_, int id_)
     size_t first = 0;
     size_t last = 0;
     if (!findRun(time_, first, last)) return -1;
-    auto begin = _recordIds.begin() + static_cast<std::ptrdiff_t>(first);
-    auto end = _recordIds.begin() + static_cast<std::ptrdiff_t>(last);
+    const std::vector<int32_t> &ids = _index->recordIds;
+    auto begin = ids.begin() + static_cast<std::ptrdiff_t>(first);
+    auto end = ids.begin() + static_cast<std::ptrdiff_t>(last);
     auto it = std::lower_bound(begin, end, id_);
     if (it == end || *it != id_) return -1;
     // Records lie back to back from the end of the header, in index order.
-    size_t position = static_cast<size_t>(it - _recordIds.begin());
+    size_t position = static_cast<size_t>(it - ids.begin());
     return kHeaderSize + static_cast<off_t>(position) * _recordLength;
 }
 
@@ -195,9 +362,16 @@ template <class T> T State3D<T>::value(int time_, int id_, int column_)
     if (column_ < 0 || column_ >= _nColumns) return _missingValue;
     off_t offset = recordOffset(time_, id_);
     if (offset < 0) return _missingValue;
+    off_t at = offset + kHeadSize + 4 * static_cast<off_t>(column_);
+    if (at < _valuesStart || at + 4 > _valuesStart + static_cast<off_t>(_valuesFill)) {
+        if (_values.size() < kValueBufferSize) _values.resize(kValueBufferSize);
+        ssize_t n = readAt(at, _values.data(), _values.size());
+        _valuesStart = at;
+        _valuesFill = n > 0 ? static_cast<size_t>(n) : 0;
+        if (_valuesFill < 4) return _missingValue;
+    }
     T result;
-    if (readAt(offset + kHeadSize + 4 * static_cast<off_t>(column_), &result, 4) != 4)
-        return _missingValue;
+    memcpy(&result, _values.data() + (at - _valuesStart), 4);
     return result;
 }
 
@@ -217,7 +391,7 @@ template <class T> int State3D<T>::lastId(int time_)
     size_t first = 0;
     size_t last = 0;
     if (!findRun(time_, first, last)) return -1;
-    return _recordIds[last - 1];
+    return _index->recordIds[last - 1];
 }
 
 template class State3D<float>;

@@ -24,22 +24,28 @@
 
 #include <string.h>
 
+#include <cmath>
 #include <string>
 
 int XgrnSegChartWindow::_counter = 1;
 
 XgrnSegmentSeries xgrnReadSegmentSeries(const char *baseName, int segmentIndex)
 {
+    // Only the segment's values are read, one positioned read per file and row; the files'
+    // indexes are shared with the other readers of the unchanged files.
     XgrnSegmentSeries s;
-    XgrnState state(baseName);
+    XgrnState state(baseName, false);
     int rows = state.rowCount(0);
+    auto known = [](float v) { return std::isfinite(v) ? v : -1.0f; };
+    s.row.reserve((size_t)rows);
+    s.flow.reserve((size_t)rows);
+    s.speed.reserve((size_t)rows);
+    s.density.reserve((size_t)rows);
     for (int k = 0; k < rows; ++k) {
-        // One buffered read per file and row; a row that cannot be read counts as missing.
-        bool ok = state.select(0, k) >= 0 && state.sheet() == 0 && state.row() == k;
         s.row.push_back((float)k);
-        s.flow.push_back(ok ? state.flowAt(segmentIndex) : -1.0f);
-        s.speed.push_back(ok ? state.speedAt(segmentIndex) : -1.0f);
-        s.density.push_back(ok ? state.densityAt(segmentIndex) : -1.0f);
+        s.flow.push_back(known(state.flow(0, k, segmentIndex)));
+        s.speed.push_back(known(state.speed(0, k, segmentIndex)));
+        s.density.push_back(known(state.density(0, k, segmentIndex)));
     }
     return s;
 }

@@ -1,16 +1,34 @@
 #include "XgrnState.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <iostream>
+#include <set>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
+// The reader of a file, none when the file does not exist. A file that exists but cannot be
+// opened counts as missing too, with a line that names it and the reason; the line is written
+// once, not again for every state (a chart makes one per entry) until the file opens again.
 template <class T> State3D<T> *openIfReadable(const std::string &name)
 {
-    if (access(name.c_str(), R_OK) != 0) return nullptr;
-    return new State3D<T>(name.c_str());
+    static std::set<std::string> *reported = new std::set<std::string>;
+    int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int reason = errno;
+        if (reason == ENOENT || reason == ENOTDIR) return nullptr;
+        if (reported->insert(name).second)
+            std::cerr << "State3D: failed opening input file: " << strerror(reason) << " (" << name
+                      << ")." << std::endl;
+        return nullptr;
+    }
+    reported->erase(name);
+    return new State3D<T>(name.c_str(), fd);
 }
 
 void mismatch(const char *a, int na, const char *b, int nb)
@@ -19,16 +37,23 @@ void mismatch(const char *a, int na, const char *b, int nb)
               << ") does not match." << std::endl;
 }
 
-template <class T> float valueAt(const std::vector<T> &buffer, int index)
+// A buffer holds no values until a row was read: its columns are zero until then.
+template <class T> float valueAt(const std::vector<T> &buffer, int columns, int index)
 {
-    if (index < 0 || (size_t)index >= buffer.size()) return -1.0f;
+    if (index < 0 || index >= columns) return -1.0f;
+    if ((size_t)index >= buffer.size()) return 0.0f;
     float v = (float)buffer[(size_t)index];
     return std::isfinite(v) ? v : -1.0f;
 }
 
+template <class T> int columnsOf(const State3D<T> *file)
+{
+    return file ? file->nColumns() : 0;
+}
+
 }  // namespace
 
-XgrnState::XgrnState(const char *baseName)
+XgrnState::XgrnState(const char *baseName, bool selectFirstRow)
     : _sheet(-1), _row(-1), _allocated(false), _speedFile(nullptr), _densityFile(nullptr),
       _flowFile(nullptr)
 {
@@ -38,7 +63,8 @@ XgrnState::XgrnState(const char *baseName)
     _densityFile = openIfReadable<float>(base + ".dsy");
     _flowFile = openIfReadable<int32_t>(base + ".flw");
     if (!_speedFile || !_densityFile || !_flowFile) return;
-    allocate();
+    _allocated = true;
+    if (selectFirstRow) select(0, 0);
     if (_speedFile->nColumns() != _densityFile->nColumns())
         mismatch(_speedFile->fileName(), _speedFile->nColumns(), _densityFile->fileName(),
                  _densityFile->nColumns());
@@ -54,29 +80,24 @@ XgrnState::~XgrnState()
     delete _flowFile;
 }
 
-void XgrnState::allocate()
-{
-    if (_allocated) return;
-    // Each buffer holds as many values as its own file has columns, so that files of
-    // different widths never overrun one another's rows.
-    _speed.assign((size_t)_speedFile->nColumns(), 0.0f);
-    _density.assign((size_t)_densityFile->nColumns(), 0.0f);
-    _flow.assign((size_t)_flowFile->nColumns(), 0);
-    _allocated = true;
-    select(0, 0);
-}
-
 int XgrnState::select(int sheet, int row)
 {
     if (sheet == _sheet && row == _row) return 0;
     if (!_speedFile || !_densityFile || !_flowFile) return -1;
-    if (!_allocated) allocate();
-    // Read into temporaries and keep them only when all three rows were read.
-    std::vector<float> speed(_speed.size()), density(_density.size());
-    std::vector<int32_t> flow(_flow.size());
-    bool ok = (_speed.empty() || _speedFile->readRow(sheet, row, speed.data())) &&
-              (_flow.empty() || _flowFile->readRow(sheet, row, flow.data())) &&
-              (_density.empty() || _densityFile->readRow(sheet, row, density.data()));
+    _allocated = true;
+    // The buffers are made when a row is there to fill them: a header alone costs no memory
+    // however many columns it declares. Each buffer holds as many values as its own file has
+    // columns, so that files of different widths never overrun one another's rows. The rows
+    // are read into temporaries and kept only when all three were read.
+    if (_speedFile->recordOffset(sheet, row) < 0 || _flowFile->recordOffset(sheet, row) < 0 ||
+        _densityFile->recordOffset(sheet, row) < 0)
+        return -1;
+    std::vector<float> speed((size_t)_speedFile->nColumns());
+    std::vector<float> density((size_t)_densityFile->nColumns());
+    std::vector<int32_t> flow((size_t)_flowFile->nColumns());
+    bool ok = _speedFile->readRow(sheet, row, speed.data()) &&
+              _flowFile->readRow(sheet, row, flow.data()) &&
+              _densityFile->readRow(sheet, row, density.data());
     if (!ok) return -1;
     _speed.swap(speed);
     _density.swap(density);
@@ -88,17 +109,17 @@ int XgrnState::select(int sheet, int row)
 
 float XgrnState::speedAt(int index) const
 {
-    return _allocated ? valueAt(_speed, index) : -1.0f;
+    return _allocated ? valueAt(_speed, columnsOf(_speedFile), index) : -1.0f;
 }
 
 float XgrnState::densityAt(int index) const
 {
-    return _allocated ? valueAt(_density, index) : -1.0f;
+    return _allocated ? valueAt(_density, columnsOf(_densityFile), index) : -1.0f;
 }
 
 float XgrnState::flowAt(int index) const
 {
-    return _allocated ? valueAt(_flow, index) : -1.0f;
+    return _allocated ? valueAt(_flow, columnsOf(_flowFile), index) : -1.0f;
 }
 
 float XgrnState::speed(int sheet, int row, int index)

@@ -10,6 +10,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,6 +65,9 @@ Figures openAndIndex(const std::string &path, statewriter::Day day, int repeats)
     Figures f;
     std::vector<double> times;
     for (int i = 0; i < repeats; ++i) {
+        // A touched file counts as changed: each open indexes it anew instead of sharing the
+        // index of the open before.
+        utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
         long before = readCalls();
         auto t0 = Clock::now();
         State3D<float> s(path.c_str());

@@ -8,22 +8,52 @@
 // The reader indexes the record heads once when opened and answers lookups of one row or one
 // value by (time, id) with one positioned read. Records appended to the file after it was
 // opened are indexed by the first lookup that asks for a time at or beyond the last one indexed.
+// The header and record index of a file are read once while the file is unchanged: readers
+// opened later on the same unchanged file share them.
 // Errors write "State3D: <message> (<file name>)." and end the program with status 1.
 #pragma once
 
 #include <stdint.h>
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+// The header words and record index of one state file, as far as it was scanned.
+struct State3DIndex {
+    uint32_t missingBits = 0;  // the missing value's 4 bytes
+    int32_t columns = 0;
+
+    // Record index, in file order.
+    std::vector<int32_t> recordTimes;
+    std::vector<int32_t> recordIds;
+
+    // Time index, one entry per distinct time in file order.
+    std::vector<int64_t> timeFirst;  // position of its first record in the record index
+    std::vector<int64_t> timeCount;  // its number of records
+    std::vector<int32_t> times;      // the time
+    std::vector<off_t> timeOffsets;  // file offset of its first record
+
+    int lastTime = -1;        // the last time scanned
+    bool scannedAny = false;  // false until the first record is indexed
+    off_t scanOffset = 12;    // file offset of the next record not yet indexed
+
+    // Bytes held, for the budget of the shared indexes.
+    size_t bytes() const;
+};
 
 template <class T> class State3D {
 public:
     // The magic number of the header.
     static constexpr int32_t MAGIC = 97227;
 
-    // Opens the file, reads its header and indexes every complete record head.
+    // Opens the file, reads its header and indexes every complete record head. A file that
+    // holds record data but not one whole record of the header's columns is refused as a
+    // data format error.
     explicit State3D(const char *fileName_);
+    // The same for a descriptor the caller opened read-only on the file; the reader owns it.
+    State3D(const char *fileName_, int fd_);
     // Closes the file.
     ~State3D();
 
@@ -78,26 +108,23 @@ private:
     T _missingValue;
     int _nColumns;
 
-    // Record index, in file order.
-    std::vector<int32_t> _recordTimes;
-    std::vector<int32_t> _recordIds;
+    // Shared with the readers of the same unchanged file; copied before this reader extends it.
+    std::shared_ptr<State3DIndex> _index;
 
-    // Time index, one entry per distinct time in file order.
-    std::vector<int64_t> _timeFirst;  // position of its first record in the record index
-    std::vector<int64_t> _timeCount;  // its number of records
-    std::vector<int32_t> _times;      // the time
-    std::vector<off_t> _timeOffsets;  // file offset of its first record
-
-    int _lastTime;          // the last time scanned
-    bool _scannedAny;       // false until the first record is indexed
     int64_t _rowSize;       // 4 N
     int64_t _recordLength;  // 8 + 4 N
-    off_t _scanOffset;      // file offset of the next record not yet indexed
 
     // Scan buffer: file bytes [_bufferStart, _bufferStart + _bufferFill), valid during one scan.
     std::vector<char> _buffer;
     off_t _bufferStart;
     size_t _bufferFill;
+
+    // Value buffer: file bytes [_valuesStart, _valuesStart + _valuesFill) read for single
+    // values, so that values of neighbouring records cost one read; emptied by every scan that
+    // finds records.
+    std::vector<char> _values;
+    off_t _valuesStart;
+    size_t _valuesFill;
 };
 
 extern template class State3D<float>;

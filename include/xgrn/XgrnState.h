@@ -10,10 +10,10 @@
 
 class XgrnState {
 public:
-    // Opens base.spd, base.dsy and base.flw, those that exist; a null or empty base name
-    // makes an empty state. With all three files the row buffers are made and row (0, 0)
-    // selected.
-    explicit XgrnState(const char *baseName);
+    // Opens base.spd, base.dsy and base.flw, those that exist (a file that exists but cannot
+    // be opened is reported and left out); a null or empty base name makes an empty state.
+    // With all three files row (0, 0) is selected, unless the caller reads single values only.
+    explicit XgrnState(const char *baseName, bool selectFirstRow = true);
     ~XgrnState();
     XgrnState(const XgrnState &) = delete;
     XgrnState &operator=(const XgrnState &) = delete;
@@ -46,8 +46,6 @@ public:
     bool isEmpty() const { return !_speedFile && !_densityFile && !_flowFile; }
 
 private:
-    void allocate();
-
     std::vector<float> _speed;
     std::vector<float> _density;
     std::vector<int32_t> _flow;

@@ -2,10 +2,38 @@
 // colours of segment-chart curves: plain arithmetic, no display.
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "XgrnDrawingWindow.h"
 #include "XgrnSegChartWindow.h"
 
+#include <stdint.h>
+#include <string.h>
+
+#include <random>
+#include <string>
+
 namespace {
+
+// A state file of one sheet: rows 0 .. rows-1 of two columns, value 10 row + column.
+std::string stateBytes(int32_t columns, int rows)
+{
+    std::string b;
+    auto put = [&b](const void *p) { b.append(static_cast<const char *>(p), 4); };
+    float missing = -1.0f;
+    int32_t magic = 97227, zero = 0;
+    put(&missing);
+    put(&columns);
+    put(&magic);
+    for (int32_t k = 0; k < rows; ++k) {
+        put(&zero);
+        put(&k);
+        for (int32_t c = 0; c < columns; ++c) {
+            float v = 10.0f * k + c;
+            put(&v);
+        }
+    }
+    return b;
+}
 
 const long kMin = 60, kHour = 3600;
 
@@ -61,6 +89,42 @@ TEST(ViewStateRow, SegmentSeriesFromTheFirstSheet)
     }
     // Missing files: no rows, no crash.
     EXPECT_TRUE(xgrnReadSegmentSeries(XZAV_BINARY_DIR "/no-such-state", 0).row.empty());
+}
+
+TEST(ViewStateRowDeathTest, ChartOverABadEntryEndsNamingItsFile)
+{
+    xzavtest::TempDir dir;
+    for (const char *ext : {".spd", ".dsy", ".flw"})
+        dir.write(std::string("good") + ext, stateBytes(2, 3));
+    std::string good = dir.path() + "/good";
+    XgrnSegmentSeries s = xgrnReadSegmentSeries(good.c_str(), 1);
+    ASSERT_EQ(s.row.size(), 3u);
+    EXPECT_FLOAT_EQ(s.speed[2], 21.0f);
+
+    // Entries whose header declares no or a negative number of columns, in each of the files.
+    struct Case {
+        const char *ext;
+        int32_t columns;
+    } cases[] = {{".spd", 0}, {".dsy", -1}, {".flw", -2147483647 - 1}};
+    for (const Case &c : cases) {
+        std::string base = dir.path() + "/bad" + std::to_string(c.columns);
+        for (const char *ext : {".spd", ".dsy", ".flw"})
+            dir.write("bad" + std::to_string(c.columns) + ext,
+                      strcmp(ext, c.ext) == 0 ? stateBytes(c.columns, 0) + std::string(24, '\0')
+                                              : stateBytes(2, 3));
+        EXPECT_EXIT(xgrnReadSegmentSeries(base.c_str(), 0), ::testing::ExitedWithCode(1),
+                    "^State3D: data format error or wrong architecture \\(" + base + c.ext +
+                        "\\)\\.\n$")
+            << c.ext;
+    }
+
+    // A file overwritten with random bytes after a chart read it.
+    std::mt19937 random(26);
+    std::string noise(stateBytes(2, 3).size(), '\0');
+    for (char &ch : noise) ch = static_cast<char>(random());
+    dir.write("good.dsy", noise);
+    EXPECT_EXIT(xgrnReadSegmentSeries(good.c_str(), 0), ::testing::ExitedWithCode(1),
+                "^State3D: data format error or wrong architecture \\(" + good + ".dsy\\)\\.\n$");
 }
 
 }  // namespace

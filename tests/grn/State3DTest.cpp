@@ -49,6 +49,23 @@ void appendTo(const std::string &path, const std::string &bytes)
     out << bytes;
 }
 
+// Read calls of this process so far.
+long readCalls()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long value = 0;
+    while (io >> key >> value)
+        if (key == "syscr:") return value;
+    return -1;
+}
+
+// A file just written is shared only once its times are older than a clock tick.
+void letSettle()
+{
+    usleep(300 * 1000);
+}
+
 int openDescriptors()
 {
     int n = 0;
@@ -133,6 +150,11 @@ TEST(State3D, IntegerFileAndHeaderOnly)
     EXPECT_EQ(f.nRecords(3), 2);
     EXPECT_EQ(f.value(3, 29, 1), 950);
     EXPECT_EQ(f.value(3, 28, 1), -7);
+
+    // A header alone holds no record: any column count is possible.
+    State3D<int32_t> wide(dir.write("w.flw", StateBytes(-7, 500000000).bytes).c_str());
+    EXPECT_EQ(wide.nColumns(), 500000000);
+    EXPECT_EQ(wide.value(0, 0, 0), -7);
 
     State3D<int32_t> empty(dir.write("e.flw", StateBytes(-7, 4).bytes).c_str());
     EXPECT_EQ(empty.nColumns(), 4);
@@ -260,6 +282,86 @@ TEST(State3D, OffsetsBeyondTwoGigabytes)
     EXPECT_EQ(s.nRecords(2), 1);
 }
 
+TEST(State3D, UnchangedFileIsIndexedOnce)
+{
+    // 60,000 records of one column: several buffered reads to index.
+    xzavtest::TempDir dir;
+    StateBytes f(-1.0f, 1);
+    for (int32_t t = 0; t < 2000; ++t)
+        for (int32_t id = 0; id < 30; ++id) f.record<float>(t, id, {float(t + id)});
+    std::string path = dir.write("many.spd", f.bytes);
+    letSettle();
+
+    // Reading the counter itself costs read calls too.
+    long counting = readCalls();
+    counting = readCalls() - counting;
+
+    long before = readCalls();
+    State3D<float> first(path.c_str());
+    EXPECT_GT(readCalls() - before - counting, 2);
+
+    // The next reader of the unchanged file reads its header only.
+    before = readCalls();
+    State3D<float> second(path.c_str());
+    EXPECT_EQ(readCalls() - before - counting, 1);
+    EXPECT_EQ(second.nRecords(1999), 30);
+    EXPECT_FLOAT_EQ(second.value(1999, 29, 0), 2028.0f);
+    EXPECT_EQ(second.recordOffset(1000, 5), first.recordOffset(1000, 5));
+
+    // Records appended later reach every reader that asks, each extending its own index,
+    // and a new reader indexes the grown file anew.
+    StateBytes more;
+    more.record<float>(2000, 0, {7.5f});
+    appendTo(path, more.bytes);
+    EXPECT_FLOAT_EQ(first.value(2000, 0, 0), 7.5f);
+    EXPECT_EQ(first.nRecords(2000), 1);
+    EXPECT_FLOAT_EQ(second.value(2000, 0, 0), 7.5f);
+    State3D<float> third(path.c_str());
+    EXPECT_EQ(third.nRecords(2000), 1);
+    EXPECT_EQ(third.nRecords(1999), 30);
+}
+
+TEST(State3D, FileRewrittenInPlaceIsIndexedAnew)
+{
+    xzavtest::TempDir dir;
+    StateBytes f(-1.0f, 2);
+    for (int32_t id = 0; id < 40; ++id) f.record<float>(0, id, {float(id), 0});
+    std::string path = dir.write("rewritten.spd", f.bytes);
+    letSettle();
+    {
+        State3D<float> warm(path.c_str());
+    }
+
+    struct Case {
+        const char *what;
+        StateBytes bytes;
+        int records;  // at time 0
+        int lastId;
+        float value;  // of (0, 2, column 0)
+    } cases[] = {
+        {"fewer records", StateBytes(-1.0f, 2).record<float>(0, 2, {5, 5}), 1, 2, 5.0f},
+        {"another width, same size",
+         StateBytes(-2.0f, 158).record<float>(0, 9, std::vector<float>(158, 1.0f)), 1, 9, -2.0f},
+        {"header only", StateBytes(-3.0f, 2), 0, -1, -3.0f},
+    };
+    for (Case &c : cases) {
+        // The rewrite keeps the file (same inode), as a writer opening it for writing does.
+        int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, c.bytes.bytes.data(), c.bytes.bytes.size()),
+                  static_cast<ssize_t>(c.bytes.bytes.size()));
+        close(fd);
+        State3D<float> s(path.c_str());
+        EXPECT_EQ(s.nRecords(0), c.records) << c.what;
+        EXPECT_EQ(s.lastId(0), c.lastId) << c.what;
+        EXPECT_FLOAT_EQ(s.value(0, 2, 0), c.value) << c.what;
+        EXPECT_EQ(s.recordOffset(0, 39), -1) << c.what;
+        letSettle();
+        State3D<float> again(path.c_str());  // indexed once more, then shared
+        EXPECT_EQ(again.nRecords(0), c.records) << c.what;
+    }
+}
+
 using StateDeathTest = ::testing::Test;
 
 TEST(StateDeathTest, BadFilesEndWithStatusOne)
@@ -282,6 +384,11 @@ TEST(StateDeathTest, BadFilesEndWithStatusOne)
         {"negative.spd", StateBytes(0.0f, -2).bytes + std::string(16, '\0'),
          "data format error or wrong architecture"},
         {"huge.spd", StateBytes(0.0f, 0x7fffffff).bytes + std::string(8, '\0'),
+         "data format error or wrong architecture"},
+        // More columns than the record data holds: refused before any row is made.
+        {"wide.spd", StateBytes(0.0f, 500000000).bytes + std::string(4096, '\0'),
+         "data format error or wrong architecture"},
+        {"oneShort.spd", StateBytes(0.0f, 3).bytes + std::string(8 + 4 * 3 - 1, '\0'),
          "data format error or wrong architecture"},
     };
     for (const Case &c : cases) {

@@ -16,8 +16,14 @@
 #include "XgrnState.h"
 #include "XgrnTollBooth.h"
 
+#include <stdint.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -254,6 +260,51 @@ TEST(State, FilesOfDifferentWidthsAreReportedAndNeverOverrun)
     EXPECT_NE(st.densityAt(2), -1.0f);
     EXPECT_EQ(st.densityAt(3), -1.0f);
     EXPECT_NE(st.flowAt(8), -1.0f);
+}
+
+TEST(State, FileThatCannotBeOpenedIsNamedAndLeftOut)
+{
+    xzavtest::TempDir dir;
+    std::string base = writeState(dir, "locked", 4, "sdf");
+    std::string locked = base + ".spd";
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    // Root reads any file: the state is made by a child without those rights.
+    auto make = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+        XgrnState st(base.c_str());
+        bool leftOut = st.nSegments() == 4 && st.select(1, 1) == -1 && st.speed(1, 1, 0) == -1.0f;
+        XgrnState again(base.c_str());  // as a chart does for every entry: no second line
+        _exit(leftOut ? 0 : 2);
+    };
+    EXPECT_EXIT(make(), ::testing::ExitedWithCode(0),
+                "^State3D: failed opening input file: Permission denied \\(" + locked +
+                    "\\)\\.\n$");
+}
+
+TEST(State, HeaderOnlyFilesOfManyColumnsCostNoRowMemory)
+{
+    // Three headers declaring 50,000,000 columns and no record: rows of 200 MB each would be
+    // made for nothing.
+    xzavtest::TempDir dir;
+    const int32_t columns = 50000000, magic = 97227;
+    char header[12];
+    float missing = -1.0f;
+    memcpy(header, &missing, 4);
+    memcpy(header + 4, &columns, 4);
+    memcpy(header + 8, &magic, 4);
+    for (const char *ext : {".spd", ".dsy", ".flw"})
+        dir.write(std::string("wide") + ext, std::string(header, sizeof header));
+    struct rusage before, after;
+    getrusage(RUSAGE_SELF, &before);
+    XgrnState st((dir.path() + "/wide").c_str());
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes";
+    EXPECT_EQ(st.nSegments(), columns);
+    EXPECT_EQ(st.select(0, 0), -1);
+    // No row yet: the columns read as zero, as from an empty row, and -1 past them.
+    EXPECT_EQ(st.speedAt(columns - 1), 0.0f);
+    EXPECT_EQ(st.flowAt(columns), -1.0f);
 }
 
 }  // namespace
