@@ -73,7 +73,8 @@ SPECIFIED_ENDS = {
           ("init", r"^parse error \(.*:\d+\) token: .*$"),
           ("init", r"^parser stack overflow \(.*:\d+\) token: .*$"),
           ("net", r"^Error:: cannot open input file <.*>$"),
-          ("net", r"^(parse error|parser stack overflow|Problem in parsing) \(.*:\d+\)$")],
+          ("net", r"^(parse error|parser stack overflow) \(.*:\d+\)$"),
+          ("net", r"Problem in parsing \(.*:\d+\)$")],  # after the element's message
     2: [("init", "^(%s)$" % SCANNER_FATAL),
         ("net", "^(%s|unterminated comment at the end of the input)$" % SCANNER_FATAL)],
     1: [("state", r"^State3D: (failed opening input file|failed reading heading data|"
@@ -487,7 +488,8 @@ class Driver:
             return (["-f", "nonet.init"], set(),
                     (255, "Error:: cannot open input file <nowhere.dat>"))
         if mode == "broken init file":
-            kind, data = mutate_lines(self.rnd, self.pristine_bytes("corridor.init"), [
+            text = self.pristine_bytes("corridor.init")
+            kind, data = mutate_lines(self.rnd, text[text.index(b"[network]"):], [
                 "truncate", "random bytes", "line dropped", "line doubled", "lines swapped",
                 "number changed", "section renamed", "carriage returns", "odd character"])
             self.write("broken.init", data)
