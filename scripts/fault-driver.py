@@ -412,7 +412,7 @@ class Driver:
                 "drag 1 ctrl release", "drag 1 escape", "drag 3 up", "drag 3 down", "drag 3 wavy",
                 "ctrl drag 3", "hover", "shift hover", "wheel"]
     # Starts of the program: (mode, weight); the broken ones only without "broken" in SKIP.
-    STARTS = [("normal", 60), ("planning", 10), ("no init file", 10), ("-f alone", 3),
+    STARTS = [("normal", 50), ("planning", 15), ("no init file", 12), ("-f alone", 3),
               ("missing init file", 2), ("directory as init file", 2), ("broken init file", 7),
               ("missing network file", 2), ("broken network file", 9)]
     BROKEN_STARTS = {"-f alone", "missing init file", "directory as init file",
@@ -1047,8 +1047,8 @@ class Driver:
         what = self.rnd.choice(self.GESTURES)
         self.gesture(area, what)
         self.count("view mouse: " + what)
-        return "in 0x%x, tool %s: %s" % (view, self.TOOLS[tool] if tool is not None else "as it was",
-                                          what)
+        chosen = self.TOOLS[tool] if tool is not None else "as it was"
+        return "in 0x%x, tool %s: %s" % (view, chosen, what)
 
     def wait_for(self, condition, seconds):
         deadline = time.monotonic() + seconds
