@@ -285,6 +285,13 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
                 (XtPointer)_state3dListUI);
     addCallback(gridSizeBtn, XmNactivateCallback, &XgrnDrawingWindow::toggleManagedCB,
                 (XtPointer)_gridSizeUI);
+    // The detail controls of the resource file (bound to the application symbols by name)
+    // show and hide like the other options.
+    Widget detailBtn = XmtNameToWidget(_w, "self*detailOptBtn");
+    Widget detailUI = XmtNameToWidget(_w, "self*detailOpt");
+    if (detailBtn && detailUI)
+        addCallback(detailBtn, XmNactivateCallback, &XgrnDrawingWindow::toggleManagedCB,
+                    (XtPointer)detailUI);
 
     // 18. The state3d list.
     XmwListItem *state3dListObj =

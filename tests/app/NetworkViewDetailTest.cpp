@@ -96,6 +96,13 @@ TEST(NetworkViewDetail, OptionsSwitchLanesSensorsAndSignalsOn)
     XgrnNetwork *net = XgrnNetwork::the();
     XzavSymImpl *sym = XzavSymbols::the();
     ASSERT_GT(net->nSignals(), 0);
+    // The detail controls show with their button.
+    Widget detail = inView(view, "detailOpt");
+    ASSERT_NE(detail, nullptr);
+    ASSERT_FALSE(XtIsManaged(detail));
+    clickOn(inView(view, "detailOptBtn"));
+    ASSERT_TRUE(XtIsManaged(detail));
+    pump(0.2);
     GrnSignal *signal = net->signal(0);
     zoomTo(view, signal->position());
 
