@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <string>
 
 namespace {
@@ -284,6 +285,13 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
                 (XtPointer)_state3dListUI);
     addCallback(gridSizeBtn, XmNactivateCallback, &XgrnDrawingWindow::toggleManagedCB,
                 (XtPointer)_gridSizeUI);
+    // The detail controls of the resource file (bound to the application symbols by name)
+    // show and hide like the other options.
+    Widget detailBtn = XmtNameToWidget(_w, "self*detailOptBtn");
+    Widget detailUI = XmtNameToWidget(_w, "self*detailOpt");
+    if (detailBtn && detailUI)
+        addCallback(detailBtn, XmNactivateCallback, &XgrnDrawingWindow::toggleManagedCB,
+                    (XtPointer)detailUI);
 
     // 18. The state3d list.
     XmwListItem *state3dListObj =
@@ -490,26 +498,28 @@ void XgrnDrawingWindow::updateSelectTime()
     if (state) selectStateRows(state, t);
 }
 
-void XgrnDrawingWindow::selectStateRows(XgrnState *state, const ClkAbsTime &t, bool forceRedraw)
+void XgrnDrawingWindow::selectStateRows(XgrnState *state, const ClkAbsTime &t)
 {
     ClkTimeLine *tl = ClkTimeLine::the();
     XzavDemoParam *dp = XzavDemoParam::the();
     long s = (long)dp->start().seconds();
-    long sheet = xgrnSheetFor((long)tl->predictionInterval().startTime().seconds(), s,
-                              (long)dp->updatePeriod());
-    if (sheet < 0) {
-        std::cerr << "Negative sheet index." << std::endl;
-        sheet = 0;
-    }
-    if (sheet > 0x7fffffffL) sheet = 0x7fffffffL;
+    long computed = xgrnSheetFor((long)tl->predictionInterval().startTime().seconds(), s,
+                                 (long)dp->updatePeriod());
+    // The sheet field shows the sheet as computed, a negative one included; the rows are
+    // those of the sheet that is read.
+    long sheet = std::min(std::max(computed, 0L), 0x7fffffffL);
     int rows = state->lastRow((int)sheet);
     long row =
         xgrnRowFor((long)t.seconds(), s, (long)tl->predictionInterval().endTime().seconds(), rows);
     std::string text = std::to_string(row) + "/" + std::to_string(rows);
     XmwFieldHandler::the()->setString(_timeRowUI, text.c_str());
-    XmwFieldHandler::the()->setValue(_timeSheetUI, (int)sheet);
-    // The network is drawn again only when the row changed (or when asked to).
-    if (state->select((int)sheet, (int)row) != 0 || forceRedraw) _drawingArea->redraw();
+    XmwFieldHandler::the()->setValue(
+        _timeSheetUI, (int)std::max(computed, (long)std::numeric_limits<int>::min()));
+    if (computed < 0) std::cerr << "Negative sheet index." << std::endl;
+    state->select((int)sheet, (int)row);
+    // Drawn again in any case: an unchanged row may still come with a new picture (the first
+    // step of a demo, a forced update).
+    _drawingArea->redraw();
 }
 
 void XgrnDrawingWindow::updatePredictionView()
@@ -585,7 +595,7 @@ void XgrnDrawingWindow::state3dListCB(Widget, XtPointer, XtPointer callData)
         // The new entry's files at the shown time; the picture is new in any case.
         XgrnState *state = _drawingArea->state3d();
         if (state && _timeController)
-            selectStateRows(state, _timeController->predictionTime()->time(), true);
+            selectStateRows(state, _timeController->predictionTime()->time());
         else
             _drawingArea->redraw();
     }

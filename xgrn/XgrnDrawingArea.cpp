@@ -2,6 +2,7 @@
 
 #include "GrnDrawableSegment.h"
 #include "GrnLane.h"
+#include "BaseException.h"
 #include "GenericValue.h"
 #include "GenericVariable.h"
 #include "GrnLink.h"
@@ -157,6 +158,11 @@ void XgrnDrawingArea::initialize()
 {
     XmwDrawingArea::initialize();
     if (_setUp || !initialized()) return;
+    // The window's grid and legend toggles decide what every redraw adds.
+    if (!_drawingWindow || !_drawingWindow->hasGridToggle())
+        baseAssertFail("isGridOn() != __null", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE);
+    if (!_drawingWindow->hasLegendToggle())
+        baseAssertFail("isLegendOn() != __null", __FILE__, __LINE__, BASE_FUNCTION_SIGNATURE);
     _setUp = true;
     syncSize();
     _keyHandler = createKeyHandler();

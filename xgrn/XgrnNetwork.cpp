@@ -363,15 +363,17 @@ void XgrnNetwork::drawSignals(XgrnDrawingArea *area)
 {
     if (!area) return;
     double margin = 40.0 + 10.0 / std::max(area->scale(), 1e-6);
-    int first = firstTollBoothIndex();
+    // The plain signals precede the toll booths. Without toll booths the split is at 0, so
+    // the second loop draws every signal, and the first none: a signal drawn by both would
+    // be drawn twice, which removes it again.
+    int first = nTollBooths() > 0 ? firstTollBoothIndex() : 0;
     if (area->showSignals())
         for (int i = 0; i < first && i < nSignals(); i++) {
             GrnSignal *s = signal(i);
             if (area->view().isNearVisible(s->position(), margin)) s->draw(area);
         }
     if (area->detailLevel() > 1) {
-        int from = nTollBooths() > 0 ? first : 0;
-        for (int i = from; i < nSignals(); i++) {
+        for (int i = first; i < nSignals(); i++) {
             GrnSignal *s = signal(i);
             if (area->view().isNearVisible(s->position(), margin)) s->draw(area);
         }
@@ -392,6 +394,24 @@ void XgrnNetwork::refresh(XgrnDrawingArea *area)
     }
 }
 
+namespace {
+// The point of a middle line nearest to q. On a straight line it is the foot of the
+// perpendicular held within the line's ends, so that a pointer reaches as far across the line
+// in every direction; the arc's own nearest point would keep the foot only inside a box around
+// the ends that grows with the line's slant.
+GrnPoint middleLineNearest(const GrnArc &middle, const GrnPoint &q)
+{
+    if (middle.isArc()) return middle.nearestPoint(q, 0.0);
+    const GrnPoint &a = middle.start(), &b = middle.end();
+    double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double len2 = dx * dx + dy * dy;
+    if (len2 <= 0.0) return a;
+    double t = ((q.x() - a.x()) * dx + (q.y() - a.y()) * dy) / len2;
+    t = std::min(1.0, std::max(0.0, t));
+    return GrnPoint(a.x() + t * dx, a.y() + t * dy);
+}
+}  // namespace
+
 XgrnSegment *XgrnNetwork::nearestSegment(const GrnPoint &q)
 {
     if (!_indexed) buildIndex();
@@ -403,8 +423,7 @@ XgrnSegment *XgrnNetwork::nearestSegment(const GrnPoint &q)
         XgrnSegment *s = xsegment(i);
         if (!s->isDrawn()) continue;
         GrnArc middle(s->middlePointAt(1), s->middlePointAt(0), s->bulge());
-        GrnPoint p = middle.nearestPoint(q, s->nLanes() * 1.83);
-        double d = p.squaredDistance(q);
+        double d = middleLineNearest(middle, q).squaredDistance(q);
         if (d < least) {
             least = d;
             best = s;
@@ -461,10 +480,13 @@ void XgrnNetwork::selectSegment(XgrnDrawingArea *area, const XmwPoint &p)
 {
     if (!area) return;
     area->setCopyMode();
-    if (_selectedSegment) {
-        _selectedSegment->clearStateBits(XgrnSegment::Selected);
+    // Each view removes the highlight it drew itself, with the width it drew it with; the
+    // selection that a chart opens is the last pick of any view.
+    if (XgrnSegment *old = area->highlightedSegment()) {
+        old->clearStateBits(XgrnSegment::Selected);
         area->setXorMode();
-        _selectedSegment->highlight(area, XmwColor::the()->white());
+        old->setHighlightWidth(area->highlightedWidth());
+        old->highlight(area, XmwColor::the()->white());
     }
     _selectedSegment = nearestSegment(area->screenToWorld(p));
     if (_selectedSegment) {
@@ -473,6 +495,8 @@ void XgrnNetwork::selectSegment(XgrnDrawingArea *area, const XmwPoint &p)
         _selectedSegment->setHighlightWidth(_selectedSegment->lastThickness());
         _selectedSegment->highlight(area, XmwColor::the()->white());
     }
+    area->setHighlighted(_selectedSegment,
+                         _selectedSegment ? _selectedSegment->highlightWidth() : 0);
 }
 
 void XgrnNetwork::openSegmentChart(XgrnDrawingArea *area, const XmwPoint &)

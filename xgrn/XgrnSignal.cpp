@@ -289,9 +289,13 @@ bool XgrnSignal::drawMovements(XgrnDrawingArea *area)
 
 bool XgrnSignal::drawMovement(XgrnDrawingArea *area, double d, int linkIndex, int fieldIndex)
 {
-    // A state word holds eight 4-bit fields; movements beyond them have no field of their own
-    // and show the state of none (stateAt gives 0).
-    const unsigned long *c = stateColors(stateAt(fieldIndex));
+    // The colours of the drawn state, so that drawing the old picture again removes it. A
+    // state word holds eight 4-bit fields; movements beyond them have no field of their own
+    // and show the state of none (0).
+    int field = fieldIndex >= 0 && fieldIndex <= 7
+                    ? (int)(((unsigned)_drawnState >> (4 * fieldIndex)) & 0xf)
+                    : 0;
+    const unsigned long *c = stateColors(field);
     unsigned long colors[2] = {c[0], c[1]};
     GrnLink *l = link();
     GrnNode *dn = l ? l->dnNode() : nullptr;

@@ -39,6 +39,8 @@ double now()
 struct BenchWindow : XgrnViewWindow {
     bool isGridOn() const override { return false; }
     bool isLegendOn() const override { return true; }
+    bool hasGridToggle() const override { return true; }
+    bool hasLegendToggle() const override { return true; }
     void setLegendOn(bool) override {}
     void setGridOn(bool) override {}
     int selectedState3dEntry() const override { return 1; }

@@ -72,6 +72,8 @@ public:
     // XgrnViewWindow.
     bool isGridOn() const override;
     bool isLegendOn() const override;
+    bool hasGridToggle() const override { return _gridToggle != nullptr; }
+    bool hasLegendToggle() const override { return _legendToggle != nullptr; }
     void setGridOn(bool on) override;
     void setLegendOn(bool on) override;
     int selectedState3dEntry() const override { return _selectedState3dEntry; }
@@ -113,7 +115,7 @@ public:
 
 private:
     // Selects the state rows for a time and redraws the network.
-    void selectStateRows(XgrnState *state, const ClkAbsTime &t, bool forceRedraw = false);
+    void selectStateRows(XgrnState *state, const ClkAbsTime &t);
     void markersFromTimeLine();
     static void wmCloseCB(Widget, XtPointer window, XtPointer);
     static void destroyLaterTC(XtPointer window, XtIntervalId *);

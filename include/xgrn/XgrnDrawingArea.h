@@ -26,6 +26,7 @@ class GrnNode;
 class GrnPath;
 class GenericVariable;
 class XgrnNetwork;
+class XgrnSegment;
 class XgrnState;
 class XgrnLegend;
 class XmwKeyHandler;
@@ -223,6 +224,14 @@ public:
     const BaseString &thicknessSymbolName() const { return _thicknessName; }
     const BaseString &colorSymbolName() const { return _colorName; }
     int demoSource() const { return _demoSource; }
+    // The segment the query tool highlights in this view, and the width it was drawn with.
+    XgrnSegment *highlightedSegment() const { return _highlighted; }
+    int highlightedWidth() const { return _highlightedWidth; }
+    void setHighlighted(XgrnSegment *s, int width)
+    {
+        _highlighted = s;
+        _highlightedWidth = width;
+    }
 
     // The six process-wide value normalizers.
     static GrnNormalizer *densityNormalizer();
@@ -265,6 +274,8 @@ private:
     XgrnLegend *_legend;
     XmwKeyHandler *_keyHandler;
     XmwMouseHandler *_mouseHandler;
+    XgrnSegment *_highlighted = nullptr;
+    int _highlightedWidth = 0;
 
     XgrnState *_passState;
     XgrnViewSymbols _symbols;

@@ -10,6 +10,9 @@ public:
     virtual ~XgrnViewWindow() {}
     virtual bool isGridOn() const = 0;
     virtual bool isLegendOn() const = 0;
+    // Whether the window has its grid and legend toggle buttons.
+    virtual bool hasGridToggle() const = 0;
+    virtual bool hasLegendToggle() const = 0;
     // Sets the grid toggle without running its callback.
     virtual void setGridOn(bool on) = 0;
     // Sets the legend toggle without running its callback.

@@ -660,3 +660,157 @@ TEST(NetworkViewTools, StateFileListChangesTheColours)
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of a square around a pixel of a drawing area, as the server shows them.
+std::vector<unsigned long> square(XgrnDrawingArea *area, const XmwPoint &p, int half = 15)
+{
+    Widget w = area->widget();
+    XSync(XtDisplay(w), False);
+    return xzavtest::pixels(XtDisplay(w), XtWindow(w), p.x() - half, p.y() - half, 2 * half + 1,
+                            2 * half + 1);
+}
+
+TEST(NetworkViewTools, EachViewKeepsItsOwnQueryHighlight)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    clickOn(find("*viewsBtn"));
+    pump(0.3);
+    ASSERT_EQ(v.mw->networkViewsCount(), 2);
+    XgrnDrawingWindow *second = v.mw->networkView(1);
+    XgrnDrawingArea *area2 = second->drawingArea();
+    // The second view stands to the right of the first, over its right part; both show the
+    // whole network at the same scale, so a segment has the same pixel in both.
+    Widget shell2 = second->widget();
+    XMoveWindow(XtDisplay(shell2), XtWindow(shell2), 560, 0);
+    XRaiseWindow(XtDisplay(shell2), XtWindow(shell2));
+    pump(0.3);
+    clickOn(inView(second, "homeViewBtn"));
+    pump(0.3);
+    ASSERT_EQ(area2->width(), v.area->width());
+    ASSERT_DOUBLE_EQ(area2->scale(), v.area->scale());
+    chooseTool(v.view, XgrnMouseHandler::Query);
+
+    // Two segments apart from each other in the part of the first view left uncovered, each
+    // the one picked at its middle; and a place that picks none.
+    XgrnNetwork *net = XgrnNetwork::the();
+    int sx = 0, sy = 0;
+    screenPoint(v.area->widget(), 0, 0, sx, sy);
+    const int visibleWidth = 560 - sx - 20;
+    std::vector<std::pair<XgrnSegment *, XmwPoint>> picked;
+    for (int i = 0; i < net->nSegments() && picked.size() < 2; ++i) {
+        XgrnSegment *s = net->xsegment(i);
+        XmwPoint p;
+        if (!v.area->worldToPixel(s->middlePointAt(0.5), p) || p.x() < 20 || p.x() > visibleWidth ||
+            p.y() < 20 || p.y() > v.area->height() - 20)
+            continue;
+        if (net->nearestSegment(v.area->screenToWorld(p)) != s) continue;
+        if (!picked.empty() &&
+            std::hypot(p.x() - picked[0].second.x(), p.y() - picked[0].second.y()) < 80)
+            continue;
+        picked.push_back({s, p});
+    }
+    ASSERT_EQ(picked.size(), 2u);
+    const XmwPoint a = picked[0].second, b = picked[1].second;
+    XmwPoint away;
+    bool found = false;
+    for (int y = 10; y < v.area->height() - 10 && !found; y += 10)
+        for (int x = 10; x < visibleWidth && !found; x += 10) {
+            away = XmwPoint(x, y);
+            found = !net->nearestSegment(v.area->screenToWorld(away)) &&
+                    std::hypot(x - a.x(), y - a.y()) > 40 && std::hypot(x - b.x(), y - b.y()) > 40;
+        }
+    ASSERT_TRUE(found);
+    auto hover = [&](XgrnDrawingArea *area, const XmwPoint &p) {
+        mouseTo(area->widget(), p.x(), p.y());
+        pump(0.2);
+    };
+    hover(v.area, away);
+    hover(area2, away);
+    const std::vector<unsigned long> plain1a = square(v.area, a), plain1b = square(v.area, b),
+                                     plain2a = square(area2, a), plain2b = square(area2, b);
+
+    // A in the first view, then B in the second: each view shows its own highlight only.
+    hover(v.area, a);
+    const std::vector<unsigned long> lit1a = square(v.area, a);
+    EXPECT_NE(lit1a, plain1a);
+    hover(area2, b);
+    EXPECT_NE(square(area2, b), plain2b);
+    EXPECT_EQ(square(area2, a), plain2a) << "a mark where the second view was not hovered";
+    EXPECT_EQ(square(v.area, a), lit1a);
+    EXPECT_EQ(square(v.area, b), plain1b);
+    // Moving away in each view removes that view's highlight and leaves no mark.
+    hover(area2, away);
+    EXPECT_EQ(square(area2, a), plain2a);
+    EXPECT_EQ(square(area2, b), plain2b);
+    hover(v.area, away);
+    EXPECT_EQ(square(v.area, a), plain1a);
+    EXPECT_EQ(square(v.area, b), plain1b);
+
+    // The same segment hovered in both views is highlighted in both.
+    hover(v.area, a);
+    hover(area2, a);
+    EXPECT_EQ(square(v.area, a), lit1a);
+    EXPECT_NE(square(area2, a), plain2a);
+    hover(area2, away);
+    hover(v.area, away);
+    EXPECT_EQ(square(v.area, a), plain1a);
+    EXPECT_EQ(square(area2, a), plain2a);
+}
+
+TEST(NetworkViewTools, DemoFirstStepShowsTheStateColours)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    colourBySpeed(v.view);
+    // The absolute prediction mode: its time (07:00, before the demo start) is the first row,
+    // the one a state holds when it is opened.
+    clickOn(inView(v.view, "predictModeBtn"));
+    chooseItem(v.view, "predictTools", 0);
+    ASSERT_EQ(v.view->predictTimeBox()->mode(), 0);
+    Widget rowField = v.view->timeRowField();
+    XmTextSetString(rowField, (String) "");
+    pump(0.2);
+    const XmwPoint middle(v.cx, v.cy);
+    const std::vector<unsigned long> realTime = square(v.area, middle, v.cy - 1);
+    // The demo switched on at its own pace: its first step shows that row's colours at once.
+    Widget main = find("*speed");
+    while (main && !XtIsShell(main)) main = XtParent(main);
+    ASSERT_NE(main, nullptr);
+    XRaiseWindow(XtDisplay(main), XtWindow(main));
+    pump(0.2);
+    clickOn(find("*demoModeBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return !text(rowField).empty(); }, 20));
+    EXPECT_EQ(text(rowField).substr(0, 2), "0/");
+    const std::vector<unsigned long> first = square(v.area, middle, v.cy - 1);
+    int differing = 0;
+    for (size_t i = 0; i < first.size() && i < realTime.size(); ++i)
+        differing += first[i] != realTime[i];
+    EXPECT_GT(differing, 50) << "the first step of the demo kept the earlier colours";
+}
+
+TEST(NetworkViewTools, SheetFieldShowsANegativeSheet)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    demoIntoThePrediction();
+    setPaused(true);
+    pump(0.3);
+    ASSERT_NE(v.area->state3d(), nullptr);
+    // A demo start 150 s after the start of the prediction interval: sheet -150 / 120 = -1.
+    XzavDemoParam *dp = XzavDemoParam::the();
+    const ClkAbsTime start = dp->start();
+    ClkAbsTime later = ClkTimeLine::the()->predictionInterval().startTime();
+    later += 150;
+    dp->setStart(later);
+    xzavtest::Capture err(2);
+    v.view->updatePredictionView();
+    const std::string written = err.text();
+    dp->setStart(start);
+    EXPECT_EQ(text(v.view->timeSheetField()), "-1");
+    EXPECT_NE(written.find("Negative sheet index.\n"), std::string::npos) << written;
+}
+
+}  // namespace

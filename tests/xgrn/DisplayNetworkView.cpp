@@ -70,6 +70,15 @@ std::vector<XgrnSegment *> lonelyCurbs(int n)
     return out;
 }
 
+// The number of pixels that differ between two pictures of one size (-1 for other sizes).
+int differing(const std::vector<unsigned long> &a, const std::vector<unsigned long> &b)
+{
+    if (a.size() != b.size() || a.empty()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.size(); i++) n += a[i] != b[i];
+    return n;
+}
+
 struct Fixture : ::testing::Test {
     StateSource source;
     void SetUp() override
@@ -324,15 +333,25 @@ TEST_F(NetworkView, SensorsSignalsAndTollBoothsAtTheirDetailLevels)
         xzavtest::pixels(XtDisplay(v.widget), XtWindow(v.widget), 0, 0, 600, 400);
     ASSERT_TRUE(!before.empty() && !after.empty());
     EXPECT_TRUE(before == after);
-    // Without sensor types, or at detail level 1, there are none.
+    // Without sensor types, or at detail level 1, there are none: the marker's pixels go.
+    std::vector<unsigned long> shown = v.picture();
     symbols().sensorTypes = 0;
     v.redraw();
-    EXPECT_FALSE(v.area->isFlagSet(XgrnDrawingArea::SensorsDrawn) && sensor->isDrawn() &&
-                 v.area->showSensors());
+    EXPECT_FALSE(v.area->isFlagSet(XgrnDrawingArea::SensorsDrawn));
+    std::vector<unsigned long> hidden = v.picture();
+    EXPECT_GT(differing(shown, hidden), 10);
     symbols().sensorTypes = 1;
+    v.redraw();
+    EXPECT_EQ(differing(v.picture(), shown), 0);
     v.area->setScale(1.0);
     v.area->centerAtWorld(sensor->position());
     EXPECT_FALSE(v.area->showSensors());
+    v.redraw();
+    std::vector<unsigned long> overview = v.picture();
+    symbols().sensorTypes = 0;
+    v.redraw();
+    EXPECT_EQ(differing(v.picture(), overview), 0);
+    symbols().sensorTypes = 1;
 
     // Toll booths show from detail level 2 even with no signal type chosen.
     symbols().signalTypes = 0;
@@ -505,16 +524,6 @@ TEST_F(NetworkView, ZoomPanRotateAndCentre)
 
 namespace {
 
-// Pixels of a colour within a square around a world point.
-int countAround(const View &v, const GrnPoint &p, int half, unsigned long colour)
-{
-    XmwPoint px;
-    v.area->worldToPixel(p, px);
-    int x0 = std::max(0, px.x() - half), y0 = std::max(0, px.y() - half);
-    int w = std::min(600 - x0, 2 * half + 1), h = std::min(400 - y0, 2 * half + 1);
-    return w > 0 && h > 0 ? v.count(x0, y0, w, h, colour) : 0;
-}
-
 TEST_F(NetworkView, SignalShapesLabelsAndSensorLabels)
 {
     View v;
@@ -533,7 +542,7 @@ TEST_F(NetworkView, SignalShapesLabelsAndSensorLabels)
     v.area->setScale(3.0);
     v.area->centerAtWorld(sign->position());
     v.redraw();
-    EXPECT_GT(countAround(v, sign->position(), 30, c->lightGreen()), 3);
+    EXPECT_GT(v.countAround(sign->position(), 30, c->lightGreen()), 3);
     // A toll booth with rule bit 0x40 in state 1: a plain bar in lightRed.
     GrnSignal *booth = net->findSignal(501);
     ASSERT_NE(booth, nullptr);
@@ -541,7 +550,7 @@ TEST_F(NetworkView, SignalShapesLabelsAndSensorLabels)
     v.area->centerAtWorld(booth->position());
     v.redraw();
     EXPECT_TRUE(dynamic_cast<XgrnSignal *>(booth)->isDrawn());
-    EXPECT_GT(countAround(v, booth->position(), 30, c->lightRed()), 3);
+    EXPECT_GT(v.countAround(booth->position(), 30, c->lightRed()), 3);
 
     // Sensor labels: the code of the first sensor of each station, kept with the picture.
     symbols().sensorLabel = 1;
@@ -553,6 +562,38 @@ TEST_F(NetworkView, SignalShapesLabelsAndSensorLabels)
     net->refresh(v.area);  // the label goes, the marker stays
     EXPECT_EQ(sensor->lastLabel().length(), 0);
     EXPECT_TRUE(sensor->isDrawn());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetworkView, SetUpNeedsTheWindowsGridAndLegendToggles)
+{
+    struct {
+        bool grid, legend;
+        const char *message;
+    } cases[] = {{false, true, "isGridOn\\(\\) != __null"},
+                 {true, false, "isLegendOn\\(\\) != __null"}};
+    for (auto &k : cases) {
+        // A mapped area, wrapped only after its first exposure, whose set-up meets the window
+        // without one toggle.
+        Widget top = app()->shell();
+        corridor();
+        Widget shell = XtVaCreatePopupShell("toggleTest", topLevelShellWidgetClass, top, nullptr);
+        Widget w = XtVaCreateManagedWidget("drawingArea", xmDrawingAreaWidgetClass, shell, XmNwidth,
+                                           100, XmNheight, 100, nullptr);
+        XtPopup(shell, XtGrabNone);
+        settle();
+        ViewWindow window;
+        window.gridToggle = k.grid;
+        window.legendToggle = k.legend;
+        XgrnDrawingArea *area = new XgrnDrawingArea(w, &window);
+        EXPECT_DEATH(area->initialize(), k.message);
+        delete area;
+        XtDestroyWidget(shell);
+        settle();
+    }
 }
 
 }  // namespace

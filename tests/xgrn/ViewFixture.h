@@ -20,6 +20,7 @@
 #include <X11/Xutil.h>
 #include <Xm/DrawingA.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -101,9 +102,12 @@ struct StateSource : XgrnStateSource {
 // The toggles of a network view window.
 struct ViewWindow : XgrnViewWindow {
     bool grid = false, legend = false;
+    bool gridToggle = true, legendToggle = true;
     int entry = 1;
     bool isGridOn() const override { return grid; }
     bool isLegendOn() const override { return legend; }
+    bool hasGridToggle() const override { return gridToggle; }
+    bool hasLegendToggle() const override { return legendToggle; }
     void setLegendOn(bool on) override { legend = on; }
     void setGridOn(bool on) override { grid = on; }
     int selectedState3dEntry() const override { return entry; }
@@ -115,8 +119,9 @@ struct View {
     Widget widget = nullptr;
     ViewWindow window;
     XgrnDrawingArea *area = nullptr;
+    int width, height;
 
-    explicit View(int width = 600, int height = 400)
+    explicit View(int w = 600, int h = 400) : width(w), height(h)
     {
         Widget top = app()->shell();
         corridor();
@@ -154,6 +159,20 @@ struct View {
     int count(int x, int y, int w, int h, unsigned long colour) const
     {
         return xzavtest::countPixels(XtDisplay(widget), XtWindow(widget), x, y, w, h, colour);
+    }
+    // Pixels of a colour within a square around a world point.
+    int countAround(const GrnPoint &p, int half, unsigned long colour) const
+    {
+        XmwPoint px;
+        area->worldToPixel(p, px);
+        int x0 = std::max(0, px.x() - half), y0 = std::max(0, px.y() - half);
+        int w = std::min(width - x0, 2 * half + 1), h = std::min(height - y0, 2 * half + 1);
+        return w > 0 && h > 0 ? count(x0, y0, w, h, colour) : 0;
+    }
+    // The whole picture, for comparisons.
+    std::vector<unsigned long> picture() const
+    {
+        return xzavtest::pixels(XtDisplay(widget), XtWindow(widget), 0, 0, width, height);
     }
 };
 

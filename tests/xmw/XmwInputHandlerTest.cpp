@@ -193,12 +193,25 @@ TEST_F(InputHandlerTest, KeyHandlerTracksTheHeldModifier)
 
 TEST_F(InputHandlerTest, HandlersOutliveTheirWidget)
 {
+    xzavtest::captureWarnings(XtWidgetToApplicationContext(window->shell));
     XtDestroyWidget(window->area);
     settle();
     window->area = nullptr;
-    // Deleting the handlers now must not touch the destroyed widget.
+    // Deleting the handlers now must not touch the destroyed widget (the sanitizer run sees a
+    // use after free): the toolkit has nothing to warn about, and handlers of a new area get
+    // their events as before.
     delete keys;
     keys = nullptr;
     delete mouse;
     mouse = nullptr;
+    settle();
+    EXPECT_EQ(xzavtest::takeWarnings(), "");
+    xmwdraw::Window next(200, 150);
+    XmwDrawingArea nextArea(next.area);
+    RecordingMouse nextMouse(&nextArea);
+    int x = 0, y = 0;
+    next.rootOf(100, 75, &x, &y);
+    xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    EXPECT_NE(std::find(nextMouse.calls.begin(), nextMouse.calls.end(), "button1Press"),
+              nextMouse.calls.end());
 }

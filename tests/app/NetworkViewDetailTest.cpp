@@ -1,0 +1,161 @@
+// The detail controls of a network view's options, driven as a user does: the view type, the
+// sensor box, the signal type boxes and the signal codes of the label menu switch the drawing
+// of lanes, sensors and signals on, and the next picture shows them. Built twice: on the sample
+// corridor, whose toll booths end its signal list, and on a junction without toll booths.
+#include "AppDialogScript.h"
+
+#include "GrnSensor.h"
+#include "GrnSignal.h"
+#include "XgrnDrawingArea.h"
+#include "XgrnDrawingWindow.h"
+#include "XgrnMouseHandler.h"
+#include "XgrnNetwork.h"
+#include "XmtChooser.h"
+#include "XzavSymImpl.h"
+
+#include <Xm/CascadeB.h>
+
+using namespace xzavapp;
+
+namespace {
+
+XzavMainWindow *startView()
+{
+    static xzavtest::TempDir dir;
+    static std::string init =
+        dir.write("detail.init", std::string("[network]\n") + XZAV_DETAIL_NETWORK +
+                                     "\n[state3d]\n1 detail\n[parameters]\n[start] = 07:02:00\n"
+                                     "[predict] = 1800\n[predictIter] = 2\n[predictExec] = 240\n"
+                                     "[estim] = 120\n[estim1] = 120\n[estimIter] = 1\n"
+                                     "[estimExec] = 60\n");
+    XzavMainWindow *mw = startApp({"-f", init});
+    pump(0.3);
+    mainWindowAside();
+    return mw;
+}
+
+Widget inView(XgrnDrawingWindow *view, const char *name)
+{
+    return XtNameToWidget(view->widget(), (std::string("*") + name).c_str());
+}
+
+// Clicks item k of a chooser of the view.
+void clickItem(XgrnDrawingWindow *view, const char *chooser, int k)
+{
+    WidgetList items = nullptr;
+    Cardinal n = 0;
+    Widget w = inView(view, chooser);
+    ASSERT_NE(w, nullptr) << chooser;
+    XtVaGetValues(w, XmtNitemWidgets, &items, XmtNnumItems, &n, nullptr);
+    ASSERT_LT((Cardinal)k, n) << chooser;
+    clickOn(items[k]);
+    pump(0.1);
+}
+
+// The view draws anew: the grid toggle on and off again, each a full redraw.
+void redrawByGridToggle(XgrnDrawingWindow *view)
+{
+    clickOn(inView(view, "gridViewBtn"));
+    clickOn(inView(view, "gridViewBtn"));
+    pump(0.2);
+}
+
+// The pixels around a world point as the server shows them.
+std::vector<unsigned long> around(XgrnDrawingArea *area, const GrnPoint &p, int half = 12)
+{
+    XmwPoint px;
+    EXPECT_TRUE(area->worldToPixel(p, px));
+    Widget w = area->widget();
+    return xzavtest::pixels(XtDisplay(w), XtWindow(w), px.x() - half, px.y() - half, 2 * half + 1,
+                            2 * half + 1);
+}
+
+// Home, a click of the centre tool on the point, then the zoom key until lanes, sensors and
+// signals have room (detail level 3).
+void zoomTo(XgrnDrawingWindow *view, const GrnPoint &at)
+{
+    XgrnDrawingArea *area = view->drawingArea();
+    clickOn(inView(view, "homeViewBtn"));
+    pump(0.2);
+    XmwPoint p;
+    ASSERT_TRUE(area->worldToPixel(at, p));
+    clickItem(view, "tools", XgrnMouseHandler::Centre);
+    mouseTo(area->widget(), p.x(), p.y(), "click 1");
+    for (int i = 0; i < 12 && area->detailLevel() < 3; i++) xdotool("key shift+i");
+    pump(0.3);
+    ASSERT_GE(area->detailLevel(), 3);
+    ASSERT_TRUE(area->worldToPixel(at, p));
+}
+
+TEST(NetworkViewDetail, OptionsSwitchLanesSensorsAndSignalsOn)
+{
+    XzavMainWindow *mw = startView();
+    ASSERT_EQ(mw->networkViewsCount(), 1);
+    XgrnDrawingWindow *view = mw->networkView(0);
+    XgrnDrawingArea *area = view->drawingArea();
+    XgrnNetwork *net = XgrnNetwork::the();
+    XzavSymImpl *sym = XzavSymbols::the();
+    ASSERT_GT(net->nSignals(), 0);
+    // The detail controls show with their button.
+    Widget detail = inView(view, "detailOpt");
+    ASSERT_NE(detail, nullptr);
+    ASSERT_FALSE(XtIsManaged(detail));
+    clickOn(inView(view, "detailOptBtn"));
+    ASSERT_TRUE(XtIsManaged(detail));
+    pump(0.2);
+    GrnSignal *signal = net->signal(0);
+    zoomTo(view, signal->position());
+
+    // View type "Lanes": the carriageway's lanes replace the plain line.
+    std::vector<unsigned long> nodesView = around(area, signal->position());
+    clickItem(view, "viewTypeOpt", 0);
+    EXPECT_EQ(sym->viewType().value(), 0);
+    redrawByGridToggle(view);
+    std::vector<unsigned long> lanesView = around(area, signal->position());
+    EXPECT_NE(lanesView, nodesView);
+
+    // Every signal type: the signal shows where it stands; unchecked again, it goes.
+    const int signalBoxes = 6;
+    for (int k = 0; k < signalBoxes; k++) clickItem(view, "signalTypesOpt", k);
+    EXPECT_EQ(sym->signalTypes().value(), 63);
+    redrawByGridToggle(view);
+    std::vector<unsigned long> signalsView = around(area, signal->position());
+    EXPECT_NE(signalsView, lanesView);
+    for (int k = 0; k < signalBoxes; k++) clickItem(view, "signalTypesOpt", k);
+    EXPECT_EQ(sym->signalTypes().value(), 0);
+    redrawByGridToggle(view);
+    EXPECT_EQ(around(area, signal->position()), lanesView);
+    for (int k = 0; k < signalBoxes; k++) clickItem(view, "signalTypesOpt", k);
+    redrawByGridToggle(view);
+    EXPECT_EQ(around(area, signal->position()), signalsView);
+
+    // The label menu's toggle adds the signal codes.
+    std::vector<unsigned long> uncoded = around(area, signal->position(), 40);
+    Widget labelMenu = inView(view, "labelMenu");
+    ASSERT_NE(labelMenu, nullptr);
+    WidgetList children = nullptr;
+    Cardinal n = 0;
+    XtVaGetValues(labelMenu, XmNchildren, &children, XmNnumChildren, &n, nullptr);
+    ASSERT_GE(n, 1u);
+    clickOn(children[0]);
+    Widget codes = inView(view, "signalLabelBtn");
+    ASSERT_NE(codes, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return viewable(codes); }, 5));
+    clickOn(codes);
+    EXPECT_TRUE(sym->isSignalLabelOn().value());
+    redrawByGridToggle(view);
+    EXPECT_NE(around(area, signal->position(), 40), uncoded);
+
+    // Sensors, where the network has them: the box shows them.
+    if (net->nSensors() > 0) {
+        GrnSensor *sensor = net->sensor(0);
+        zoomTo(view, sensor->position());
+        std::vector<unsigned long> without = around(area, sensor->position());
+        clickItem(view, "sensorTypesOpt", 0);
+        EXPECT_EQ(sym->sensorTypes().value(), 1);
+        redrawByGridToggle(view);
+        EXPECT_NE(around(area, sensor->position()), without);
+    }
+}
+
+}  // namespace
