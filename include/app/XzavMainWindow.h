@@ -19,6 +19,8 @@
 #include "XzavDemo.h"
 #include "XzavDemoParam.h"
 
+#include <vector>
+
 class ClkTimeLine;
 class CzavInitCorbaCmd;
 class GrnOpenNetworkCmd;
@@ -172,4 +174,7 @@ private:
     XzavDemo *_demo;
     XzavClockMinute *_minute;
     BaseList<XmwCallback *> _callbacks;
+    // The wrappers that the resource file's types made for this window's widgets (freed with
+    // the window when the toolkit destroys its widgets at once).
+    std::vector<XmwWidget *> _wrappers;
 };
