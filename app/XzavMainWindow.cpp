@@ -132,8 +132,8 @@ XzavMainWindow::~XzavMainWindow()
     delete _demo;
     delete _minute;
     // The shell and its widget tree go now rather than in the base destructor, so that the
-    // wrappers the resource file's types made, whose widgets are then gone, can be freed. Inside
-    // an event dispatch the toolkit destroys later; those wrappers then keep their widgets.
+    // wrappers nothing else frees, whose widgets are then gone, can be freed. Inside an event
+    // dispatch the toolkit destroys later; those wrappers then keep their widgets.
     if (_w) XtDestroyWidget(_w);
     for (XmwWidget *wrapper : _wrappers)
         if (wrapper->widget() == nullptr) delete wrapper;
@@ -368,12 +368,18 @@ Widget XzavMainWindow::queryMenuPanes(Widget mainWindow)
     XMW_ASSERT_OBJECT(menuLoc);
     Widget menuBar = XmtNameToWidget(menuLoc, "*xzavMainMenu");
     XMW_ASSERT_OBJECT(menuBar);
-    XmwTriggerBtn *button = nullptr;
-    bindMenuItem(menuBar, "exit", _exitCmd, button);
-    bindMenuItem(menuBar, "undo", KrnDispatcher::the()->undoCommand(), button);
-    bindMenuItem(menuBar, "open", _openNetworkCmdUI, button);
-    bindMenuItem(menuBar, "new", _createViewCmd, button);
-    bindMenuItem(menuBar, "newtl", _createTimeLineCmd, button);
+    // The items of the window's own commands are freed with the window; the undo command
+    // lives on with its item.
+    auto bind = [&](const char *item, KrnCmd *cmd, bool own) {
+        XmwTriggerBtn *button = nullptr;
+        bindMenuItem(menuBar, item, cmd, button);
+        if (button && own) _wrappers.push_back(button);
+    };
+    bind("exit", _exitCmd, true);
+    bind("undo", KrnDispatcher::the()->undoCommand(), false);
+    bind("open", _openNetworkCmdUI, true);
+    bind("new", _createViewCmd, true);
+    bind("newtl", _createTimeLineCmd, true);
     return menuLoc;
 }
 

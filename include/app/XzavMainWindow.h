@@ -174,7 +174,8 @@ private:
     XzavDemo *_demo;
     XzavClockMinute *_minute;
     BaseList<XmwCallback *> _callbacks;
-    // The wrappers that the resource file's types made for this window's widgets (freed with
-    // the window when the toolkit destroys its widgets at once).
+    // The wrappers of this window's widgets that nothing else frees: those the resource file's
+    // types made and the menu items' triggers (freed with the window when the toolkit destroys
+    // its widgets at once).
     std::vector<XmwWidget *> _wrappers;
 };
