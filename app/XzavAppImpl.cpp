@@ -1,5 +1,9 @@
 #include "XzavAppImpl.h"
 
+#include <X11/Xlib.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <iostream>
 
 #include "BaseException.h"
@@ -48,6 +52,18 @@ static const char *const kVelmoraXpm[] = {
     "       ++++++++       ",
 };
 
+// The display connection is gone (the server ended or was killed): one line and the end. No
+// widget may be laid out, drawn or destroyed any more, so the static destructors, which would
+// delete the main window, do not run; only our own streams are flushed.
+int displayLost(Display *display)
+{
+    std::cout.flush();
+    fflush(stdout);
+    std::cerr << "X connection to " << (display ? DisplayString(display) : "") << " broken"
+              << std::endl;
+    _exit(-1);
+}
+
 }  // namespace
 
 XzavAppImpl::XzavAppImpl(const char *appClass) : XmwAppImpl(appClass)
@@ -72,6 +88,7 @@ void XzavAppImpl::initialize(int *argc, char **argv)
 {
     int status = XzavCommandLine::handle(argc ? *argc : 0, argv, std::cout, std::cerr);
     if (status >= 0) exit(status);
+    XSetIOErrorHandler(displayLost);
     XmwAppImpl::initialize(argc, argv);
 }
 

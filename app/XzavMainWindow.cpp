@@ -64,7 +64,7 @@ const char *const kFieldNames[10] = {"*startTime",  "*updatePeriod", "*initEstim
 // The process-wide times of the clock displays.
 ClkAbsTime &clockNow()
 {
-    static ClkAbsTime now;
+    static auto &now = *new ClkAbsTime;
     return now;
 }
 
@@ -87,7 +87,7 @@ public:
 
 ViewStateSource &viewStateSource()
 {
-    static ViewStateSource source;
+    static auto &source = *new ViewStateSource;
     return source;
 }
 
@@ -132,6 +132,13 @@ XzavMainWindow::~XzavMainWindow()
     delete _xzavPixmap;
     delete _demo;
     delete _minute;
+    // The shell and its widget tree go now rather than in the base destructor, so that the
+    // wrappers nothing else frees, whose widgets are then gone, can be freed. Inside an event
+    // dispatch the toolkit destroys later; those wrappers then keep their widgets.
+    if (_w) XtDestroyWidget(_w);
+    for (XmwWidget *wrapper : _wrappers)
+        if (wrapper->widget() == nullptr) delete wrapper;
+    _wrappers.clear();
 }
 
 void XzavMainWindow::initializeObservee(KrnObservee<XzavDemoParam> *observee)
@@ -243,10 +250,12 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     _demoPauseBtn = XmwToggleBtn::getXmwToggleBtn(demoPauseTB);
     _demoModeBtn->setState(False, False);
     _demoPauseBtn->setState(False, False);
+    _wrappers.push_back(_demoModeBtn);
+    _wrappers.push_back(_demoPauseBtn);
 
     // 4. Exit and undo.
     _exitCmd = new XmwExitCmd("exitCmd", 1);
-    XmwTriggerBtn::bindCmd(exitBtn, _exitCmd);
+    _wrappers.push_back(XmwTriggerBtn::bindCmd(exitBtn, _exitCmd));
     XmwTriggerBtn::bindCmd(undoBtn, KrnDispatcher::the()->undoCommand());
 
     // 5. The model's open-network command.
@@ -257,12 +266,12 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     _openNetworkCmdUI =
         new XgrnOpenNetworkCmd("openNetworkCmdUI", _openNetworkCmd, XmwApplication::the()->shell());
     BASE_ASSERT(_openNetworkCmdUI != __null);
-    XmwTriggerBtn::bindCmd(openBtn, _openNetworkCmdUI);
+    _wrappers.push_back(XmwTriggerBtn::bindCmd(openBtn, _openNetworkCmdUI));
 
     // 7. New network views, under the application shell.
     _createViewCmd = new XgrnCreateViewCmd("createViewCmd", this, XmwApplication::the()->shell());
     BASE_ASSERT(_createViewCmd != __null);
-    XmwTriggerBtn::bindCmd(viewsBtn, _createViewCmd);
+    _wrappers.push_back(XmwTriggerBtn::bindCmd(viewsBtn, _createViewCmd));
     XgrnDrawingArea::setStateSource(&viewStateSource());
 
     // 8. New time lines, under the application shell; their rulers show the planning version
@@ -271,12 +280,12 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     _createTimeLineCmd =
         new XclkCreateTimeLineCmd("createTimeLineCmd", this, XmwApplication::the()->shell());
     BASE_ASSERT(_createTimeLineCmd != __null);
-    XmwTriggerBtn::bindCmd(timeBtn, _createTimeLineCmd);
+    _wrappers.push_back(XmwTriggerBtn::bindCmd(timeBtn, _createTimeLineCmd));
 
     // 9. The status-manager link, inactive in this build.
     _initCorbaCmd = new CzavInitCorbaCmd("initCorbaCmd", this, 0);
     BASE_ASSERT(_initCorbaCmd != __null);
-    XmwTriggerBtn::bindCmd(netBtn, _initCorbaCmd);
+    _wrappers.push_back(XmwTriggerBtn::bindCmd(netBtn, _initCorbaCmd));
 
     // 10. Network-status centre.
     XMW_ASSERT_OBJECT(netCtr);
@@ -305,6 +314,7 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     XMW_ASSERT_OBJECT(_demoClockUI);
     _demoClock = XmwMatrixItem::getXmwMatrixItem(_demoClockUI);
     BASE_ASSERT(_demoClock != __null);
+    _wrappers.push_back(_demoClock);
     XtVaSetValues(_demoClockUI, XmNtraversalOn, False, XmNverticalScrollBarDisplayPolicy, 0,
                   XmNhorizontalScrollBarDisplayPolicy, 0, NULL);
     showTime(_clock, clockNow());
@@ -359,12 +369,18 @@ Widget XzavMainWindow::queryMenuPanes(Widget mainWindow)
     XMW_ASSERT_OBJECT(menuLoc);
     Widget menuBar = XmtNameToWidget(menuLoc, "*xzavMainMenu");
     XMW_ASSERT_OBJECT(menuBar);
-    XmwTriggerBtn *button = nullptr;
-    bindMenuItem(menuBar, "exit", _exitCmd, button);
-    bindMenuItem(menuBar, "undo", KrnDispatcher::the()->undoCommand(), button);
-    bindMenuItem(menuBar, "open", _openNetworkCmdUI, button);
-    bindMenuItem(menuBar, "new", _createViewCmd, button);
-    bindMenuItem(menuBar, "newtl", _createTimeLineCmd, button);
+    // The items of the window's own commands are freed with the window; the undo command
+    // lives on with its item.
+    auto bind = [&](const char *item, KrnCmd *cmd, bool own) {
+        XmwTriggerBtn *button = nullptr;
+        bindMenuItem(menuBar, item, cmd, button);
+        if (button && own) _wrappers.push_back(button);
+    };
+    bind("exit", _exitCmd, true);
+    bind("undo", KrnDispatcher::the()->undoCommand(), false);
+    bind("open", _openNetworkCmdUI, true);
+    bind("new", _createViewCmd, true);
+    bind("newtl", _createTimeLineCmd, true);
     return menuLoc;
 }
 
@@ -586,8 +602,8 @@ void XzavMainWindow::updateDemoAll()
 
 void XzavMainWindow::showDemoClocks(ClkTimeLine *tl, int predictionShown)
 {
-    static ClkAbsTime demoNow;
-    static ClkAbsTime simulated;
+    static auto &demoNow = *new ClkAbsTime;
+    static auto &simulated = *new ClkAbsTime;
     demoNow = tl->currentTime();
     simulated = predictionShown == 1 ? tl->predictionTime() : tl->estimationTime();
     if (!isDemoOn()) return;

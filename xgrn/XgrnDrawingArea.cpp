@@ -42,13 +42,14 @@
 
 namespace {
 
-// The six value normalizers, made before main in this order.
-GrnNormalizer densityN;
-GrnNormalizer speedN;
-GrnLogNormalizer countN;
-GrnNormalizer flowN;
-GrnNormalizer flow2N;
-GrnNormalizer occupancyN;
+// The six value normalizers, made before main in this order and never destroyed: whatever the
+// order of the static objects, nothing that runs at the program's end finds them gone.
+GrnNormalizer &densityN = *new GrnNormalizer;
+GrnNormalizer &speedN = *new GrnNormalizer;
+GrnLogNormalizer &countN = *new GrnLogNormalizer;
+GrnNormalizer &flowN = *new GrnNormalizer;
+GrnNormalizer &flow2N = *new GrnNormalizer;
+GrnNormalizer &occupancyN = *new GrnNormalizer;
 
 int symbolValue(const char *name, int fallback)
 {
@@ -84,7 +85,7 @@ int symbolValue(const char *name, int fallback)
 // run, so they live as long as the process.
 std::deque<int> &viewSymbolStore()
 {
-    static std::deque<int> store;
+    static auto &store = *new std::deque<int>;
     return store;
 }
 

@@ -26,7 +26,11 @@ int creationDepth = 0;
 // The template texts being instantiated, outermost first: a template found on this chain
 // kMaxTemplateRepeats times instantiates itself.
 const int kMaxTemplateRepeats = 4;
-std::vector<std::string> activeTemplates;
+std::vector<std::string> &activeTemplates()
+{
+    static auto *templates = new std::vector<std::string>;
+    return *templates;
+}
 String keywords[] = {(String) "managed", (String) "unmanaged"};
 
 XmtDialogFindBindingProc findBinding = NULL;
@@ -181,7 +185,7 @@ Widget createChild(Widget parent, String name, XmtWidgetType *type, String templ
         // A template: its text gives the child's resources, "xmtType" among them.
         std::string text = templateText ? templateText : "";
         int repeats = 0;
-        for (const std::string &t : activeTemplates)
+        for (const std::string &t : activeTemplates())
             if (t == text) repeats++;
         if (repeats >= kMaxTemplateRepeats) {
             XmtWarningMsg("XmtCreateChildren", "recursion",
@@ -190,10 +194,10 @@ Widget createChild(Widget parent, String name, XmtWidgetType *type, String templ
                           name);
             return NULL;
         }
-        activeTemplates.push_back(text);
+        activeTemplates().push_back(text);
         XmtTemplateInstantiate(parent, name, templateText, NULL, 0);
         Widget w = createChildByType(parent, name, ctx);
-        activeTemplates.pop_back();
+        activeTemplates().pop_back();
         return w;
     }
     Widget w = XmtCreateWidgetType(name, type, parent, NULL, 0);

@@ -137,13 +137,13 @@ using NameKey = std::tuple<Display *, Colormap, Visual *, std::string>;
 
 std::map<RGBKey, Pixel> &rgbAnswers()
 {
-    static std::map<RGBKey, Pixel> answers;
+    static auto &answers = *new std::map<RGBKey, Pixel>;
     return answers;
 }
 
 std::map<NameKey, Pixel> &nameAnswers()
 {
-    static std::map<NameKey, Pixel> answers;
+    static auto &answers = *new std::map<NameKey, Pixel>;
     return answers;
 }
 
@@ -151,7 +151,7 @@ using PixelKey = std::tuple<Display *, Colormap, Pixel>;
 
 std::map<PixelKey, unsigned long> &owedPixels()
 {
-    static std::map<PixelKey, unsigned long> owed;
+    static auto &owed = *new std::map<PixelKey, unsigned long>;
     return owed;
 }
 
@@ -159,13 +159,13 @@ using ColormapKey = std::tuple<Display *, Colormap, Visual *>;
 
 std::map<ColormapKey, bool> &computedColormaps()
 {
-    static std::map<ColormapKey, bool> colormaps;
+    static auto &colormaps = *new std::map<ColormapKey, bool>;
     return colormaps;
 }
 
 std::set<Display *> &watchedDisplays()
 {
-    static std::set<Display *> displays;
+    static auto &displays = *new std::set<Display *>;
     return displays;
 }
 

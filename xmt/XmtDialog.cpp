@@ -33,7 +33,7 @@ struct DialogInfo {
 
 std::map<Widget, DialogInfo *> &Records()
 {
-    static std::map<Widget, DialogInfo *> records;
+    static auto &records = *new std::map<Widget, DialogInfo *>;
     return records;
 }
 

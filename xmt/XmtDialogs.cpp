@@ -29,7 +29,7 @@ namespace {
 // it after the dialog was popped down and destroyed), so flags are kept for the process.
 std::deque<Boolean> &Flags()
 {
-    static std::deque<Boolean> flags;
+    static auto &flags = *new std::deque<Boolean>;
     return flags;
 }
 
@@ -47,7 +47,7 @@ struct MessageCache {
 
 std::map<Widget, MessageCache *> &Caches()
 {
-    static std::map<Widget, MessageCache *> caches;
+    static auto &caches = *new std::map<Widget, MessageCache *>;
     return caches;
 }
 
@@ -421,7 +421,7 @@ struct FileDialog {
 
 std::map<std::pair<Widget, Screen *>, FileDialog *> &FileDialogs()
 {
-    static std::map<std::pair<Widget, Screen *>, FileDialog *> dialogs;
+    static auto &dialogs = *new std::map<std::pair<Widget, Screen *>, FileDialog *>;
     return dialogs;
 }
 

@@ -18,10 +18,22 @@
 namespace {
 
 bool initialized = false;
-std::string homeDirectory;
-std::string userDirectory;
+std::string &homeDirectory()
+{
+    static auto *text = new std::string;
+    return *text;
+}
+std::string &userDirectory()
+{
+    static auto *text = new std::string;
+    return *text;
+}
 bool haveUserSearchPath = false;
-std::string userSearchPath;
+std::string &userSearchPath()
+{
+    static auto *text = new std::string;
+    return *text;
+}
 bool debugging = false;
 
 void initialize()
@@ -29,20 +41,20 @@ void initialize()
     if (initialized) return;
     initialized = true;
     if (const char *home = getenv("HOME")) {
-        homeDirectory = home;
+        homeDirectory() = home;
     } else {
         struct passwd *pw = nullptr;
         if (const char *user = getenv("USER"))
             pw = getpwnam(user);
         else
             pw = getpwuid(getuid());
-        homeDirectory = pw && pw->pw_dir ? pw->pw_dir : "";
+        homeDirectory() = pw && pw->pw_dir ? pw->pw_dir : "";
     }
     const char *appresdir = getenv("XAPPLRESDIR");
-    userDirectory = appresdir ? appresdir : homeDirectory;
+    userDirectory() = appresdir ? appresdir : homeDirectory();
     if (const char *path = getenv("XUSERFILESEARCHPATH")) {
         haveUserSearchPath = true;
-        userSearchPath = path;
+        userSearchPath() = path;
     }
     debugging = getenv("XMTDEBUGFINDFILE") != nullptr;
 }
@@ -84,7 +96,7 @@ String XmtFindFile(Widget w, const char *type, const char *name, const char *suf
     const char *rootDir = root ? root : configDir;
 
     SubstitutionRec subs[] = {
-        {'R', const_cast<String>(rootDir)}, {'H', const_cast<String>(homeDirectory.c_str())},
+        {'R', const_cast<String>(rootDir)}, {'H', const_cast<String>(homeDirectory().c_str())},
         {'A', app->applicationClass},       {'a', app->applicationName},
         {'v', const_cast<String>(visual)},  {'d', const_cast<String>(depth.c_str())},
         {'z', const_cast<String>(size)},
@@ -101,9 +113,9 @@ String XmtFindFile(Widget w, const char *type, const char *name, const char *suf
 
     String found = nullptr;
     if (where & XmtSearchUserPath) {
-        const char *userPath = haveUserSearchPath ? userSearchPath.c_str() : app->userConfigPath;
+        const char *userPath = haveUserSearchPath ? userSearchPath().c_str() : app->userConfigPath;
         if (!userPath) userPath = XmtDefaultConfigPath;
-        subs[0].substitution = const_cast<String>(userDirectory.c_str());
+        subs[0].substitution = const_cast<String>(userDirectory().c_str());
         found = XtResolvePathname(dpy, const_cast<String>(type), const_cast<String>(name),
                                   const_cast<String>(suffix), const_cast<String>(userPath), subs,
                                   numSubs, predicate);

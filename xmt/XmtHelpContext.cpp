@@ -79,7 +79,7 @@ struct DialogPool {
 
 std::map<Widget, DialogPool *> &pools()
 {
-    static std::map<Widget, DialogPool *> table;
+    static auto &table = *new std::map<Widget, DialogPool *>;
     return table;
 }
 
@@ -91,7 +91,7 @@ struct PoolEntry {
 
 std::map<Widget, PoolEntry> &entries()
 {
-    static std::map<Widget, PoolEntry> table;
+    static auto &table = *new std::map<Widget, PoolEntry>;
     return table;
 }
 

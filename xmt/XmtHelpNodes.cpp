@@ -25,21 +25,21 @@ const size_t kMaxBody = UINT_MAX;
 
 std::map<Widget, xmt::HelpState *> &states()
 {
-    static std::map<Widget, xmt::HelpState *> table;
+    static auto &table = *new std::map<Widget, xmt::HelpState *>;
     return table;
 }
 
 // Help files stay open for the life of the program: bodies are read from them on demand.
 std::vector<FILE *> &openFiles()
 {
-    static std::vector<FILE *> files;
+    static auto &files = *new std::vector<FILE *>;
     return files;
 }
 
 // The files being parsed, outermost first, so that an ".Include" of one of them is refused.
 std::vector<std::string> &parsing()
 {
-    static std::vector<std::string> files;
+    static auto &files = *new std::vector<std::string>;
     return files;
 }
 

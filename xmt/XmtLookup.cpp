@@ -177,7 +177,11 @@ struct LookupState {
     bool debugging = false;
 };
 
-LookupState lookupState;
+LookupState &lookupState()
+{
+    static auto *state = new LookupState;
+    return *state;
+}
 
 Boolean acceptAny(String)
 {
@@ -210,7 +214,7 @@ std::string readAppResource(Screen *screen, const char *name, const char *cls)
 
 void initializeLookup(Screen *screen)
 {
-    LookupState &s = lookupState;
+    LookupState &s = lookupState();
     if (s.initialized) return;
     s.initialized = true;
     s.pixmaps = XrmPermStringToQuark("_Pixmaps_");
@@ -239,7 +243,7 @@ String XmtLookupResource(Screen *screen, const char *specification, const char *
 {
     if (!screen) return nullptr;
     initializeLookup(screen);
-    const LookupState &s = lookupState;
+    const LookupState &s = lookupState();
     std::vector<XrmQuark> quarks;
     Visual *visual = DefaultVisualOfScreen(screen);
     for (const char *p = specification ? specification : ""; *p; ++p) {

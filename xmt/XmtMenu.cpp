@@ -423,7 +423,7 @@ void Destroy(Widget w)
 // The menu shells made for panes, which later panes of the same parent share.
 std::set<Widget> &sharedShells()
 {
-    static std::set<Widget> shells;
+    static auto &shells = *new std::set<Widget>;
     return shells;
 }
 

@@ -19,6 +19,8 @@
 #include "XzavDemo.h"
 #include "XzavDemoParam.h"
 
+#include <vector>
+
 class ClkTimeLine;
 class CzavInitCorbaCmd;
 class GrnOpenNetworkCmd;
@@ -172,4 +174,8 @@ private:
     XzavDemo *_demo;
     XzavClockMinute *_minute;
     BaseList<XmwCallback *> _callbacks;
+    // The wrappers of this window's widgets that nothing else frees: those the resource file's
+    // types made and the menu items' triggers (freed with the window when the toolkit destroys
+    // its widgets at once).
+    std::vector<XmwWidget *> _wrappers;
 };

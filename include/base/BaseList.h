@@ -158,7 +158,9 @@ template <class T> BaseList<T>::~BaseList()
 
 template <class T> const char *BaseList<T>::className() const
 {
-    static const std::string text = std::string("BaseList<") + BaseListTypeName<T>::name() + ">";
+    // Kept for the whole run: lists of static objects may still ask for it at the program's end.
+    static const std::string &text =
+        *new std::string(std::string("BaseList<") + BaseListTypeName<T>::name() + ">");
     return text.c_str();
 }
 
