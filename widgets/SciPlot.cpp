@@ -224,7 +224,11 @@ int fontHeight(SciPlotPart *sp, int index)
 int colorStore(SciPlotWidget w, Pixel pixel)
 {
     SciPlotPart *sp = &w->plot;
-    sp->colors = (Pixel *)XtRealloc((char *)sp->colors, sizeof(Pixel) * (sp->num_colors + 1));
+    if (sp->num_colors >= sp->alloc_colors) {
+        // A chart may store a colour per series: the table grows geometrically.
+        sp->alloc_colors = std::max(8, sp->alloc_colors * 2);
+        sp->colors = (Pixel *)XtRealloc((char *)sp->colors, sizeof(Pixel) * sp->alloc_colors);
+    }
     sp->colors[sp->num_colors] = pixel;
     return sp->num_colors++;
 }
@@ -248,8 +252,8 @@ SciPlotItem *itemNew(SciPlotWidget w, int type)
     }
     SciPlotItem *item = &sp->drawlist[sp->num_drawlist++];
     std::memset(item, 0, sizeof *item);
-    item->type = (short)type;
-    item->drawing_class = (short)sp->current_id;
+    item->type = (unsigned char)type;
+    item->drawing_class = (unsigned char)sp->current_id;
     return item;
 }
 
@@ -292,7 +296,7 @@ void itemPoly(SciPlotWidget w, int type, int color, int style, int count, const 
     SciPlotItem *it = itemNew(w, type);
     it->color = (short)color;
     it->style = (short)style;
-    it->kind.poly.count = count;
+    it->count = (short)count;
     for (int i = 0; i < count; i++) {
         it->kind.poly.x[i] = (float)xs[i];
         it->kind.poly.y[i] = (float)ys[i];
@@ -386,15 +390,17 @@ public:
             break;
         case SciPlotPoly:
         case SciPlotFPoly: {
-            GC gc = prepare(pixel, style);
             XPoint pts[5];
-            int n = std::min(4, std::max(0, it->kind.poly.count));
+            int n = std::min(4, std::max(0, (int)it->count));
             for (int i = 0; i < n; i++) pts[i] = {px(it->kind.poly.x[i]), px(it->kind.poly.y[i])};
             if (n == 0) break;
             pts[n] = pts[0];
+            // A filled polygon needs a request of its own; the closed outlines of a run of
+            // polygons of one colour go out together as segments.
             if (it->type == SciPlotFPoly)
-                XFillPolygon(_dpy, _win, gc, pts, n, Complex, CoordModeOrigin);
-            XDrawLines(_dpy, _win, gc, pts, n + 1, CoordModeOrigin);
+                XFillPolygon(_dpy, _win, prepare(pixel, style), pts, n, Complex, CoordModeOrigin);
+            for (int i = 0; i < n; i++)
+                _segs.push_back({pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y});
             break;
         }
         default: break;
@@ -927,6 +933,8 @@ void refresh(SciPlotWidget w)
     SciPlotClearDisplayList(w);
     compute(w);
     SciPlotDrawAll(w);
+    // The display list now reflects every resource: a pending redraw is done.
+    w->plot.update = False;
 }
 
 // ---------------------------------------------------------------- class methods
@@ -936,7 +944,7 @@ void SciPlotInitialize(Widget, Widget neww, ArgList, Cardinal *)
     SciPlotWidget w = (SciPlotWidget)neww;
     SciPlotPart *sp = &w->plot;
     sp->plotlist = nullptr;
-    sp->num_plotlist = sp->alloc_plotlist = 0;
+    sp->num_plotlist = sp->alloc_plotlist = sp->free_plotlist = 0;
     sp->alloc_drawlist = 256;
     sp->drawlist = (SciPlotItem *)std::malloc(sizeof(SciPlotItem) * 256);
     if (!sp->drawlist) {
@@ -951,7 +959,7 @@ void SciPlotInitialize(Widget, Widget neww, ArgList, Cardinal *)
     sp->TransientYLabel = copyText(sp->ylabel);
     sp->plotTitle = sp->xlabel = sp->ylabel = nullptr;
     sp->colors = nullptr;
-    sp->num_colors = 0;
+    sp->num_colors = sp->alloc_colors = 0;
     sp->BackgroundColor = sp->ForegroundColor = 0;
     sp->cmap = DefaultColormapOfScreen(XtScreen(neww));
     sp->UserMinX = sp->UserMinY = 0;
@@ -1095,11 +1103,14 @@ SciPlotList *listGet(SciPlotWidget w, int id)
 int listNew(SciPlotWidget w)
 {
     SciPlotPart *sp = &w->plot;
-    int id = 0;
+    // The first free slot: the search starts at the lowest slot that may be free, so that
+    // creating many series one after another stays linear.
+    int id = std::min(sp->free_plotlist, sp->num_plotlist);
     while (id < sp->num_plotlist && sp->plotlist[id].used) id++;
     if (id == sp->num_plotlist) {
         if (sp->num_plotlist >= sp->alloc_plotlist) {
-            int alloc = sp->alloc_plotlist + 5;
+            // Grows by 5 entries at a time, by more (a multiple of 5) once the table is large.
+            int alloc = sp->alloc_plotlist + std::max(5, sp->alloc_plotlist / 10 * 5);
             void *p;
             if (!sp->plotlist) {
                 p = std::calloc((size_t)alloc, sizeof(SciPlotList));
@@ -1121,6 +1132,7 @@ int listNew(SciPlotWidget w)
         }
         sp->num_plotlist++;
     }
+    sp->free_plotlist = id + 1;
     SciPlotList *l = &sp->plotlist[id];
     std::memset(l, 0, sizeof *l);
     l->draw = True;
@@ -1353,6 +1365,8 @@ void SciPlotListDelete(Widget w, int id)
         XtFree(l->legend);
         l->legend = nullptr;
         l->used = False;
+        SciPlotPart *sp = &((SciPlotWidget)w)->plot;
+        sp->free_plotlist = std::min(sp->free_plotlist, id);
     }
 }
 

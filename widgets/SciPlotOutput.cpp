@@ -122,7 +122,7 @@ private:
         case SciPlotFPoly: {
             style(it, own);
             color(it);
-            int n = it->kind.poly.count;
+            int n = it->count;
             if (n < 1 || n > 4) break;
             for (int i = 0; i < n; i++)
                 std::fprintf(_fd, "%.2f %.2f %s ", it->kind.poly.x[i], yy(it->kind.poly.y[i]),

@@ -53,18 +53,19 @@ enum {
     SciPlotDrawingLine = 3
 };
 
-// One display-list entry.
+// One display-list entry. A chart keeps one per line and marker it draws, so the entry is
+// kept small (40 bytes): the point count of a polygon lives in the header.
 typedef struct {
-    short type;
-    short drawing_class;
+    unsigned char type;
+    unsigned char drawing_class;
     short color;
     short style;
+    short count;  // polygons: number of points (3 or 4)
     union {
         struct {
             float x1, y1, x2, y2;
         } line;  // also rectangles (x, y, w, h) and circles (x, y, r)
         struct {
-            int count;
             float x[4], y[4];
         } poly;
         struct {
@@ -138,6 +139,7 @@ typedef struct {
     Colormap cmap;
     Pixel *colors;
     int num_colors;
+    int alloc_colors;
     int BackgroundColor;
     int ForegroundColor;
 
@@ -152,6 +154,7 @@ typedef struct {
     SciPlotList *plotlist;
     int num_plotlist;
     int alloc_plotlist;
+    int free_plotlist;  // no free slot lies below this index
 
     // display list
     SciPlotItem *drawlist;
