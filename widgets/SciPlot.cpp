@@ -290,36 +290,43 @@ void itemCircle(SciPlotWidget w, int type, int color, int style, double x, doubl
     it->kind.line.x2 = (float)r;
 }
 
-void itemPoly(SciPlotWidget w, int type, int color, int style, int count, const double *xs,
-              const double *ys)
-{
-    SciPlotItem *it = itemNew(w, type);
-    it->color = (short)color;
-    it->style = (short)style;
-    it->count = (short)count;
-    for (int i = 0; i < count; i++) {
-        it->kind.poly.x[i] = (float)xs[i];
-        it->kind.poly.y[i] = (float)ys[i];
-    }
-}
-
-void itemText(SciPlotWidget w, int type, int color, int font, double x, double y, const char *text)
+void itemPoly(SciPlotWidget w, int type, int color, int shape, double x, double y, double s)
 {
     SciPlotItem *it = itemNew(w, type);
     it->color = (short)color;
     it->style = 1;
+    it->shape = (short)shape;
+    it->kind.poly.x = (float)x;
+    it->kind.poly.y = (float)y;
+    it->kind.poly.size = (float)s;
+}
+
+void itemText(SciPlotWidget w, int type, int color, int font, double x, double y, const char *text)
+{
+    SciPlotPart *sp = &w->plot;
     size_t len = std::min<size_t>(std::strlen(text), 32767);
+    if (sp->num_drawtexts + len + 1 > sp->alloc_drawtexts) {
+        size_t alloc = std::max(sp->alloc_drawtexts * 2, sp->num_drawtexts + len + 1 + 1024);
+        void *p = std::realloc(sp->drawtexts, alloc);
+        if (!p) {
+            std::printf("Can't realloc memory for SciPlotItem list\n");
+            std::fflush(stdout);
+            std::exit(1);
+        }
+        sp->drawtexts = (char *)p;
+        sp->alloc_drawtexts = alloc;
+    }
+    SciPlotItem *it = itemNew(w, type);
+    it->color = (short)color;
+    it->style = 1;
     it->kind.text.font = (short)font;
     it->kind.text.length = (short)len;
     it->kind.text.x = (float)x;
     it->kind.text.y = (float)y;
-    it->kind.text.text = (char *)std::malloc(len + 1);
-    if (it->kind.text.text) {
-        std::memcpy(it->kind.text.text, text, len);
-        it->kind.text.text[len] = '\0';
-    } else {
-        it->kind.text.length = 0;
-    }
+    it->kind.text.offset = (int)sp->num_drawtexts;
+    std::memcpy(sp->drawtexts + sp->num_drawtexts, text, len);
+    sp->drawtexts[sp->num_drawtexts + len] = '\0';
+    sp->num_drawtexts += len + 1;
 }
 
 // ---------------------------------------------------------------- rendering on the window
@@ -391,8 +398,9 @@ public:
         case SciPlotPoly:
         case SciPlotFPoly: {
             XPoint pts[5];
-            int n = std::min(4, std::max(0, (int)it->count));
-            for (int i = 0; i < n; i++) pts[i] = {px(it->kind.poly.x[i]), px(it->kind.poly.y[i])};
+            float xs[4], ys[4];
+            int n = SciPlotItemPolygon(it, xs, ys);
+            for (int i = 0; i < n; i++) pts[i] = {px(xs[i]), px(ys[i])};
             if (n == 0) break;
             pts[n] = pts[0];
             // A filled polygon needs a request of its own; the closed outlines of a run of
@@ -479,7 +487,7 @@ private:
     {
         if (_erase) return;
         XFontStruct *f = fontStruct(_sp, it->kind.text.font);
-        if (!f || !it->kind.text.text || it->kind.text.length == 0) return;
+        if (!f || it->kind.text.length == 0) return;
         Pixel pixel = SciPlotItemPixel(_w, it->color);
         dashPixel(pixel);
         if (_font != f->fid) {
@@ -488,7 +496,7 @@ private:
         }
         if (it->type == SciPlotText)
             XDrawString(_dpy, _win, _sp->dashGC, px(it->kind.text.x), px(it->kind.text.y),
-                        it->kind.text.text, it->kind.text.length);
+                        SciPlotItemText(_w, it), it->kind.text.length);
         else
             verticalText(it, f, pixel);
     }
@@ -497,7 +505,7 @@ private:
     // and filled through it as a stipple, running upwards from its anchor.
     void verticalText(const SciPlotItem *it, XFontStruct *f, Pixel pixel)
     {
-        const char *s = it->kind.text.text;
+        const char *s = SciPlotItemText(_w, it);
         int len = it->kind.text.length;
         int tw = XTextWidth(f, s, len);
         int th = f->ascent + f->descent;
@@ -606,7 +614,6 @@ const int kMaxMajors = 200;
 
 void drawMarker(SciPlotWidget w, double x, double y, int color, int style, double s)
 {
-    double h = s / 2, k = 0.866 * s;
     bool filled = style >= 10 && style <= 18;
     int shape = filled ? style - 9 : style;
     int polyType = filled ? SciPlotFPoly : SciPlotPoly;
@@ -617,41 +624,13 @@ void drawMarker(SciPlotWidget w, double x, double y, int color, int style, doubl
         itemRect(w, filled ? SciPlotFRect : SciPlotRect, color, 1, x - hs, y - hs, 2 * hs, 2 * hs);
         break;
     }
-    case 3: {
-        double xs[3] = {x, x + k, x - k}, ys[3] = {y - s, y + h, y + h};
-        itemPoly(w, polyType, color, 1, 3, xs, ys);
-        break;
-    }
-    case 4: {
-        double xs[3] = {x, x + k, x - k}, ys[3] = {y + s, y - h, y - h};
-        itemPoly(w, polyType, color, 1, 3, xs, ys);
-        break;
-    }
-    case 5: {
-        double xs[3] = {x - s, x + h, x + h}, ys[3] = {y, y + k, y - k};
-        itemPoly(w, polyType, color, 1, 3, xs, ys);
-        break;
-    }
-    case 6: {
-        double xs[3] = {x + s, x - h, x - h}, ys[3] = {y, y + k, y - k};
-        itemPoly(w, polyType, color, 1, 3, xs, ys);
-        break;
-    }
-    case 7: {
-        double xs[4] = {x, x + s, x, x - s}, ys[4] = {y - s, y, y + s, y};
-        itemPoly(w, polyType, color, 1, 4, xs, ys);
-        break;
-    }
-    case 8: {
-        double xs[4] = {x - s, x + s, x - s, x + s}, ys[4] = {y - s, y - s, y + s, y + s};
-        itemPoly(w, polyType, color, 1, 4, xs, ys);
-        break;
-    }
-    case 9: {
-        double xs[4] = {x - s, x - s, x + s, x + s}, ys[4] = {y - s, y + s, y - s, y + s};
-        itemPoly(w, polyType, color, 1, 4, xs, ys);
-        break;
-    }
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9: itemPoly(w, polyType, color, shape, x, y, s); break;
     default:
         if (style == XtMARKER_DOT) itemCircle(w, SciPlotFCircle, color, 1, x, y, 1.5);
         break;
@@ -953,6 +932,8 @@ void SciPlotInitialize(Widget, Widget neww, ArgList, Cardinal *)
         std::exit(1);
     }
     sp->num_drawlist = 0;
+    sp->drawtexts = nullptr;
+    sp->num_drawtexts = sp->alloc_drawtexts = 0;
     sp->current_id = 0;
     sp->TransientPlotTitle = copyText(sp->plotTitle);
     sp->TransientXLabel = copyText(sp->xlabel);
@@ -1020,6 +1001,7 @@ void SciPlotDestroy(Widget wid)
     std::free(sp->plotlist);
     SciPlotClearDisplayList(w);
     std::free(sp->drawlist);
+    std::free(sp->drawtexts);
 }
 
 void SciPlotResize(Widget wid)
@@ -1227,14 +1209,52 @@ Pixel SciPlotItemPixel(SciPlotWidget w, int color)
     return sp->colors[color];
 }
 
+int SciPlotItemPolygon(const SciPlotItem *it, float *xs, float *ys)
+{
+    double x = it->kind.poly.x, y = it->kind.poly.y, s = it->kind.poly.size;
+    double h = s / 2, k = 0.866 * s;
+    double px[4], py[4];
+    int n = 3;
+    switch (it->shape) {
+    case 3: px[0] = x, px[1] = x + k, px[2] = x - k, py[0] = y - s, py[1] = py[2] = y + h; break;
+    case 4: px[0] = x, px[1] = x + k, px[2] = x - k, py[0] = y + s, py[1] = py[2] = y - h; break;
+    case 5: px[0] = x - s, px[1] = px[2] = x + h, py[0] = y, py[1] = y + k, py[2] = y - k; break;
+    case 6: px[0] = x + s, px[1] = px[2] = x - h, py[0] = y, py[1] = y + k, py[2] = y - k; break;
+    case 7:
+        n = 4;
+        px[0] = x, px[1] = x + s, px[2] = x, px[3] = x - s;
+        py[0] = y - s, py[1] = y, py[2] = y + s, py[3] = y;
+        break;
+    case 8:
+        n = 4;
+        px[0] = x - s, px[1] = x + s, px[2] = x - s, px[3] = x + s;
+        py[0] = y - s, py[1] = y - s, py[2] = y + s, py[3] = y + s;
+        break;
+    case 9:
+        n = 4;
+        px[0] = x - s, px[1] = x - s, px[2] = x + s, px[3] = x + s;
+        py[0] = y - s, py[1] = y + s, py[2] = y - s, py[3] = y + s;
+        break;
+    default: return 0;
+    }
+    for (int i = 0; i < n; i++) {
+        xs[i] = (float)px[i];
+        ys[i] = (float)py[i];
+    }
+    return n;
+}
+
+const char *SciPlotItemText(SciPlotWidget w, const SciPlotItem *it)
+{
+    const SciPlotPart *sp = &w->plot;
+    size_t at = (size_t)it->kind.text.offset;
+    return sp->drawtexts && at < sp->num_drawtexts ? sp->drawtexts + at : "";
+}
+
 void SciPlotClearDisplayList(SciPlotWidget w)
 {
-    SciPlotPart *sp = &w->plot;
-    for (int i = 0; i < sp->num_drawlist; i++) {
-        SciPlotItem *it = &sp->drawlist[i];
-        if (it->type == SciPlotText || it->type == SciPlotVText) std::free(it->kind.text.text);
-    }
-    sp->num_drawlist = 0;
+    w->plot.num_drawlist = 0;
+    w->plot.num_drawtexts = 0;
 }
 
 void SciPlotDrawAll(SciPlotWidget w)

@@ -54,25 +54,27 @@ enum {
 };
 
 // One display-list entry. A chart keeps one per line and marker it draws, so the entry is
-// kept small (40 bytes): the point count of a polygon lives in the header.
+// kept to 24 bytes: a polygon (always a marker) keeps its centre, size and shape and its
+// corners are computed when drawn (SciPlotItemPolygon); a text lives in the widget's text
+// store (SciPlotItemText).
 typedef struct {
     unsigned char type;
     unsigned char drawing_class;
     short color;
     short style;
-    short count;  // polygons: number of points (3 or 4)
+    short shape;  // polygons: marker shape 3 .. 9 (triangles, diamond, hourglass, bow tie)
     union {
         struct {
             float x1, y1, x2, y2;
         } line;  // also rectangles (x, y, w, h) and circles (x, y, r)
         struct {
-            float x[4], y[4];
+            float x, y, size;
         } poly;
         struct {
             short font;
             short length;
             float x, y;
-            char *text;
+            int offset;  // of the text in the text store
         } text;
     } kind;
 } SciPlotItem;
@@ -160,6 +162,9 @@ typedef struct {
     SciPlotItem *drawlist;
     int num_drawlist;
     int alloc_drawlist;
+    char *drawtexts;  // the texts of the display list, each ended by a null
+    size_t num_drawtexts;
+    size_t alloc_drawtexts;
     int current_id;
 
     // data bounds and user ranges
@@ -227,6 +232,11 @@ std::string SciPlotPSFontSelection(int code);
 
 // Colour table lookup as drawn on the screen.
 Pixel SciPlotItemPixel(SciPlotWidget w, int color);
+
+// The corners of a polygon item (3 or 4, returned) in the order the marker's shape gives them.
+int SciPlotItemPolygon(const SciPlotItem *it, float *xs, float *ys);
+// The text of a text item.
+const char *SciPlotItemText(SciPlotWidget w, const SciPlotItem *it);
 
 // Empties the display list; runs the drawing steps (appending to the display list and
 // drawing on the window when realized).

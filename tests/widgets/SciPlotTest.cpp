@@ -67,8 +67,9 @@ protected:
     std::vector<std::string> texts(Widget w)
     {
         std::vector<std::string> out;
-        for (auto *it : items(w, SciPlotText)) out.push_back(it->kind.text.text);
-        for (auto *it : items(w, SciPlotVText)) out.push_back(it->kind.text.text);
+        SciPlotWidget p = (SciPlotWidget)w;
+        for (auto *it : items(w, SciPlotText)) out.push_back(SciPlotItemText(p, it));
+        for (auto *it : items(w, SciPlotVText)) out.push_back(SciPlotItemText(p, it));
         return out;
     }
 
@@ -381,12 +382,15 @@ TEST_F(SciPlotX, PolygonMarkersOnTheWindow)
     ASSERT_EQ(polys(SciPlotPoly).size(), 1u);
     ASSERT_EQ(polys(SciPlotFPoly).size(), 1u);
     for (const SciPlotItem *it : {polys(SciPlotPoly)[0], polys(SciPlotFPoly)[0]}) {
+        float xs[4], ys[4];
+        int n = SciPlotItemPolygon(it, xs, ys);
+        ASSERT_EQ(n, it->type == SciPlotPoly ? 4 : 3);
         double cx = 0, cy = 0;
-        for (int i = 0; i < it->count; i++) {
-            int vx = (int)it->kind.poly.x[i], vy = (int)it->kind.poly.y[i];
-            EXPECT_EQ(t.pixel(w, vx, vy), fg) << "corner " << i << " of type " << (int)it->type;
-            cx += it->kind.poly.x[i] / it->count;
-            cy += it->kind.poly.y[i] / it->count;
+        for (int i = 0; i < n; i++) {
+            EXPECT_EQ(t.pixel(w, (int)xs[i], (int)ys[i]), fg)
+                << "corner " << i << " of type " << (int)it->type;
+            cx += xs[i] / n;
+            cy += ys[i] / n;
         }
         // the outlined diamond is hollow, the filled triangle is not
         EXPECT_EQ(t.pixel(w, (int)cx, (int)cy), it->type == SciPlotPoly ? bg : fg);
