@@ -403,12 +403,10 @@ public:
             for (int i = 0; i < n; i++) pts[i] = {px(xs[i]), px(ys[i])};
             if (n == 0) break;
             pts[n] = pts[0];
-            // A filled polygon needs a request of its own; the closed outlines of a run of
-            // polygons of one colour go out together as segments.
+            GC gc = prepare(pixel, style);
             if (it->type == SciPlotFPoly)
-                XFillPolygon(_dpy, _win, prepare(pixel, style), pts, n, Complex, CoordModeOrigin);
-            for (int i = 0; i < n; i++)
-                _segs.push_back({pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y});
+                XFillPolygon(_dpy, _win, gc, pts, n, Complex, CoordModeOrigin);
+            XDrawLines(_dpy, _win, gc, pts, n + 1, CoordModeOrigin);
             break;
         }
         default: break;
