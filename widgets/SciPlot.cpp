@@ -224,7 +224,11 @@ int fontHeight(SciPlotPart *sp, int index)
 int colorStore(SciPlotWidget w, Pixel pixel)
 {
     SciPlotPart *sp = &w->plot;
-    sp->colors = (Pixel *)XtRealloc((char *)sp->colors, sizeof(Pixel) * (sp->num_colors + 1));
+    if (sp->num_colors >= sp->alloc_colors) {
+        // A chart may store a colour per series: the table grows geometrically.
+        sp->alloc_colors = std::max(8, sp->alloc_colors * 2);
+        sp->colors = (Pixel *)XtRealloc((char *)sp->colors, sizeof(Pixel) * sp->alloc_colors);
+    }
     sp->colors[sp->num_colors] = pixel;
     return sp->num_colors++;
 }
@@ -248,8 +252,8 @@ SciPlotItem *itemNew(SciPlotWidget w, int type)
     }
     SciPlotItem *item = &sp->drawlist[sp->num_drawlist++];
     std::memset(item, 0, sizeof *item);
-    item->type = (short)type;
-    item->drawing_class = (short)sp->current_id;
+    item->type = (unsigned char)type;
+    item->drawing_class = (unsigned char)sp->current_id;
     return item;
 }
 
@@ -286,36 +290,43 @@ void itemCircle(SciPlotWidget w, int type, int color, int style, double x, doubl
     it->kind.line.x2 = (float)r;
 }
 
-void itemPoly(SciPlotWidget w, int type, int color, int style, int count, const double *xs,
-              const double *ys)
-{
-    SciPlotItem *it = itemNew(w, type);
-    it->color = (short)color;
-    it->style = (short)style;
-    it->kind.poly.count = count;
-    for (int i = 0; i < count; i++) {
-        it->kind.poly.x[i] = (float)xs[i];
-        it->kind.poly.y[i] = (float)ys[i];
-    }
-}
-
-void itemText(SciPlotWidget w, int type, int color, int font, double x, double y, const char *text)
+void itemPoly(SciPlotWidget w, int type, int color, int shape, double x, double y, double s)
 {
     SciPlotItem *it = itemNew(w, type);
     it->color = (short)color;
     it->style = 1;
+    it->shape = (short)shape;
+    it->kind.poly.x = (float)x;
+    it->kind.poly.y = (float)y;
+    it->kind.poly.size = (float)s;
+}
+
+void itemText(SciPlotWidget w, int type, int color, int font, double x, double y, const char *text)
+{
+    SciPlotPart *sp = &w->plot;
     size_t len = std::min<size_t>(std::strlen(text), 32767);
+    if (sp->num_drawtexts + len + 1 > sp->alloc_drawtexts) {
+        size_t alloc = std::max(sp->alloc_drawtexts * 2, sp->num_drawtexts + len + 1 + 1024);
+        void *p = std::realloc(sp->drawtexts, alloc);
+        if (!p) {
+            std::printf("Can't realloc memory for SciPlotItem list\n");
+            std::fflush(stdout);
+            std::exit(1);
+        }
+        sp->drawtexts = (char *)p;
+        sp->alloc_drawtexts = alloc;
+    }
+    SciPlotItem *it = itemNew(w, type);
+    it->color = (short)color;
+    it->style = 1;
     it->kind.text.font = (short)font;
     it->kind.text.length = (short)len;
     it->kind.text.x = (float)x;
     it->kind.text.y = (float)y;
-    it->kind.text.text = (char *)std::malloc(len + 1);
-    if (it->kind.text.text) {
-        std::memcpy(it->kind.text.text, text, len);
-        it->kind.text.text[len] = '\0';
-    } else {
-        it->kind.text.length = 0;
-    }
+    it->kind.text.offset = (int)sp->num_drawtexts;
+    std::memcpy(sp->drawtexts + sp->num_drawtexts, text, len);
+    sp->drawtexts[sp->num_drawtexts + len] = '\0';
+    sp->num_drawtexts += len + 1;
 }
 
 // ---------------------------------------------------------------- rendering on the window
@@ -386,12 +397,13 @@ public:
             break;
         case SciPlotPoly:
         case SciPlotFPoly: {
-            GC gc = prepare(pixel, style);
             XPoint pts[5];
-            int n = std::min(4, std::max(0, it->kind.poly.count));
-            for (int i = 0; i < n; i++) pts[i] = {px(it->kind.poly.x[i]), px(it->kind.poly.y[i])};
+            float xs[4], ys[4];
+            int n = SciPlotItemPolygon(it, xs, ys);
+            for (int i = 0; i < n; i++) pts[i] = {px(xs[i]), px(ys[i])};
             if (n == 0) break;
             pts[n] = pts[0];
+            GC gc = prepare(pixel, style);
             if (it->type == SciPlotFPoly)
                 XFillPolygon(_dpy, _win, gc, pts, n, Complex, CoordModeOrigin);
             XDrawLines(_dpy, _win, gc, pts, n + 1, CoordModeOrigin);
@@ -473,7 +485,7 @@ private:
     {
         if (_erase) return;
         XFontStruct *f = fontStruct(_sp, it->kind.text.font);
-        if (!f || !it->kind.text.text || it->kind.text.length == 0) return;
+        if (!f || it->kind.text.length == 0) return;
         Pixel pixel = SciPlotItemPixel(_w, it->color);
         dashPixel(pixel);
         if (_font != f->fid) {
@@ -482,7 +494,7 @@ private:
         }
         if (it->type == SciPlotText)
             XDrawString(_dpy, _win, _sp->dashGC, px(it->kind.text.x), px(it->kind.text.y),
-                        it->kind.text.text, it->kind.text.length);
+                        SciPlotItemText(_w, it), it->kind.text.length);
         else
             verticalText(it, f, pixel);
     }
@@ -491,7 +503,7 @@ private:
     // and filled through it as a stipple, running upwards from its anchor.
     void verticalText(const SciPlotItem *it, XFontStruct *f, Pixel pixel)
     {
-        const char *s = it->kind.text.text;
+        const char *s = SciPlotItemText(_w, it);
         int len = it->kind.text.length;
         int tw = XTextWidth(f, s, len);
         int th = f->ascent + f->descent;
@@ -600,7 +612,6 @@ const int kMaxMajors = 200;
 
 void drawMarker(SciPlotWidget w, double x, double y, int color, int style, double s)
 {
-    double h = s / 2, k = 0.866 * s;
     bool filled = style >= 10 && style <= 18;
     int shape = filled ? style - 9 : style;
     int polyType = filled ? SciPlotFPoly : SciPlotPoly;
@@ -611,41 +622,13 @@ void drawMarker(SciPlotWidget w, double x, double y, int color, int style, doubl
         itemRect(w, filled ? SciPlotFRect : SciPlotRect, color, 1, x - hs, y - hs, 2 * hs, 2 * hs);
         break;
     }
-    case 3: {
-        double xs[3] = {x, x + k, x - k}, ys[3] = {y - s, y + h, y + h};
-        itemPoly(w, polyType, color, 1, 3, xs, ys);
-        break;
-    }
-    case 4: {
-        double xs[3] = {x, x + k, x - k}, ys[3] = {y + s, y - h, y - h};
-        itemPoly(w, polyType, color, 1, 3, xs, ys);
-        break;
-    }
-    case 5: {
-        double xs[3] = {x - s, x + h, x + h}, ys[3] = {y, y + k, y - k};
-        itemPoly(w, polyType, color, 1, 3, xs, ys);
-        break;
-    }
-    case 6: {
-        double xs[3] = {x + s, x - h, x - h}, ys[3] = {y, y + k, y - k};
-        itemPoly(w, polyType, color, 1, 3, xs, ys);
-        break;
-    }
-    case 7: {
-        double xs[4] = {x, x + s, x, x - s}, ys[4] = {y - s, y, y + s, y};
-        itemPoly(w, polyType, color, 1, 4, xs, ys);
-        break;
-    }
-    case 8: {
-        double xs[4] = {x - s, x + s, x - s, x + s}, ys[4] = {y - s, y - s, y + s, y + s};
-        itemPoly(w, polyType, color, 1, 4, xs, ys);
-        break;
-    }
-    case 9: {
-        double xs[4] = {x - s, x - s, x + s, x + s}, ys[4] = {y - s, y + s, y - s, y + s};
-        itemPoly(w, polyType, color, 1, 4, xs, ys);
-        break;
-    }
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9: itemPoly(w, polyType, color, shape, x, y, s); break;
     default:
         if (style == XtMARKER_DOT) itemCircle(w, SciPlotFCircle, color, 1, x, y, 1.5);
         break;
@@ -927,6 +910,8 @@ void refresh(SciPlotWidget w)
     SciPlotClearDisplayList(w);
     compute(w);
     SciPlotDrawAll(w);
+    // The display list now reflects every resource: a pending redraw is done.
+    w->plot.update = False;
 }
 
 // ---------------------------------------------------------------- class methods
@@ -936,7 +921,7 @@ void SciPlotInitialize(Widget, Widget neww, ArgList, Cardinal *)
     SciPlotWidget w = (SciPlotWidget)neww;
     SciPlotPart *sp = &w->plot;
     sp->plotlist = nullptr;
-    sp->num_plotlist = sp->alloc_plotlist = 0;
+    sp->num_plotlist = sp->alloc_plotlist = sp->free_plotlist = 0;
     sp->alloc_drawlist = 256;
     sp->drawlist = (SciPlotItem *)std::malloc(sizeof(SciPlotItem) * 256);
     if (!sp->drawlist) {
@@ -945,13 +930,15 @@ void SciPlotInitialize(Widget, Widget neww, ArgList, Cardinal *)
         std::exit(1);
     }
     sp->num_drawlist = 0;
+    sp->drawtexts = nullptr;
+    sp->num_drawtexts = sp->alloc_drawtexts = 0;
     sp->current_id = 0;
     sp->TransientPlotTitle = copyText(sp->plotTitle);
     sp->TransientXLabel = copyText(sp->xlabel);
     sp->TransientYLabel = copyText(sp->ylabel);
     sp->plotTitle = sp->xlabel = sp->ylabel = nullptr;
     sp->colors = nullptr;
-    sp->num_colors = 0;
+    sp->num_colors = sp->alloc_colors = 0;
     sp->BackgroundColor = sp->ForegroundColor = 0;
     sp->cmap = DefaultColormapOfScreen(XtScreen(neww));
     sp->UserMinX = sp->UserMinY = 0;
@@ -1012,6 +999,7 @@ void SciPlotDestroy(Widget wid)
     std::free(sp->plotlist);
     SciPlotClearDisplayList(w);
     std::free(sp->drawlist);
+    std::free(sp->drawtexts);
 }
 
 void SciPlotResize(Widget wid)
@@ -1095,11 +1083,14 @@ SciPlotList *listGet(SciPlotWidget w, int id)
 int listNew(SciPlotWidget w)
 {
     SciPlotPart *sp = &w->plot;
-    int id = 0;
+    // The first free slot: the search starts at the lowest slot that may be free, so that
+    // creating many series one after another stays linear.
+    int id = std::min(sp->free_plotlist, sp->num_plotlist);
     while (id < sp->num_plotlist && sp->plotlist[id].used) id++;
     if (id == sp->num_plotlist) {
         if (sp->num_plotlist >= sp->alloc_plotlist) {
-            int alloc = sp->alloc_plotlist + 5;
+            // Grows by 5 entries at a time, by more (a multiple of 5) once the table is large.
+            int alloc = sp->alloc_plotlist + std::max(5, sp->alloc_plotlist / 10 * 5);
             void *p;
             if (!sp->plotlist) {
                 p = std::calloc((size_t)alloc, sizeof(SciPlotList));
@@ -1121,6 +1112,7 @@ int listNew(SciPlotWidget w)
         }
         sp->num_plotlist++;
     }
+    sp->free_plotlist = id + 1;
     SciPlotList *l = &sp->plotlist[id];
     std::memset(l, 0, sizeof *l);
     l->draw = True;
@@ -1215,14 +1207,52 @@ Pixel SciPlotItemPixel(SciPlotWidget w, int color)
     return sp->colors[color];
 }
 
+int SciPlotItemPolygon(const SciPlotItem *it, float *xs, float *ys)
+{
+    double x = it->kind.poly.x, y = it->kind.poly.y, s = it->kind.poly.size;
+    double h = s / 2, k = 0.866 * s;
+    double px[4], py[4];
+    int n = 3;
+    switch (it->shape) {
+    case 3: px[0] = x, px[1] = x + k, px[2] = x - k, py[0] = y - s, py[1] = py[2] = y + h; break;
+    case 4: px[0] = x, px[1] = x + k, px[2] = x - k, py[0] = y + s, py[1] = py[2] = y - h; break;
+    case 5: px[0] = x - s, px[1] = px[2] = x + h, py[0] = y, py[1] = y + k, py[2] = y - k; break;
+    case 6: px[0] = x + s, px[1] = px[2] = x - h, py[0] = y, py[1] = y + k, py[2] = y - k; break;
+    case 7:
+        n = 4;
+        px[0] = x, px[1] = x + s, px[2] = x, px[3] = x - s;
+        py[0] = y - s, py[1] = y, py[2] = y + s, py[3] = y;
+        break;
+    case 8:
+        n = 4;
+        px[0] = x - s, px[1] = x + s, px[2] = x - s, px[3] = x + s;
+        py[0] = y - s, py[1] = y - s, py[2] = y + s, py[3] = y + s;
+        break;
+    case 9:
+        n = 4;
+        px[0] = x - s, px[1] = x - s, px[2] = x + s, px[3] = x + s;
+        py[0] = y - s, py[1] = y + s, py[2] = y - s, py[3] = y + s;
+        break;
+    default: return 0;
+    }
+    for (int i = 0; i < n; i++) {
+        xs[i] = (float)px[i];
+        ys[i] = (float)py[i];
+    }
+    return n;
+}
+
+const char *SciPlotItemText(SciPlotWidget w, const SciPlotItem *it)
+{
+    const SciPlotPart *sp = &w->plot;
+    size_t at = (size_t)it->kind.text.offset;
+    return sp->drawtexts && at < sp->num_drawtexts ? sp->drawtexts + at : "";
+}
+
 void SciPlotClearDisplayList(SciPlotWidget w)
 {
-    SciPlotPart *sp = &w->plot;
-    for (int i = 0; i < sp->num_drawlist; i++) {
-        SciPlotItem *it = &sp->drawlist[i];
-        if (it->type == SciPlotText || it->type == SciPlotVText) std::free(it->kind.text.text);
-    }
-    sp->num_drawlist = 0;
+    w->plot.num_drawlist = 0;
+    w->plot.num_drawtexts = 0;
 }
 
 void SciPlotDrawAll(SciPlotWidget w)
@@ -1353,6 +1383,8 @@ void SciPlotListDelete(Widget w, int id)
         XtFree(l->legend);
         l->legend = nullptr;
         l->used = False;
+        SciPlotPart *sp = &((SciPlotWidget)w)->plot;
+        sp->free_plotlist = std::min(sp->free_plotlist, id);
     }
 }
 

@@ -107,9 +107,8 @@ private:
         case SciPlotVText: {
             style(it, own);
             color(it);
-            std::string text = it->kind.text.text
-                                   ? psEscape(it->kind.text.text, (size_t)it->kind.text.length)
-                                   : std::string();
+            const char *t = SciPlotItemText(_w, it);
+            std::string text = psEscape(t, strnlen(t, (size_t)it->kind.text.length));
             if (it->type == SciPlotText)
                 std::fprintf(_fd, "font-%d %.2f %.2f %s (%s) show\n", it->kind.text.font,
                              it->kind.text.x, yy(it->kind.text.y), "ma", text.c_str());
@@ -122,11 +121,11 @@ private:
         case SciPlotFPoly: {
             style(it, own);
             color(it);
-            int n = it->kind.poly.count;
-            if (n < 1 || n > 4) break;
+            float xs[4], ys[4];
+            int n = SciPlotItemPolygon(it, xs, ys);
+            if (n < 1) break;
             for (int i = 0; i < n; i++)
-                std::fprintf(_fd, "%.2f %.2f %s ", it->kind.poly.x[i], yy(it->kind.poly.y[i]),
-                             i == 0 ? "ma" : "la");
+                std::fprintf(_fd, "%.2f %.2f %s ", xs[i], yy(ys[i]), i == 0 ? "ma" : "la");
             std::fprintf(_fd, "%s\n", it->type == SciPlotPoly ? "poly" : "fpoly");
             break;
         }

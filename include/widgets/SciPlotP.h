@@ -53,25 +53,28 @@ enum {
     SciPlotDrawingLine = 3
 };
 
-// One display-list entry.
+// One display-list entry. A chart keeps one per line and marker it draws, so the entry is
+// kept to 24 bytes: a polygon (always a marker) keeps its centre, size and shape and its
+// corners are computed when drawn (SciPlotItemPolygon); a text lives in the widget's text
+// store (SciPlotItemText).
 typedef struct {
-    short type;
-    short drawing_class;
+    unsigned char type;
+    unsigned char drawing_class;
     short color;
     short style;
+    short shape;  // polygons: marker shape 3 .. 9 (triangles, diamond, hourglass, bow tie)
     union {
         struct {
             float x1, y1, x2, y2;
         } line;  // also rectangles (x, y, w, h) and circles (x, y, r)
         struct {
-            int count;
-            float x[4], y[4];
+            float x, y, size;
         } poly;
         struct {
             short font;
             short length;
             float x, y;
-            char *text;
+            int offset;  // of the text in the text store
         } text;
     } kind;
 } SciPlotItem;
@@ -138,6 +141,7 @@ typedef struct {
     Colormap cmap;
     Pixel *colors;
     int num_colors;
+    int alloc_colors;
     int BackgroundColor;
     int ForegroundColor;
 
@@ -152,11 +156,15 @@ typedef struct {
     SciPlotList *plotlist;
     int num_plotlist;
     int alloc_plotlist;
+    int free_plotlist;  // no free slot lies below this index
 
     // display list
     SciPlotItem *drawlist;
     int num_drawlist;
     int alloc_drawlist;
+    char *drawtexts;  // the texts of the display list, each ended by a null
+    size_t num_drawtexts;
+    size_t alloc_drawtexts;
     int current_id;
 
     // data bounds and user ranges
@@ -224,6 +232,11 @@ std::string SciPlotPSFontSelection(int code);
 
 // Colour table lookup as drawn on the screen.
 Pixel SciPlotItemPixel(SciPlotWidget w, int color);
+
+// The corners of a polygon item (3 or 4, returned) in the order the marker's shape gives them.
+int SciPlotItemPolygon(const SciPlotItem *it, float *xs, float *ys);
+// The text of a text item.
+const char *SciPlotItemText(SciPlotWidget w, const SciPlotItem *it);
 
 // Empties the display list; runs the drawing steps (appending to the display list and
 // drawing on the window when realized).

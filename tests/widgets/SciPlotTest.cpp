@@ -67,8 +67,9 @@ protected:
     std::vector<std::string> texts(Widget w)
     {
         std::vector<std::string> out;
-        for (auto *it : items(w, SciPlotText)) out.push_back(it->kind.text.text);
-        for (auto *it : items(w, SciPlotVText)) out.push_back(it->kind.text.text);
+        SciPlotWidget p = (SciPlotWidget)w;
+        for (auto *it : items(w, SciPlotText)) out.push_back(SciPlotItemText(p, it));
+        for (auto *it : items(w, SciPlotVText)) out.push_back(SciPlotItemText(p, it));
         return out;
     }
 
@@ -355,6 +356,47 @@ TEST_F(SciPlotX, ColoursOnTheWindow)
     EXPECT_EQ(c.green, 0);
 }
 
+// Outlined and filled polygon markers on the window, in a colour stored after many others.
+TEST_F(SciPlotX, PolygonMarkersOnTheWindow)
+{
+    Widget w = makePlot(300, 200);
+    XtVaSetValues(w, XtNshowLegend, False, XtNdrawMajor, False, XtNdrawMinor, False, nullptr);
+    show(w);
+    int red = SciPlotAllocNamedColor(w, "red");
+    int colour = -1;
+    for (int i = 0; i < 300; i++) colour = SciPlotStorePixel(w, sp(w)->colors[red]);
+    ASSERT_EQ(colour, 302);
+    float xs[2] = {2.5f, 7.5f}, ys[2] = {5, 5};
+    const int styles[2] = {XtMARKER_DIAMOND, XtMARKER_FUTRIANGLE};
+    for (int i = 0; i < 2; i++) {
+        int id = SciPlotListCreateFloat(w, 1, &xs[i], &ys[i], "m");
+        SciPlotListSetStyle(w, id, colour, styles[i], colour, XtLINE_NONE);
+        SciPlotListSetMarkerSize(w, id, 8);
+    }
+    SciPlotSetXUserScale(w, 0, 10);
+    SciPlotSetYUserScale(w, 0, 10);
+    SciPlotUpdate(w);
+    t.flush();
+    const unsigned long fg = sp(w)->colors[red], bg = WhitePixelOfScreen(XtScreen(w));
+    auto polys = [&](int type) { return items(w, type, SciPlotDrawingLine); };
+    ASSERT_EQ(polys(SciPlotPoly).size(), 1u);
+    ASSERT_EQ(polys(SciPlotFPoly).size(), 1u);
+    for (const SciPlotItem *it : {polys(SciPlotPoly)[0], polys(SciPlotFPoly)[0]}) {
+        float xs[4], ys[4];
+        int n = SciPlotItemPolygon(it, xs, ys);
+        ASSERT_EQ(n, it->type == SciPlotPoly ? 4 : 3);
+        double cx = 0, cy = 0;
+        for (int i = 0; i < n; i++) {
+            EXPECT_EQ(t.pixel(w, (int)xs[i], (int)ys[i]), fg)
+                << "corner " << i << " of type " << (int)it->type;
+            cx += xs[i] / n;
+            cy += ys[i] / n;
+        }
+        // the outlined diamond is hollow, the filled triangle is not
+        EXPECT_EQ(t.pixel(w, (int)cx, (int)cy), it->type == SciPlotPoly ? bg : fg);
+    }
+}
+
 TEST_F(SciPlotX, ExposeReplaysWithoutLayoutAndQuickUpdate)
 {
     Widget w = threeSeries(400, 300);
@@ -374,6 +416,17 @@ TEST_F(SciPlotX, ExposeReplaysWithoutLayoutAndQuickUpdate)
     XDestroyImage(b);
     EXPECT_EQ(p->layout_count, layouts);
     EXPECT_EQ(p->num_drawlist, before);
+
+    // A resource change followed by an update: the update's drawing stands, and the expose
+    // that the change caused replays it instead of computing the chart again.
+    XtVaSetValues(w, XtNplotTitle, "Renamed", nullptr);
+    SciPlotUpdate(w);
+    t.flush();
+    EXPECT_EQ(p->layout_count, layouts + 1);
+    std::vector<std::string> all = texts(w);
+    EXPECT_NE(std::find(all.begin(), all.end(), "Renamed"), all.end());
+    layouts = p->layout_count;
+    before = p->num_drawlist;
 
     // A point inside the axes: quick update keeps the layout and answers False.
     float x1 = 5, y1 = 100;
@@ -401,9 +454,19 @@ TEST_F(SciPlotX, ListsScalesAndClassChecks)
     EXPECT_EQ(SciPlotListCreateFloat(w, 2, x, y, "d"), 1);
     EXPECT_STREQ(sp(w)->plotlist[1].legend, "d");
     EXPECT_EQ(sp(w)->plotlist[1].markersize, 3.0f);
-    SciPlotListDelete(w, 17);  // unknown ids are ignored
-    SciPlotListSetStyle(w, 42, 1, 1, 1, 1);
-    EXPECT_FALSE(SciPlotListSetMarkerSize(w, 42, 2));
+    // Freed slots are taken lowest first, then the table grows again.
+    for (const char *l : {"e", "f", "g"}) SciPlotListCreateFloat(w, 2, x, y, l);  // 3 .. 5
+    for (int id : {4, 1, 2}) SciPlotListDelete(w, id);
+    for (int expect : {1, 2, 4, 6, 7}) EXPECT_EQ(SciPlotListCreateFloat(w, 2, x, y, "h"), expect);
+    for (int i = 8; i < 2000; i++) ASSERT_EQ(SciPlotListCreateFloat(w, 2, x, y, "i"), i);
+    SciPlotListDelete(w, 1500);
+    EXPECT_EQ(SciPlotListCreateFloat(w, 2, x, y, "j"), 1500);
+    EXPECT_EQ(SciPlotListCreateFloat(w, 2, x, y, "k"), 2000);
+    SciPlotListDelete(w, 17);
+    SciPlotListDelete(w, 17);  // free and unknown ids are ignored
+    EXPECT_FALSE(SciPlotListSetMarkerSize(w, 17, 2));
+    SciPlotListSetStyle(w, 4200, 1, 1, 1, 1);
+    EXPECT_FALSE(SciPlotListSetMarkerSize(w, 4200, 2));
     EXPECT_TRUE(SciPlotListSetMarkerSize(w, 0, 5.5f));
     SciPlotListSetStyle(w, 0, -1, 7, -1, 2);
     EXPECT_EQ(sp(w)->plotlist[0].PointColor, 1);
