@@ -73,7 +73,12 @@ KrnCmd &KrnCmd::operator=(const KrnCmd &other)
     return *this;
 }
 
-KrnCmd::~KrnCmd() {}
+KrnCmd::~KrnCmd()
+{
+    // Its triggers outlive it: they forget it, so that pressing one no longer reaches it.
+    for (int i = 0; i < _triggers.count(); ++i)
+        if (_triggers[i] && _triggers[i]->cmd() == this) _triggers[i]->storeCmd(nullptr);
+}
 
 void KrnCmd::activate()
 {

@@ -16,7 +16,12 @@ XmwTrigger &XmwTrigger::operator=(const XmwTrigger &other)
     return *this;
 }
 
-XmwTrigger::~XmwTrigger() {}
+XmwTrigger::~XmwTrigger()
+{
+    // The command must not reach a trigger that is gone.
+    if (cmd()) cmd()->triggersUnregister(this);
+    storeCmd(nullptr);
+}
 
 void XmwTrigger::activate()
 {
