@@ -73,12 +73,7 @@ KrnCmd &KrnCmd::operator=(const KrnCmd &other)
     return *this;
 }
 
-KrnCmd::~KrnCmd()
-{
-    // Its triggers outlive it: they forget it, so that pressing one no longer reaches it.
-    for (int i = 0; i < _triggers.count(); ++i)
-        if (_triggers[i] && _triggers[i]->cmd() == this) _triggers[i]->storeCmd(nullptr);
-}
+KrnCmd::~KrnCmd() {}
 
 void KrnCmd::activate()
 {

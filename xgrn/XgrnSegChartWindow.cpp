@@ -58,7 +58,7 @@ XgrnSegChartWindow::XgrnSegChartWindow(Widget parent_, XgrnSegment *segment, Xgr
     : KrnObserver(), XmwWidget("SegChartWindow"), _network_oe(nullptr), _segment(segment),
       _area(area), _closeCmd(closeCmd), _sciPlotFlowChart(nullptr), _sciPlotSpeedChart(nullptr),
       _sciPlotDensityChart(nullptr), _flowId(-1), _speedId(-1), _densityId(-1), _iconWindow(None),
-      _closing(false)
+      _closeTrigger(nullptr), _closing(false)
 {
     // 1.
     XMW_ASSERT_OBJECT(parent_);
@@ -86,7 +86,7 @@ XgrnSegChartWindow::XgrnSegChartWindow(Widget parent_, XgrnSegment *segment, Xgr
     _iconWindow = XmwTopWindow::setIcon(_w, _w, "m_curves");
 
     // 5. The close button and the window manager's close run the close command.
-    if (_closeCmd) XmwTriggerBtn::bindCmd(closeUI, _closeCmd);
+    if (_closeCmd) _closeTrigger = XmwTriggerBtn::bindCmd(closeUI, _closeCmd);
     XmwTopWindow::onClose(_w, wmCloseCB, this);
 
     // 6.
@@ -109,6 +109,9 @@ XgrnSegChartWindow::~XgrnSegChartWindow()
     _network_oe = nullptr;
     openCharts().erase(this);
     _callbacks.clear();
+    // The close button goes with the window; its command may live on.
+    if (_closeCmd && _closeTrigger) _closeCmd->triggersUnregister(_closeTrigger);
+    _closeTrigger = nullptr;
     if (_w) XtPopdown(_w);
     XmwTopWindow::removeIcon(_w, _iconWindow);
     // ~XmwWidget destroys the window's widget tree, and with it the plot wrappers.

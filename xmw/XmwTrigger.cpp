@@ -16,12 +16,7 @@ XmwTrigger &XmwTrigger::operator=(const XmwTrigger &other)
     return *this;
 }
 
-XmwTrigger::~XmwTrigger()
-{
-    // The command must not reach a trigger that is gone.
-    if (cmd()) cmd()->triggersUnregister(this);
-    storeCmd(nullptr);
-}
+XmwTrigger::~XmwTrigger() {}
 
 void XmwTrigger::activate()
 {

@@ -20,6 +20,7 @@ class XgrnDrawingArea;
 class XgrnNetwork;
 class XgrnSegment;
 class XmwSciPlot;
+class XmwTriggerBtn;
 
 // The values of one segment over the rows of the first sheet of one state3d entry.
 struct XgrnSegmentSeries {
@@ -78,6 +79,7 @@ private:
     XmwSciPlot *_sciPlotDensityChart;
     int _flowId, _speedId, _densityId;
     Window _iconWindow;
+    XmwTriggerBtn *_closeTrigger;
     bool _closing;
     std::vector<std::unique_ptr<XmwCallback>> _callbacks;
 
