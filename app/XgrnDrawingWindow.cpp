@@ -563,12 +563,7 @@ void XgrnDrawingWindow::state3dListCB(Widget, XtPointer, XtPointer callData)
 
 void XgrnDrawingWindow::toggleManagedCB(Widget, XtPointer client, XtPointer)
 {
-    Widget w = static_cast<Widget>(client);
-    if (w == nullptr || !XtIsObject(w)) return;
-    if (XtIsManaged(w))
-        XtUnmanageChild(w);
-    else
-        XtManageChild(w);
+    XmwTopWindow::toggleManaged(static_cast<Widget>(client));
 }
 
 void XgrnDrawingWindow::gridSizeCB(Widget, XtPointer, XtPointer)

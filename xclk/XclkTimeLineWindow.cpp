@@ -212,12 +212,7 @@ void XclkTimeLineWindow::updateSelect()
 
 void XclkTimeLineWindow::toggleManagedCB(Widget, XtPointer client, XtPointer)
 {
-    Widget w = static_cast<Widget>(client);
-    if (w == nullptr || !XtIsObject(w)) return;
-    if (XtIsManaged(w))
-        XtUnmanageChild(w);
-    else
-        XtManageChild(w);
+    XmwTopWindow::toggleManaged(static_cast<Widget>(client));
 }
 
 void XclkTimeLineWindow::rulerSizeCB(Widget, XtPointer, XtPointer)

@@ -68,6 +68,15 @@ void XmwTopWindow::removeIcon(Widget shell, Window &icon)
     icon = None;
 }
 
+void XmwTopWindow::toggleManaged(Widget w)
+{
+    if (w == nullptr || !XtIsObject(w)) return;
+    if (XtIsManaged(w))
+        XtUnmanageChild(w);
+    else
+        XtManageChild(w);
+}
+
 void XmwTopWindow::onClose(Widget shell, XtCallbackProc proc, XtPointer data)
 {
     XtVaSetValues(shell, XmNdeleteResponse, XmDO_NOTHING, nullptr);

@@ -46,6 +46,10 @@ public:
     // becomes None.
     static void removeIcon(Widget shell, Window &icon);
 
+    // A window's show/hide button: unmanages the widget when it is managed, else manages it;
+    // nothing for a null widget or one that is no toolkit object.
+    static void toggleManaged(Widget w);
+
     // The window manager's close of the shell calls proc (shell, data, call data) and does
     // nothing else.
     static void onClose(Widget shell, XtCallbackProc proc, XtPointer data);
