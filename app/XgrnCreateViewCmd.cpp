@@ -10,39 +10,12 @@
 #include "XzavMainWindow.h"
 
 XgrnCreateViewCmd::XgrnCreateViewCmd(const char *name, XzavMainWindow *mainWindow, Widget parent)
-    : KrnCmd(name, 1), _state(nullptr), _parent(parent), _mainWindow(mainWindow)
+    : XmwWindowCmd<XgrnDrawingWindow>(name), _parent(parent), _mainWindow(mainWindow)
 {
     BASE_ASSERT(_mainWindow != __null);
-    setUndoable(1);
-    setPublish(1);
 }
 
 XgrnCreateViewCmd::~XgrnCreateViewCmd() {}
-
-void *XgrnCreateViewCmd::newState()
-{
-    return new State{nullptr, BaseString()};
-}
-
-void *XgrnCreateViewCmd::copyState(void *state)
-{
-    if (!state) return nullptr;
-    State *copy = static_cast<State *>(newState());
-    copy->name = static_cast<State *>(state)->name;
-    return copy;
-}
-
-void XgrnCreateViewCmd::deleteState(void *state)
-{
-    if (state == _state) _state = nullptr;
-    delete static_cast<State *>(state);
-}
-
-const char *XgrnCreateViewCmd::stateDescription(void *state)
-{
-    State *s = static_cast<State *>(state);
-    return s ? s->name.c_str() : " ";
-}
 
 void XgrnCreateViewCmd::doit(void *state)
 {
@@ -58,9 +31,7 @@ void XgrnCreateViewCmd::doit(void *state)
                     ClkObservees::the()->timeLineObservee());
     _mainWindow->networkViewsRegister(win);
     activate();
-    p->window = win;
-    p->name = name;
-    _state = p;
+    recordWindow(p, win, name);
 }
 
 void XgrnCreateViewCmd::undo(void *state)
@@ -71,10 +42,4 @@ void XgrnCreateViewCmd::undo(void *state)
     p->window = nullptr;
     _mainWindow->networkViewsUnregister(win);
     XgrnDrawingWindow::destroy(win);
-}
-
-void XgrnCreateViewCmd::closeWindow(void *state)
-{
-    // Nothing when that record was undone already.
-    KrnDispatcher::the()->undoCmdState(this, state);
 }

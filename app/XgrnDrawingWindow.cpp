@@ -8,6 +8,7 @@
 #include "XclkTimeIndicator.h"
 #include "XclkTimeInterval.h"
 #include "XclkRulerGeometry.h"
+#include "XgrnCreateSegChartViewCmd.h"
 #include "XgrnCreateViewCmd.h"
 #include "XgrnDrawingArea.h"
 #include "XgrnMouseHandler.h"
@@ -25,11 +26,11 @@
 #include "XmwListItem.h"
 #include "XmwSymImpl.h"
 #include "XmwToggleBtn.h"
+#include "XmwTopWindow.h"
 #include "XzavDemoParam.h"
 #include "XzavParams.h"
 
 #include <Xm/List.h>
-#include <Xm/Protocols.h>
 #include <Xm/Scale.h>
 #include <Xm/ScrollBar.h>
 #include <Xm/Xm.h>
@@ -97,43 +98,42 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
 
     // 2. The widget tree from the template, named "networkView" and the number.
     std::string childName = std::string("networkView") + (name ? name : "");
-    String text = XmtLookupTemplate(parent_, (String) "NetworkViewTmpl");
-    String args[1] = {(String)(name ? name : "")};
-    XmtTemplateInstantiate(parent_, (String)childName.c_str(), text, args, 1);
-    _w = XmtCreateChild(parent_, (String)childName.c_str());
+    _w = XmwTopWindow::instantiate(parent_, "NetworkViewTmpl", childName, name);
 
-    // 3.-4. Its widgets, looked up below this window ("self*": never a namesake in another
-    // view).
+    // 3.-4. Its widgets.
     XMW_ASSERT_OBJECT(_w);
     installDestroyHandler();
-    Widget areaUI = XmtNameToWidget(_w, "self*drawingArea");
-    Widget optUI = XmtNameToWidget(_w, "self*drawingOpt");
-    Widget toolBoxUI = XmtNameToWidget(_w, "self*viewToolBox");
-    Widget gridViewUI = XmtNameToWidget(_w, "self*gridViewBtn");
-    Widget legendUI = XmtNameToWidget(_w, "self*legendBtn");
-    Widget homePB = XmtNameToWidget(_w, "self*homeViewBtn");
-    Widget optionsUI = XmtNameToWidget(_w, "self*optionsBtn");
-    Widget colorBtn = XmtNameToWidget(_w, "self*colorOptBtn");
-    Widget thicknessBtn = XmtNameToWidget(_w, "self*thicknessOptBtn");
-    Widget state3dBtn = XmtNameToWidget(_w, "self*state3dListBtn");
-    Widget gridSizeBtn = XmtNameToWidget(_w, "self*gridSizeBtn");
-    Widget timeLineBtn = XmtNameToWidget(_w, "self*timeLineBtn");
-    _colorOptUI = XmtNameToWidget(_w, "self*colorOpt");
-    _thicknessOptUI = XmtNameToWidget(_w, "self*thicknessOpt");
-    _state3dListUI = XmtNameToWidget(_w, "self*state3dList");
-    _gridSizeUI = XmtNameToWidget(_w, "self*gridSizeScl");
-    _timeLineLayoutUI = XmtNameToWidget(_w, "self*timeLineLayout");
-    _scrolledUI = XmtNameToWidget(_w, "self*scrolledArea");
-    _timeRowUI = XmtNameToWidget(_w, "self*timeRow");
-    _timeSheetUI = XmtNameToWidget(_w, "self*timeSheet");
-    Widget timeAreaUI = XmtNameToWidget(_w, "self*drawingTimeArea");
-    Widget predictTimeBoxUI = XmtNameToWidget(_w, "self*timePredictBox");
-    Widget timeOptUI = XmtNameToWidget(_w, "self*timeOpt");
-    Widget optionsTimeUI = XmtNameToWidget(_w, "self*optionsTimeBtn");
-    (void)XmtNameToWidget(_w, "self*printTimeBtn");
-    Widget predictModeBtn = XmtNameToWidget(_w, "self*predictModeBtn");
-    Widget rulerOptBtn = XmtNameToWidget(_w, "self*rulerOptBtn");
-    _rulerSizeUI = XmtNameToWidget(_w, "self*rulerSizeScl");
+    Widget areaUI, optUI, toolBoxUI, gridViewUI, legendUI, homePB, optionsUI, colorBtn,
+        thicknessBtn, state3dBtn, gridSizeBtn, timeLineBtn, timeAreaUI, predictTimeBoxUI, timeOptUI,
+        optionsTimeUI, printUI, predictModeBtn, rulerOptBtn;
+    XmwTopWindow::children(_w, {{"drawingArea", &areaUI},
+                                {"drawingOpt", &optUI},
+                                {"viewToolBox", &toolBoxUI},
+                                {"gridViewBtn", &gridViewUI},
+                                {"legendBtn", &legendUI},
+                                {"homeViewBtn", &homePB},
+                                {"optionsBtn", &optionsUI},
+                                {"colorOptBtn", &colorBtn},
+                                {"thicknessOptBtn", &thicknessBtn},
+                                {"state3dListBtn", &state3dBtn},
+                                {"gridSizeBtn", &gridSizeBtn},
+                                {"timeLineBtn", &timeLineBtn},
+                                {"colorOpt", &_colorOptUI},
+                                {"thicknessOpt", &_thicknessOptUI},
+                                {"state3dList", &_state3dListUI},
+                                {"gridSizeScl", &_gridSizeUI},
+                                {"timeLineLayout", &_timeLineLayoutUI},
+                                {"scrolledArea", &_scrolledUI},
+                                {"timeRow", &_timeRowUI},
+                                {"timeSheet", &_timeSheetUI},
+                                {"drawingTimeArea", &timeAreaUI},
+                                {"timePredictBox", &predictTimeBoxUI},
+                                {"timeOpt", &timeOptUI},
+                                {"optionsTimeBtn", &optionsTimeUI},
+                                {"printTimeBtn", &printUI},
+                                {"predictModeBtn", &predictModeBtn},
+                                {"rulerOptBtn", &rulerOptBtn},
+                                {"rulerSizeScl", &_rulerSizeUI}});
     XMW_ASSERT_OBJECT(areaUI);
     XMW_ASSERT_OBJECT(optUI);
     XMW_ASSERT_OBJECT(toolBoxUI);
@@ -157,18 +157,7 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     XMW_ASSERT_OBJECT_TEXT(_rulerSizeUI, "XtIsObject(rulerSizeUI)");
 
     // 5. The icon.
-    Display *dpy = XtDisplay(_w);
-    Pixmap icon = XmtGetPixmap(areaUI, nullptr, "views");
-    if (icon != None) {
-        Window root;
-        int x, y;
-        unsigned width, height, border, depth;
-        XGetGeometry(dpy, icon, &root, &x, &y, &width, &height, &border, &depth);
-        _iconWindow = XCreateSimpleWindow(dpy, RootWindowOfScreen(XtScreen(_w)), 0, 0, width,
-                                          height, 0, 0, 0);
-        XSetWindowBackgroundPixmap(dpy, _iconWindow, icon);
-        XtVaSetValues(_w, XmNiconWindow, _iconWindow, nullptr);
-    }
+    _iconWindow = XmwTopWindow::setIcon(_w, areaUI, "views");
 
     // 6. Highlight and tips.
     Widget highlighted[7] = {homePB,      colorBtn,    thicknessBtn,  state3dBtn,
@@ -185,11 +174,7 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     // 7. Options and time line shown.
     Widget shownToggles[3] = {optionsTimeUI, optionsUI, timeLineBtn};
     for (Widget w : shownToggles)
-        if (w) {
-            XmwToggleBtn *t = XmwToggleBtn::getXmwToggleBtn(w);
-            t->setState(True);
-            _wrappers.push_back(t);
-        }
+        if (w) XmwToggleBtn::getXmwToggleBtn(w)->setState(True);
 
     // 8. Only the horizontal scroll bar; the window manager's close undoes the view; up.
     Widget vertical = nullptr;
@@ -197,26 +182,22 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
                   &vertical, nullptr);
     XMW_ASSERT_OBJECT(_horScrollBarUI);
     if (vertical) XtUnmanageChild(vertical);
-    XtVaSetValues(_w, XmNdeleteResponse, XmDO_NOTHING, nullptr);
-    Atom deleteWindow = XmInternAtom(dpy, (String) "WM_DELETE_WINDOW", False);
-    XmAddWMProtocolCallback(_w, deleteWindow, wmCloseCB, this);
+    XmwTopWindow::onClose(_w, wmCloseCB, this);
     XtPopup(_w, XtGrabNone);
 
     // 9. The drawing area and its toggles, off.
-    _drawingArea = new XgrnDrawingArea(areaUI, this);
+    _drawingArea.reset(new XgrnDrawingArea(areaUI, this));
     _gridToggle = gridViewUI ? XmwToggleBtn::getXmwToggleBtn(gridViewUI) : nullptr;
     _legendToggle = legendUI ? XmwToggleBtn::getXmwToggleBtn(legendUI) : nullptr;
     if (_gridToggle) _gridToggle->setState(False);
     if (_legendToggle) _legendToggle->setState(False);
-    if (_gridToggle) _wrappers.push_back(_gridToggle);
-    if (_legendToggle) _wrappers.push_back(_legendToggle);
     _drawingArea->initialize();
 
-    // 10. The tool box lives with its widget.
+    // 10. The tool box belongs to its widget.
     new XgrnToolBox(toolBoxUI);
 
     // 11. The prediction mode.
-    _predictTimeBox = new XclkPredictTimeBox(predictTimeBoxUI, _drawingArea);
+    _predictTimeBox.reset(new XclkPredictTimeBox(predictTimeBoxUI, _drawingArea.get()));
     BASE_ASSERT(_predictTimeBox != __null);
 
     // 12. The option menus set this view's symbols.
@@ -227,7 +208,7 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     XmScaleSetValue(_gridSizeUI, (int)lround(_drawingArea->gridSize()));
 
     // 13. The ruler.
-    _timeLine = new XclkTimeLine(timeAreaUI, static_cast<XclkRulerView *>(this));
+    _timeLine.reset(new XclkTimeLine(timeAreaUI, static_cast<XclkRulerView *>(this)));
     _timeLine->initialize();
     XmScaleSetValue(_rulerSizeUI, _timeLine->rulerLength());
     addCallback(_rulerSizeUI, XmNvalueChangedCallback, &XgrnDrawingWindow::rulerSizeCB, nullptr);
@@ -240,14 +221,14 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
                 (XtPointer)timeOptUI);
 
     // 14. The figures.
-    _timeController = new XclkTimeController(_timeLine);
+    _timeController = new XclkTimeController(_timeLine.get());
     BASE_ASSERT(_timeController != __null);
 
     // 15. The first picture.
     XgrnNetwork *network = XgrnNetwork::the();
-    network->computeGeometry(_drawingArea);
+    network->computeGeometry(_drawingArea.get());
     _drawingArea->homeView();
-    network->draw(_drawingArea);
+    network->draw(_drawingArea.get());
     int homeWidth = _drawingArea->width(), homeHeight = _drawingArea->height();
     XmwApplication::the()->processPendingEvents();
     // The layout may settle the area's size only now: fit the whole network to that size.
@@ -297,7 +278,6 @@ XgrnDrawingWindow::XgrnDrawingWindow(Widget parent_, const char *name)
     XmwListItem *state3dListObj =
         _state3dListUI ? XmwListItem::getXmwListItem(_state3dListUI) : nullptr;
     BASE_ASSERT(state3dListObj != __null);
-    _wrappers.push_back(state3dListObj);
     XzavParams *params = XzavParams::the();
     for (int i = 0; i < params->state3dEntriesNum(); ++i)
         state3dListObj->addItem(xgrnState3dListItem(params->state3dEntry(i).c_str()).c_str());
@@ -314,37 +294,27 @@ XgrnDrawingWindow::~XgrnDrawingWindow()
     if (_timeLine_oe) _timeLine_oe->detach(this);
     _network_oe = nullptr;
     _timeLine_oe = nullptr;
-    for (int i = 0; i < _callbacks.count(); ++i) delete _callbacks[i];
-    _callbacks.removeAll();
+    _callbacks.clear();
     if (_w) {
-        XtRemoveEventHandler(XmtNameToWidget(_w, "self*drawingTimeArea"),
+        XtRemoveEventHandler(XmwTopWindow::child(_w, "drawingTimeArea"),
                              EnterWindowMask | LeaveWindowMask, False, showTimeCursorEH, this);
-        XtRemoveEventHandler(XmtNameToWidget(_w, "self*drawingArea"),
+        XtRemoveEventHandler(XmwTopWindow::child(_w, "drawingArea"),
                              EnterWindowMask | LeaveWindowMask, False, showCursorEH, this);
         XtPopdown(_w);
-        XtVaSetValues(_w, XmNiconWindow, None, nullptr);
     }
-    if (_iconWindow != None && XmwApplication::initialized())
-        XDestroyWindow(XmwAppImpl::display(), _iconWindow);
-    _iconWindow = None;
+    XmwTopWindow::removeIcon(_w, _iconWindow);
     // The controller unregisters its figures from the ruler, so it goes first.
     delete _timeController;
     _timeController = nullptr;
-    delete _predictTimeBox;
-    _predictTimeBox = nullptr;
-    delete _timeLine;
-    _timeLine = nullptr;
+    _predictTimeBox.reset();
+    _timeLine.reset();
     if (XgrnNetwork::selectedSegment()) XgrnNetwork::setSelectedSegment(nullptr);
-    delete _drawingArea;
-    _drawingArea = nullptr;
-    // The shell and its widget tree go first; then the wrappers that the template's toggle and
-    // list types made, whose widgets are gone with it, are freed.
+    // The charts opened from this view live on without it.
+    XgrnCreateSegChartViewCmd::areaClosed(_drawingArea.get());
+    _drawingArea.reset();
+    // The shell and its widget tree go; the wrappers of the template's toggles, list and tool
+    // box go with their widgets.
     if (_w) XtDestroyWidget(_w);
-    std::sort(_wrappers.begin(), _wrappers.end());
-    _wrappers.erase(std::unique(_wrappers.begin(), _wrappers.end()), _wrappers.end());
-    for (XmwWidget *wrapper : _wrappers)
-        if (wrapper->widget() == nullptr) delete wrapper;
-    _wrappers.clear();
     _gridToggle = _legendToggle = nullptr;
 }
 
@@ -352,7 +322,7 @@ void XgrnDrawingWindow::addCallback(Widget w, const char *name, CallbackMethod m
                                     XtPointer clientData)
 {
     if (w == nullptr) return;
-    _callbacks.append(new XgrnDrawingWindowCallback(this, method, w, name, clientData));
+    _callbacks.emplace_back(new XgrnDrawingWindowCallback(this, method, w, name, clientData));
 }
 
 void XgrnDrawingWindow::initialize(KrnObservee<XgrnNetwork> *network,
@@ -603,12 +573,7 @@ void XgrnDrawingWindow::state3dListCB(Widget, XtPointer, XtPointer callData)
 
 void XgrnDrawingWindow::toggleManagedCB(Widget, XtPointer client, XtPointer)
 {
-    Widget w = static_cast<Widget>(client);
-    if (w == nullptr || !XtIsObject(w)) return;
-    if (XtIsManaged(w))
-        XtUnmanageChild(w);
-    else
-        XtManageChild(w);
+    XmwTopWindow::toggleManaged(static_cast<Widget>(client));
 }
 
 void XgrnDrawingWindow::gridSizeCB(Widget, XtPointer, XtPointer)
@@ -681,10 +646,6 @@ void XgrnDrawingWindow::wmCloseCB(Widget, XtPointer window, XtPointer)
 void XgrnDrawingWindow::destroy(XgrnDrawingWindow *window)
 {
     if (window == nullptr) return;
-    if (!XmwApplication::initialized()) {
-        delete window;
-        return;
-    }
     window->_closing = true;
     if (window->_network_oe) window->_network_oe->detach(window);
     if (window->_timeLine_oe) window->_timeLine_oe->detach(window);
@@ -692,17 +653,8 @@ void XgrnDrawingWindow::destroy(XgrnDrawingWindow *window)
     window->_timeLine_oe = nullptr;
     window->_creator = nullptr;
     if (window->_w) XtPopdown(window->_w);
-    XtAppAddTimeOut(XmwApplication::the()->appContext(), 0, destroyLaterTC, window);
-}
-
-void XgrnDrawingWindow::destroyLaterTC(XtPointer window, XtIntervalId *)
-{
-    XgrnDrawingWindow *self = static_cast<XgrnDrawingWindow *>(window);
     // A ruler still dispatching events, or an area in the event loop of its redraw, may be
-    // drawing this window: wait for it.
-    if (XclkTimeLine::dispatching() || XgrnDrawingArea::redrawing()) {
-        XtAppAddTimeOut(XmwApplication::the()->appContext(), 10, destroyLaterTC, window);
-        return;
-    }
-    delete self;
+    // drawing this window.
+    XmwTopWindow::deleteLater(
+        window, [] { return XclkTimeLine::dispatching() || XgrnDrawingArea::redrawing(); });
 }

@@ -5,7 +5,7 @@
 #include "Xmt.h"
 #include "XmtChooser.h"
 #include "XmtSymbols.h"
-#include "XmwAppImpl.h"
+#include "XmwChooserBox.h"
 #include "XmwSymImpl.h"
 
 #include <Xm/Xm.h>
@@ -13,27 +13,6 @@
 namespace {
 
 const char *const kTips[7] = {"pan", "zoomin", "zoomout", "center", "rotate", "query", "legend"};
-
-void items(Widget chooser, WidgetList &list, Cardinal &count)
-{
-    list = nullptr;
-    count = 0;
-    if (chooser == nullptr) return;
-    XtVaGetValues(chooser, XmtNitemWidgets, &list, XmtNnumItems, &count, nullptr);
-}
-
-void flatten(Widget w)
-{
-    Pixel bg = XmwAppImpl::mainBackground();
-    XtVaSetValues(w, XmNshadowThickness, 1, XmNtopShadowColor, bg, XmNbottomShadowColor, bg,
-                  nullptr);
-}
-
-void raise(Widget w)
-{
-    XtVaSetValues(w, XmNshadowThickness, 1, XmNtopShadowColor, XmwAppImpl::mainTopShadow(),
-                  XmNbottomShadowColor, XmwAppImpl::mainBottomShadow(), nullptr);
-}
 
 int currentTool()
 {
@@ -45,48 +24,27 @@ int currentTool()
 
 }  // namespace
 
-XgrnToolBox::XgrnToolBox(Widget toolBox_)
-    : XmwWidget("xgrnToolBox"), _chooser(nullptr), _callback(nullptr)
+XgrnToolBox::XgrnToolBox(Widget toolBox_) : XmwWidget("xgrnToolBox"), _chooser(nullptr)
 {
     XMW_ASSERT_OBJECT(toolBox_);
     _w = toolBox_;
     installDestroyHandler();
+    deleteWithWidget();
     _chooser = XmtNameToWidget(toolBox_, "self*tools");
     if (_chooser == nullptr) return;
     XmwSymImpl::setSymbolName("tools", _chooser);
-    _callback = new XgrnToolBoxCallback(this, &XgrnToolBox::toolChangedCB, _chooser,
-                                        XmNvalueChangedCallback, nullptr);
-    WidgetList list;
-    Cardinal count;
-    items(_chooser, list, count);
-    for (Cardinal i = 0; i < count; ++i) {
-        flatten(list[i]);
-        XmwAppImpl::addHighlight(list[i]);
-        if (i < 7) XmwAppImpl::addTip(list[i], kTips[i]);
-    }
+    _callback.reset(new XgrnToolBoxCallback(this, &XgrnToolBox::toolChangedCB, _chooser,
+                                            XmNvalueChangedCallback, nullptr));
+    XmwChooserBox::prepare(_chooser, kTips, 7);
     showTool();
 }
 
-XgrnToolBox::~XgrnToolBox()
-{
-    delete _callback;
-}
-
-void XgrnToolBox::widgetDestroyed()
-{
-    // The callback object goes with the widget; so does the box.
-    XmwWidget::widgetDestroyed();
-    delete this;
-}
+XgrnToolBox::~XgrnToolBox() {}
 
 int XgrnToolBox::showTool()
 {
     int tool = currentTool();
-    WidgetList list;
-    Cardinal count;
-    items(_chooser, list, count);
-    for (Cardinal i = 0; i < count; ++i) flatten(list[i]);
-    if (tool >= 0 && tool <= 6 && tool < (int)count) raise(list[tool]);
+    XmwChooserBox::show(_chooser, tool, 7);
     return tool;
 }
 

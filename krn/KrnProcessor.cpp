@@ -4,6 +4,7 @@
 #include "KrnCmd.h"
 #include "KrnDispatcher.h"
 #include "KrnObservees.h"
+#include "KrnUndoCmd.h"
 
 namespace {
 
@@ -141,4 +142,57 @@ void KrnProcessor::deleteGlobalStates()
         }
         if (kcs->cmd() != nullptr && kcs->state() != nullptr) kcs->cmd()->deleteState(kcs->state());
     }
+}
+
+namespace {
+
+// The command of a published record whose own command was deleted: it has no states.
+class KrnReleasedCmd : public KrnCmd {
+public:
+    KrnReleasedCmd() : KrnCmd("releasedCmd", 0) {}
+    void doit(void *) override {}
+};
+
+KrnCmd *releasedCmd()
+{
+    static KrnCmd *cmd = new KrnReleasedCmd;
+    return cmd;
+}
+
+}  // namespace
+
+void KrnProcessor::forgetCmd(KrnCmd *cmd)
+{
+    if (cmd == nullptr) return;
+    for (int i = _undoCmdStates.count() - 1; i >= 0; --i) {
+        KrnCmdState *kcs = _undoCmdStates[i];
+        if (kcs == nullptr || kcs->cmd() != cmd) continue;
+        _undoCmdStates.removeAt(i);
+        cmd->deleteState(kcs->state());
+        delete kcs;
+    }
+    KrnUndoCmd *undo = KrnDispatcher::the()->undoCommand();
+    BaseList<void *> released;
+    for (int i = _globalCmdStates.count() - 1; i >= 0; --i) {
+        KrnCmdState *kcs = _globalCmdStates[i];
+        if (kcs == nullptr) continue;
+        if (kcs->cmd() == cmd) {
+            // The record keeps its place (the list's count numbers the messages), released.
+            cmd->deleteState(kcs->state());
+            _globalCmdStates.setItem(i, new KrnCmdState(releasedCmd(), nullptr));
+            delete kcs;
+        } else if (undo && kcs->cmd() == undo && kcs->state()) {
+            // Copies of one undo record share its undone state: release it once.
+            KrnUndoState *u = static_cast<KrnUndoState *>(kcs->state());
+            if (u->cmd != cmd) continue;
+            if (u->state && released.find(u->state) < 0) {
+                released.append(u->state);
+                cmd->deleteState(u->state);
+            }
+            u->cmd = nullptr;
+            u->state = nullptr;
+        }
+    }
+    if (undo) undo->forgetCmd(cmd);
+    if (_undoCmdStates.count() == 0) KrnDispatcher::the()->deactivateUndoCmd();
 }

@@ -9,36 +9,16 @@
 
 XclkCreateTimeLineCmd::XclkCreateTimeLineCmd(const char *name, XclkTimeLineRegistry *mainWindow,
                                              Widget parent)
-    : KrnCmd(name, 1), _state(nullptr), _parent(parent), _mainWindow(mainWindow)
+    : XmwWindowCmd<XclkTimeLineWindow>(name), _parent(parent), _mainWindow(mainWindow)
 {
     BASE_ASSERT(_mainWindow != __null);
-    setUndoable(1);
-    setPublish(1);
 }
 
 XclkCreateTimeLineCmd::~XclkCreateTimeLineCmd() {}
 
-void *XclkCreateTimeLineCmd::newState()
-{
-    return new State{nullptr, BaseString()};
-}
-
 void *XclkCreateTimeLineCmd::copyState(void *state)
 {
-    State *from = static_cast<State *>(state);
-    return new State{nullptr, from ? from->name : BaseString()};
-}
-
-void XclkCreateTimeLineCmd::deleteState(void *state)
-{
-    if (state == _state) _state = nullptr;
-    delete static_cast<State *>(state);
-}
-
-const char *XclkCreateTimeLineCmd::stateDescription(void *state)
-{
-    State *s = static_cast<State *>(state);
-    return s ? s->name.c_str() : " ";
+    return state ? XmwWindowCmd<XclkTimeLineWindow>::copyState(state) : newState();
 }
 
 void XclkCreateTimeLineCmd::doit(void *state)
@@ -55,9 +35,7 @@ void XclkCreateTimeLineCmd::doit(void *state)
     _mainWindow->timeLinesRegister(win);
     win->update(1, nullptr);
     activate();
-    p->window = win;
-    p->name = name;
-    _state = p;
+    recordWindow(p, win, name);
 }
 
 void XclkCreateTimeLineCmd::undo(void *state)
@@ -68,10 +46,4 @@ void XclkCreateTimeLineCmd::undo(void *state)
     p->window = nullptr;
     _mainWindow->timeLinesUnregister(win);
     XclkTimeLineWindow::destroy(win);
-}
-
-void XclkCreateTimeLineCmd::closeWindow(void *state)
-{
-    // Nothing when that record was undone already.
-    KrnDispatcher::the()->undoCmdState(this, state);
 }

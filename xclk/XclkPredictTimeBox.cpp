@@ -4,7 +4,7 @@
 #include "BaseException.h"
 #include "Xmt.h"
 #include "XmtChooser.h"
-#include "XmwAppImpl.h"
+#include "XmwChooserBox.h"
 #include "XmwDrawingArea.h"
 
 #include <Xm/Xm.h>
@@ -13,31 +13,10 @@ namespace {
 
 const char *const kTips[3] = {"predictAbs", "predictRel", "predictMov"};
 
-void items(Widget chooser, WidgetList &list, Cardinal &count)
-{
-    list = nullptr;
-    count = 0;
-    if (chooser == nullptr) return;
-    XtVaGetValues(chooser, XmtNitemWidgets, &list, XmtNnumItems, &count, nullptr);
-}
-
-void flatten(Widget w)
-{
-    Pixel bg = XmwAppImpl::mainBackground();
-    XtVaSetValues(w, XmNshadowThickness, 1, XmNtopShadowColor, bg, XmNbottomShadowColor, bg,
-                  nullptr);
-}
-
-void raise(Widget w)
-{
-    XtVaSetValues(w, XmNshadowThickness, 1, XmNtopShadowColor, XmwAppImpl::mainTopShadow(),
-                  XmNbottomShadowColor, XmwAppImpl::mainBottomShadow(), nullptr);
-}
-
 }  // namespace
 
 XclkPredictTimeBox::XclkPredictTimeBox(Widget toolBox_, XmwDrawingArea *area)
-    : XmwWidget("xclkPredictTimeBox"), _chooser(nullptr), _area(area), _mode(2), _callback(nullptr)
+    : XmwWidget("xclkPredictTimeBox"), _chooser(nullptr), _area(area), _mode(2)
 {
     XMW_ASSERT_OBJECT(toolBox_);
     _w = toolBox_;
@@ -47,22 +26,15 @@ XclkPredictTimeBox::XclkPredictTimeBox(Widget toolBox_, XmwDrawingArea *area)
     _chooser = XmtNameToWidget(toolBox_, "self*predictTools");
     if (_chooser == nullptr) return;
     XmtChooserSetState(_chooser, _mode, False);
-    _callback = new XclkPredictTimeBoxCallback(this, &XclkPredictTimeBox::modeChangedCB, _chooser,
-                                               XmNvalueChangedCallback, nullptr);
-    WidgetList list;
-    Cardinal count;
-    items(_chooser, list, count);
-    for (Cardinal i = 0; i < count; ++i) {
-        flatten(list[i]);
-        XmwAppImpl::addHighlight(list[i]);
-        if (i < 3) XmwAppImpl::addTip(list[i], kTips[i]);
-    }
+    _callback.reset(new XclkPredictTimeBoxCallback(this, &XclkPredictTimeBox::modeChangedCB,
+                                                   _chooser, XmNvalueChangedCallback, nullptr));
+    XmwChooserBox::prepare(_chooser, kTips, 3);
     showMode();
 }
 
 XclkPredictTimeBox::~XclkPredictTimeBox()
 {
-    delete _callback;
+    _callback.reset();
     // The box belongs to its window's widget tree: the window destroys it.
     if (_w) {
         XtRemoveCallback(_w, XmNdestroyCallback, XmwWidget::widgetDestroyedCallback, this);
@@ -72,12 +44,7 @@ XclkPredictTimeBox::~XclkPredictTimeBox()
 
 void XclkPredictTimeBox::showMode()
 {
-    WidgetList list;
-    Cardinal count;
-    items(_chooser, list, count);
-    for (Cardinal i = 0; i < count; ++i)
-        if ((int)i != _mode) flatten(list[i]);
-    if (_mode >= 0 && _mode < (int)count) raise(list[_mode]);
+    XmwChooserBox::show(_chooser, _mode, 3);
 }
 
 void XclkPredictTimeBox::modeChangedCB(Widget, XtPointer, XtPointer)

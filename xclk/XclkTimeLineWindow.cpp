@@ -10,14 +10,11 @@
 #include "XclkTimeIndicator.h"
 #include "XclkTimeInterval.h"
 #include "XclkTimeLine.h"
-#include "Xmt.h"
-#include "XmtCreate.h"
-#include "XmtImage.h"
 #include "XmwAppImpl.h"
 #include "XmwApplication.h"
 #include "XmwToggleBtn.h"
+#include "XmwTopWindow.h"
 
-#include <Xm/Protocols.h>
 #include <Xm/Scale.h>
 #include <Xm/ScrollBar.h>
 #include <Xm/Xm.h>
@@ -33,30 +30,28 @@ XclkTimeLineWindow::XclkTimeLineWindow(Widget parent_, const char *name)
     : KrnObserver(), XmwWidget(name), _timeLine_oe(nullptr), _ruler(nullptr), _controller(nullptr),
       _scrolledUI(nullptr), _horScrollBarUI(nullptr), _estimationX(0), _currentX(0),
       _predictionX(0), _rulerSizeUI(nullptr), _areaUI(nullptr), _predictTimeBox(nullptr),
-      _iconPixmap(None), _iconWindow(None), _creator(nullptr), _creatorState(nullptr)
+      _iconWindow(None), _creator(nullptr), _creatorState(nullptr)
 {
     // 1.
     XMW_ASSERT_OBJECT(parent_);
 
     // 2. The widget tree from the template, named "timeLine" and the name.
     std::string childName = std::string("timeLine") + (name ? name : "");
-    String text = XmtLookupTemplate(parent_, (String) "TimeLineTmpl");
-    String args[1] = {(String)(name ? name : "")};
-    XmtTemplateInstantiate(parent_, (String)childName.c_str(), text, args, 1);
-    _w = XmtCreateChild(parent_, (String)childName.c_str());
+    _w = XmwTopWindow::instantiate(parent_, "TimeLineTmpl", childName, name);
 
     // 3. Its widgets.
     XMW_ASSERT_OBJECT(_w);
     installDestroyHandler();
-    _scrolledUI = XmtNameToWidget(_w, "self*scrolledArea");
-    _areaUI = XmtNameToWidget(_w, "self*drawingTimeArea");
-    Widget timeOptUI = XmtNameToWidget(_w, "self*timeOpt");
-    Widget optionsUI = XmtNameToWidget(_w, "self*optionsTimeBtn");
-    Widget predictTimeBoxUI = XmtNameToWidget(_w, "self*timePredictBox");
-    (void)XmtNameToWidget(_w, "self*printTimeBtn");
-    Widget predictModeBtn = XmtNameToWidget(_w, "self*predictModeBtn");
-    Widget rulerOpt = XmtNameToWidget(_w, "self*rulerOptBtn");
-    _rulerSizeUI = XmtNameToWidget(_w, "self*rulerSizeScl");
+    Widget timeOptUI, optionsUI, predictTimeBoxUI, printUI, predictModeBtn, rulerOpt;
+    XmwTopWindow::children(_w, {{"scrolledArea", &_scrolledUI},
+                                {"drawingTimeArea", &_areaUI},
+                                {"timeOpt", &timeOptUI},
+                                {"optionsTimeBtn", &optionsUI},
+                                {"timePredictBox", &predictTimeBoxUI},
+                                {"printTimeBtn", &printUI},
+                                {"predictModeBtn", &predictModeBtn},
+                                {"rulerOptBtn", &rulerOpt},
+                                {"rulerSizeScl", &_rulerSizeUI}});
     XMW_ASSERT_OBJECT(_scrolledUI);
     XMW_ASSERT_OBJECT_TEXT(_areaUI, "XtIsObject(areaUI)");
     XMW_ASSERT_OBJECT(timeOptUI);
@@ -74,7 +69,7 @@ XclkTimeLineWindow::XclkTimeLineWindow(Widget parent_, const char *name)
     XmwAppImpl::addHighlight(predictModeBtn);
 
     // 5. The prediction mode, without a drawing area to redraw.
-    _predictTimeBox = new XclkPredictTimeBox(predictTimeBoxUI);
+    _predictTimeBox.reset(new XclkPredictTimeBox(predictTimeBoxUI));
 
     // 6. Only the horizontal scroll bar.
     Widget vertical = nullptr;
@@ -84,25 +79,13 @@ XclkTimeLineWindow::XclkTimeLineWindow(Widget parent_, const char *name)
     if (vertical) XtUnmanageChild(vertical);
 
     // 7. Icon window with the watch, then up.
-    Display *dpy = XtDisplay(_w);
-    _iconPixmap = XmtGetPixmap(_areaUI, nullptr, (String) "watch");
-    if (_iconPixmap != None) {
-        Window root;
-        int x, y;
-        unsigned width, height, border, depth;
-        XGetGeometry(dpy, _iconPixmap, &root, &x, &y, &width, &height, &border, &depth);
-        _iconWindow = XCreateSimpleWindow(dpy, RootWindowOfScreen(XtScreen(_w)), 0, 0, width,
-                                          height, 0, 0, 0);
-        XSetWindowBackgroundPixmap(dpy, _iconWindow, _iconPixmap);
-        XtVaSetValues(_w, XmNiconWindow, _iconWindow, nullptr);
-    }
+    _iconWindow = XmwTopWindow::setIcon(_w, _areaUI, "watch");
     XtVaSetValues(_w, XmNdeleteResponse, XmDO_NOTHING, nullptr);
     XtPopup(_w, XtGrabNone);
-    Atom deleteWindow = XmInternAtom(dpy, (String) "WM_DELETE_WINDOW", False);
-    XmAddWMProtocolCallback(_w, deleteWindow, wmCloseCB, this);
+    XmwTopWindow::onClose(_w, wmCloseCB, this);
 
     // 8. The ruler.
-    _ruler = new XclkTimeLine(_areaUI, this);
+    _ruler.reset(new XclkTimeLine(_areaUI, this));
     _ruler->initialize();
 
     // 9.
@@ -121,7 +104,7 @@ XclkTimeLineWindow::XclkTimeLineWindow(Widget parent_, const char *name)
     XtAddEventHandler(_areaUI, EnterWindowMask | LeaveWindowMask, False, showCursorEH, this);
 
     // 11. The figures.
-    _controller = new XclkTimeController(_ruler);
+    _controller.reset(new XclkTimeController(_ruler.get()));
     BASE_ASSERT(_controller != __null);
 }
 
@@ -129,22 +112,13 @@ XclkTimeLineWindow::~XclkTimeLineWindow()
 {
     if (_timeLine_oe) _timeLine_oe->detach(this);
     _timeLine_oe = nullptr;
-    for (int i = 0; i < _callbacks.count(); ++i) delete _callbacks[i];
-    _callbacks.removeAll();
-    if (_w) {
-        XtPopdown(_w);
-        XtVaSetValues(_w, XmNiconWindow, None, nullptr);
-    }
-    if (_iconWindow != None && XmwApplication::initialized())
-        XDestroyWindow(XmwAppImpl::display(), _iconWindow);
-    _iconWindow = None;
+    _callbacks.clear();
+    if (_w) XtPopdown(_w);
+    XmwTopWindow::removeIcon(_w, _iconWindow);
     // The controller unregisters its figures from the ruler, so it goes first.
-    delete _controller;
-    _controller = nullptr;
-    delete _predictTimeBox;
-    _predictTimeBox = nullptr;
-    delete _ruler;
-    _ruler = nullptr;
+    _controller.reset();
+    _predictTimeBox.reset();
+    _ruler.reset();
     // ~XmwWidget and ~XmwBasicWidget destroy the window's widget tree.
 }
 
@@ -152,7 +126,7 @@ void XclkTimeLineWindow::addCallback(Widget w, const char *name, CallbackMethod 
                                      XtPointer clientData)
 {
     if (w == nullptr) return;
-    _callbacks.append(new XclkTimeLineWindowCallback(this, method, w, name, clientData));
+    _callbacks.emplace_back(new XclkTimeLineWindowCallback(this, method, w, name, clientData));
 }
 
 void XclkTimeLineWindow::initialize(KrnObservee<ClkTimeLine> *observee)
@@ -240,12 +214,7 @@ void XclkTimeLineWindow::updateSelect()
 
 void XclkTimeLineWindow::toggleManagedCB(Widget, XtPointer client, XtPointer)
 {
-    Widget w = static_cast<Widget>(client);
-    if (w == nullptr || !XtIsObject(w)) return;
-    if (XtIsManaged(w))
-        XtUnmanageChild(w);
-    else
-        XtManageChild(w);
+    XmwTopWindow::toggleManaged(static_cast<Widget>(client));
 }
 
 void XclkTimeLineWindow::rulerSizeCB(Widget, XtPointer, XtPointer)
@@ -302,20 +271,13 @@ void XclkTimeLineWindow::wmCloseCB(Widget, XtPointer window, XtPointer)
 void XclkTimeLineWindow::destroy(XclkTimeLineWindow *window)
 {
     if (window == nullptr) return;
-    if (!XclkTimeLine::dispatching() || !XmwApplication::initialized()) {
-        delete window;
-        return;
+    if (XclkTimeLine::dispatching()) {
+        // Out of sight and out of the notifications now.
+        if (window->_timeLine_oe) window->_timeLine_oe->detach(window);
+        window->_timeLine_oe = nullptr;
+        window->_creator = nullptr;
+        if (window->_w) XtPopdown(window->_w);
     }
-    // Out of sight and out of the notifications now; deleted when no ruler is drawing.
-    if (window->_timeLine_oe) window->_timeLine_oe->detach(window);
-    window->_timeLine_oe = nullptr;
-    window->_creator = nullptr;
-    if (window->_w) XtPopdown(window->_w);
-    // Not a zero delay: a timer due at once would keep the dispatching loop from ending.
-    XtAppAddTimeOut(XmwApplication::the()->appContext(), 50, destroyLaterTC, window);
-}
-
-void XclkTimeLineWindow::destroyLaterTC(XtPointer window, XtIntervalId *)
-{
-    XclkTimeLineWindow::destroy(static_cast<XclkTimeLineWindow *>(window));
+    // At once when no ruler is dispatching events, else once that is over.
+    XmwTopWindow::deleteLater(window, &XclkTimeLine::dispatching, false);
 }

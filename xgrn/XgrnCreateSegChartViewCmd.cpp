@@ -2,9 +2,11 @@
 
 #include "BaseException.h"
 #include "KrnDispatcher.h"
+#include "KrnProcessor.h"
 #include "XgrnSegChartWindow.h"
 #include "XmwAppImpl.h"
 #include "XmwApplication.h"
+#include "XmwTopWindow.h"
 
 XgrnCloseSegChartViewCmd::XgrnCloseSegChartViewCmd(const char *name, KrnCmd *createCmd)
     : KrnCmd(name, 1), _createCmd(createCmd)
@@ -26,43 +28,39 @@ void XgrnCloseSegChartViewCmd::doit(void *)
 
 XgrnCreateSegChartViewCmd::XgrnCreateSegChartViewCmd(const char *name, XgrnSegment *segment,
                                                      XgrnDrawingArea *area, Widget parent)
-    : KrnCmd(name, 1), _closeCmd(nullptr), _state(nullptr), _segment(segment), _area(area),
-      _parent(parent)
+    : XmwWindowCmd<XgrnSegChartWindow>(name), _closeCmd(nullptr), _segment(segment), _area(area),
+      _parent(parent), _deleteWhenClosed(false)
 {
+    liveCmds().insert(this);
     BASE_ASSERT(_segment != __null);
     BASE_ASSERT(_area != __null);
-    setUndoable(1);
-    setPublish(1);
 }
 
 XgrnCreateSegChartViewCmd::~XgrnCreateSegChartViewCmd()
 {
+    liveCmds().erase(this);
     delete _closeCmd;
 }
 
-void *XgrnCreateSegChartViewCmd::newState()
+std::set<XgrnCreateSegChartViewCmd *> &XgrnCreateSegChartViewCmd::liveCmds()
 {
-    return new State{nullptr, BaseString()};
+    static std::set<XgrnCreateSegChartViewCmd *> *cmds = new std::set<XgrnCreateSegChartViewCmd *>;
+    return *cmds;
 }
 
-void *XgrnCreateSegChartViewCmd::copyState(void *state)
+void XgrnCreateSegChartViewCmd::areaClosed(XgrnDrawingArea *area)
 {
-    if (!state) return nullptr;
-    State *copy = static_cast<State *>(newState());
-    copy->name = static_cast<State *>(state)->name;
-    return copy;
+    for (XgrnCreateSegChartViewCmd *cmd : liveCmds())
+        if (cmd->_area == area) cmd->_area = nullptr;
+    XgrnSegChartWindow::areaClosed(area);
 }
 
-void XgrnCreateSegChartViewCmd::deleteState(void *state)
+void XgrnCreateSegChartViewCmd::release(void *cmd)
 {
-    if (state == _state) _state = nullptr;
-    delete static_cast<State *>(state);
-}
-
-const char *XgrnCreateSegChartViewCmd::stateDescription(void *state)
-{
-    State *s = static_cast<State *>(state);
-    return s ? s->name.c_str() : " ";
+    XgrnCreateSegChartViewCmd *self = static_cast<XgrnCreateSegChartViewCmd *>(cmd);
+    KrnDispatcher::the()->processor()->forgetCmd(self->_closeCmd);
+    KrnDispatcher::the()->processor()->forgetCmd(self);
+    delete self;
 }
 
 void XgrnCreateSegChartViewCmd::doit(void *state)
@@ -78,9 +76,7 @@ void XgrnCreateSegChartViewCmd::doit(void *state)
     XgrnSegChartWindow *win = new XgrnSegChartWindow(_parent, _segment, _area, _closeCmd);
     BASE_ASSERT(win != __null);
     activate();
-    p->window = win;
-    p->name = "Segment Chart";
-    _state = p;
+    recordWindow(p, win, "Segment Chart");
 }
 
 void XgrnCreateSegChartViewCmd::undo(void *state)
@@ -90,4 +86,6 @@ void XgrnCreateSegChartViewCmd::undo(void *state)
     XgrnSegChartWindow *win = p->window;
     p->window = nullptr;
     XgrnSegChartWindow::destroy(win);
+    // The kernel is still using the command (the undo under way publishes it): deleted after.
+    if (_deleteWhenClosed) XmwTopWindow::deleteLater(this, release, nullptr);
 }

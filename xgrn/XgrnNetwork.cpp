@@ -503,8 +503,10 @@ void XgrnNetwork::openSegmentChart(XgrnDrawingArea *area, const XmwPoint &)
 {
     if (!area || !_selectedSegment) return;
     // Each chart has its own command: the message centre lists it and undo closes that chart.
+    // The command ends with its chart: closing the chart deletes it.
     XgrnCreateSegChartViewCmd *cmd = new XgrnCreateSegChartViewCmd(
         "segChart", _selectedSegment, area, XmwApplication::the()->shell());
+    cmd->deleteWhenClosed();
     KrnDispatcher::the()->dispatchCmd(cmd);
 }
 

@@ -9,17 +9,14 @@
 #include "XgrnSegment.h"
 #include "XgrnState.h"
 #include "XgrnViewHost.h"
-#include "Xmt.h"
-#include "XmtCreate.h"
-#include "XmtImage.h"
 #include "XmwAppImpl.h"
 #include "XmwApplication.h"
 #include "XmwColor.h"
 #include "SciPlot.h"
 #include "XmwSciPlot.h"
+#include "XmwTopWindow.h"
 #include "XmwTriggerBtn.h"
 
-#include <Xm/Protocols.h>
 #include <Xm/Xm.h>
 
 #include <string.h>
@@ -67,50 +64,36 @@ XgrnSegChartWindow::XgrnSegChartWindow(Widget parent_, XgrnSegment *segment, Xgr
     : KrnObserver(), XmwWidget("SegChartWindow"), _network_oe(nullptr), _segment(segment),
       _area(area), _closeCmd(closeCmd), _sciPlotFlowChart(nullptr), _sciPlotSpeedChart(nullptr),
       _sciPlotDensityChart(nullptr), _flowId(-1), _speedId(-1), _densityId(-1), _iconWindow(None),
-      _closing(false)
+      _closeTrigger(nullptr), _closing(false)
 {
     // 1.
     XMW_ASSERT_OBJECT(parent_);
+    openCharts().insert(this);
 
     // 2. The window from the template, numbered; its title names the segment.
     std::string childName = "segChartView" + std::to_string(_counter++);
     std::string title = "Segment Nr. " + std::to_string(segment ? segment->index() : 0);
-    String text = XmtLookupTemplate(parent_, (String) "SegChartViewTmpl");
-    String args[1] = {(String)title.c_str()};
-    XmtTemplateInstantiate(parent_, (String)childName.c_str(), text, args, 1);
-    _w = XmtCreateChild(parent_, (String)childName.c_str());
+    _w = XmwTopWindow::instantiate(parent_, "SegChartViewTmpl", childName, title.c_str());
 
     // 3.
     XMW_ASSERT_OBJECT(_w);
     installDestroyHandler();
-    Widget sciPlotFlowChartUI = XmtNameToWidget(_w, "self*sciplotflowchart");
-    Widget sciPlotSpeedChartUI = XmtNameToWidget(_w, "self*sciplotspeedchart");
-    Widget sciPlotDensityChartUI = XmtNameToWidget(_w, "self*sciplotdensitychart");
-    Widget closeUI = XmtNameToWidget(_w, "self*closeBtn");
+    Widget sciPlotFlowChartUI, sciPlotSpeedChartUI, sciPlotDensityChartUI, closeUI;
+    XmwTopWindow::children(_w, {{"sciplotflowchart", &sciPlotFlowChartUI},
+                                {"sciplotspeedchart", &sciPlotSpeedChartUI},
+                                {"sciplotdensitychart", &sciPlotDensityChartUI},
+                                {"closeBtn", &closeUI}});
     XMW_ASSERT_OBJECT(sciPlotFlowChartUI);
     XMW_ASSERT_OBJECT(sciPlotSpeedChartUI);
     XMW_ASSERT_OBJECT(sciPlotDensityChartUI);
     XMW_ASSERT_OBJECT(closeUI);
 
     // 4. The icon.
-    Display *dpy = XtDisplay(_w);
-    Pixmap icon = XmtGetPixmap(_w, nullptr, "m_curves");
-    if (icon != None) {
-        Window root;
-        int x, y;
-        unsigned width, height, border, depth;
-        XGetGeometry(dpy, icon, &root, &x, &y, &width, &height, &border, &depth);
-        _iconWindow = XCreateSimpleWindow(dpy, RootWindowOfScreen(XtScreen(_w)), 0, 0, width,
-                                          height, 0, 0, 0);
-        XSetWindowBackgroundPixmap(dpy, _iconWindow, icon);
-        XtVaSetValues(_w, XmNiconWindow, _iconWindow, nullptr);
-    }
+    _iconWindow = XmwTopWindow::setIcon(_w, _w, "m_curves");
 
     // 5. The close button and the window manager's close run the close command.
-    if (_closeCmd) XmwTriggerBtn::bindCmd(closeUI, _closeCmd);
-    XtVaSetValues(_w, XmNdeleteResponse, XmDO_NOTHING, nullptr);
-    Atom deleteWindow = XmInternAtom(dpy, (String) "WM_DELETE_WINDOW", False);
-    XmAddWMProtocolCallback(_w, deleteWindow, wmCloseCB, this);
+    if (_closeCmd) _closeTrigger = XmwTriggerBtn::bindCmd(closeUI, _closeCmd);
+    XmwTopWindow::onClose(_w, wmCloseCB, this);
 
     // 6.
     _sciPlotFlowChart = XmwSciPlot::getXmwSciPlot(sciPlotFlowChartUI);
@@ -130,16 +113,14 @@ XgrnSegChartWindow::~XgrnSegChartWindow()
 {
     if (_network_oe) _network_oe->detach(this);
     _network_oe = nullptr;
-    for (int i = 0; i < _callbacks.count(); ++i) delete _callbacks[i];
-    _callbacks.removeAll();
-    if (_w) {
-        XtPopdown(_w);
-        XtVaSetValues(_w, XmNiconWindow, None, nullptr);
-    }
-    if (_iconWindow != None && XmwApplication::initialized())
-        XDestroyWindow(XmwAppImpl::display(), _iconWindow);
-    _iconWindow = None;
-    // ~XmwWidget destroys the window's widget tree.
+    openCharts().erase(this);
+    _callbacks.clear();
+    // The close button goes with the window; its command may live on.
+    if (_closeCmd && _closeTrigger) _closeCmd->triggersUnregister(_closeTrigger);
+    _closeTrigger = nullptr;
+    if (_w) XtPopdown(_w);
+    XmwTopWindow::removeIcon(_w, _iconWindow);
+    // ~XmwWidget destroys the window's widget tree, and with it the plot wrappers.
 }
 
 void XgrnSegChartWindow::initialize(KrnObservee<XgrnNetwork> *observee)
@@ -164,7 +145,7 @@ void XgrnSegChartWindow::addCallback(Widget w, const char *name, CallbackMethod 
                                      XtPointer clientData)
 {
     if (w == nullptr) return;
-    _callbacks.append(new XgrnSegChartWindowCallback(this, method, w, name, clientData));
+    _callbacks.emplace_back(new XgrnSegChartWindowCallback(this, method, w, name, clientData));
 }
 
 void XgrnSegChartWindow::plotCharts()
@@ -214,19 +195,22 @@ void XgrnSegChartWindow::wmCloseCB(Widget, XtPointer window, XtPointer)
 void XgrnSegChartWindow::destroy(XgrnSegChartWindow *window)
 {
     if (window == nullptr) return;
-    if (!XmwApplication::initialized()) {
-        delete window;
-        return;
-    }
-    // The close button's own callback or a redraw may still be running on this window.
+    // The close button's own callback may still be running on this window.
     window->_closing = true;
     if (window->_network_oe) window->_network_oe->detach(window);
     window->_network_oe = nullptr;
     if (window->_w) XtPopdown(window->_w);
-    XtAppAddTimeOut(XmwApplication::the()->appContext(), 0, destroyLaterTC, window);
+    XmwTopWindow::deleteLater(window, nullptr);
 }
 
-void XgrnSegChartWindow::destroyLaterTC(XtPointer window, XtIntervalId *)
+std::set<XgrnSegChartWindow *> &XgrnSegChartWindow::openCharts()
 {
-    delete static_cast<XgrnSegChartWindow *>(window);
+    static std::set<XgrnSegChartWindow *> *charts = new std::set<XgrnSegChartWindow *>;
+    return *charts;
+}
+
+void XgrnSegChartWindow::areaClosed(XgrnDrawingArea *area)
+{
+    for (XgrnSegChartWindow *chart : openCharts())
+        if (chart->_area == area) chart->_area = nullptr;
 }

@@ -25,6 +25,8 @@ Widget XmwListItem::createXmwListItem(Widget parent, String name, ArgList args, 
 {
     XmwListItem *list = new XmwListItem(parent, name, args, n);
     XtVaSetValues(list->widget(), XmNuserData, (XtPointer)list, NULL);
+    // The widget owns the wrapper from here on.
+    list->deleteWithWidget();
     return list->widget();
 }
 

@@ -35,6 +35,8 @@ Widget XmwMatrixItem::createXmwMatrixItem(Widget parent, String name, ArgList ar
 {
     XmwMatrixItem *matrix = new XmwMatrixItem(parent, name, args, n);
     XtVaSetValues(matrix->widget(), XmNuserData, (XtPointer)matrix, NULL);
+    // The widget owns the wrapper from here on.
+    matrix->deleteWithWidget();
     return matrix->widget();
 }
 

@@ -45,6 +45,8 @@ Widget XmwOptionList::createXmwOptionList(Widget parent, String name, ArgList, C
     XmwOptionList *list = new XmwOptionList(parent, name);
     XtVaSetValues(list->widget(), XmNuserData, (XtPointer)list, NULL);
     XtVaSetValues(list->pulldown(), XmNuserData, (XtPointer)list, NULL);
+    // The widget owns the wrapper from here on.
+    list->deleteWithWidget();
     return list->widget();
 }
 

@@ -58,6 +58,8 @@ Widget XmwSciPlot::createXmwSciPlot(Widget parent, String name, ArgList args, Ca
 {
     XmwSciPlot *plot = new XmwSciPlot(parent, name, args, n);
     XtVaSetValues(plot->widget(), XmNuserData, (XtPointer)plot, NULL);
+    // The widget owns the wrapper from here on.
+    plot->deleteWithWidget();
     return plot->widget();
 }
 

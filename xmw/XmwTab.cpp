@@ -16,6 +16,8 @@ Widget XmwTab::createXmwTab(Widget parent, String name, ArgList args, Cardinal n
 {
     XmwTab *tab = new XmwTab(parent, name, args, n);
     XtVaSetValues(tab->widget(), XmNuserData, (XtPointer)tab, NULL);
+    // The widget owns the wrapper from here on.
+    tab->deleteWithWidget();
     return tab->widget();
 }
 

@@ -44,6 +44,8 @@ Widget XmwToggleBtn::createXmwToggleBtn(Widget parent, String name, ArgList args
 {
     XmwToggleBtn *button = new XmwToggleBtn(parent, name, args, n);
     XtVaSetValues(button->widget(), XmNuserData, static_cast<XtPointer>(button), NULL);
+    // The widget owns the wrapper from here on.
+    button->deleteWithWidget();
     return button->widget();
 }
 

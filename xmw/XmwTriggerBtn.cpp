@@ -47,6 +47,8 @@ Widget XmwTriggerBtn::createXmwTriggerBtn(Widget parent, String name, ArgList ar
 {
     XmwTriggerBtn *button = new XmwTriggerBtn(parent, name, nullptr, args, n);
     XtVaSetValues(button->widget(), XmNuserData, static_cast<XtPointer>(button), NULL);
+    // The widget owns the wrapper from here on.
+    button->deleteWithWidget();
     return button->widget();
 }
 

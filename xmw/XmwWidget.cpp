@@ -13,13 +13,31 @@ XmwWidget::XmwWidget(const char *name) : XmwBasicWidget(name) {}
 
 XmwWidget::~XmwWidget()
 {
-    if (_w) XtRemoveCallback(_w, XtNdestroyCallback, widgetDestroyedCallback, this);
+    if (_w) {
+        XtRemoveCallback(_w, XtNdestroyCallback, widgetDestroyedCallback, this);
+        XtRemoveCallback(_w, XtNdestroyCallback, deleteWrapperCallback, this);
+    }
 }
 
 void XmwWidget::installDestroyHandler()
 {
     BASE_ASSERT(_w != __null);
     XtAddCallback(_w, XtNdestroyCallback, widgetDestroyedCallback, this);
+}
+
+void XmwWidget::deleteWithWidget()
+{
+    BASE_ASSERT(_w != __null);
+    XtAddCallback(_w, XtNdestroyCallback, deleteWrapperCallback, this);
+}
+
+void XmwWidget::deleteWrapperCallback(Widget w, XtPointer clientData, XtPointer)
+{
+    XmwWidget *wrapper = static_cast<XmwWidget *>(clientData);
+    if (wrapper == nullptr) return;
+    // The widget is on its way out: the wrapper neither unregisters from it nor destroys it.
+    if (wrapper->_w == w) wrapper->_w = nullptr;
+    delete wrapper;
 }
 
 void XmwWidget::widgetDestroyedCallback(Widget w, XtPointer clientData, XtPointer)
@@ -70,7 +88,11 @@ void XmwWidget::desensitize(Widget w)
 void XmwWidget::setWidget(Widget w_)
 {
     XMW_ASSERT_OBJECT_TEXT(w_, "XtIsObject( w_ )");
-    if (_w) XtRemoveCallback(_w, XtNdestroyCallback, widgetDestroyedCallback, this);
+    if (_w) {
+        // The old widget no longer deletes the wrapper either.
+        XtRemoveCallback(_w, XtNdestroyCallback, widgetDestroyedCallback, this);
+        XtRemoveCallback(_w, XtNdestroyCallback, deleteWrapperCallback, this);
+    }
     _w = w_;
     installDestroyHandler();
 }

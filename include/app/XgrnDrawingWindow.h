@@ -10,11 +10,14 @@
 #include "BaseList.h"
 #include "KrnObservee.h"
 #include "KrnObserver.h"
+#include "XclkPredictTimeBox.h"
 #include "XclkTimeLine.h"
+#include "XgrnDrawingArea.h"
 #include "XgrnViewHost.h"
 #include "XmwCallback.h"
 #include "XmwWidget.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,9 +94,9 @@ public:
     static void showCursorEH(Widget w_, XtPointer, XEvent *event, Boolean *);
     static void showTimeCursorEH(Widget w_, XtPointer, XEvent *, Boolean *);
 
-    XgrnDrawingArea *drawingArea() const { return _drawingArea; }
-    XclkTimeLine *ruler() const { return _timeLine; }
-    XclkPredictTimeBox *predictTimeBox() const { return _predictTimeBox; }
+    XgrnDrawingArea *drawingArea() const { return _drawingArea.get(); }
+    XclkTimeLine *ruler() const { return _timeLine.get(); }
+    XclkPredictTimeBox *predictTimeBox() const { return _predictTimeBox.get(); }
     XmwToggleBtn *gridToggle() const { return _gridToggle; }
     XmwToggleBtn *legendToggle() const { return _legendToggle; }
     KrnObservee<XgrnNetwork> *networkObservee() const { return _network_oe; }
@@ -118,7 +121,6 @@ private:
     void selectStateRows(XgrnState *state, const ClkAbsTime &t);
     void markersFromTimeLine();
     static void wmCloseCB(Widget, XtPointer window, XtPointer);
-    static void destroyLaterTC(XtPointer window, XtIntervalId *);
 
     Widget _colorOptUI;
     Widget _state3dListUI;
@@ -131,10 +133,11 @@ private:
     KrnObservee<XgrnNetwork> *_network_oe;
     KrnObservee<ClkTimeLine> *_timeLine_oe;
     int _selectedState3dEntry;
-    XgrnDrawingArea *_drawingArea;
-    XclkTimeLine *_timeLine;
+    std::unique_ptr<XgrnDrawingArea> _drawingArea;
+    std::unique_ptr<XclkTimeLine> _timeLine;
+    // Owned; deleted first of the parts, before the ruler whose figures it holds.
     XclkTimeController *_timeController;
-    XclkPredictTimeBox *_predictTimeBox;
+    std::unique_ptr<XclkPredictTimeBox> _predictTimeBox;
     XmwToggleBtn *_gridToggle;
     XmwToggleBtn *_legendToggle;
     int _estimationX;
@@ -150,6 +153,5 @@ private:
     KrnCmd *_creator;
     void *_creatorState;
     bool _closing;
-    BaseList<XmwCallback *> _callbacks;
-    std::vector<XmwWidget *> _wrappers;
+    std::vector<std::unique_ptr<XmwCallback>> _callbacks;
 };

@@ -1,10 +1,12 @@
 // XgrnToolBox: the tool chooser "tools" of a network view. The chooser sets the application
 // symbol "tools" itself; the box shows the chosen tool raised and the others flat, with hover
-// highlight and tips. The object lives as long as its widget.
+// highlight and tips. The box belongs to its widget: the widget's destruction deletes it.
 #pragma once
 
 #include "XmwCallback.h"
 #include "XmwWidget.h"
+
+#include <memory>
 
 class XgrnToolBox : public XmwWidget {
 public:
@@ -25,10 +27,7 @@ public:
     int showTool();
     Widget chooser() const { return _chooser; }
 
-protected:
-    void widgetDestroyed() override;
-
 private:
     Widget _chooser;
-    XgrnToolBoxCallback *_callback;
+    std::unique_ptr<XgrnToolBoxCallback> _callback;
 };

@@ -37,6 +37,10 @@ public:
     KrnCmdState *findUndoCmdState(KrnCmd *cmd, void *state);
     // The commands' deleteState of every published state.
     void deleteGlobalStates();
+    // Lets go of a command that is about to be deleted: its records leave the undo stack, its
+    // published records keep their place but name no state and a command without states, and
+    // published undo records that name it release the undone state and name no command.
+    void forgetCmd(KrnCmd *cmd);
 
     BASE_LIST_MEMBERS(KrnCmdState *, undoCmdStates, _undoCmdStates)
     BASE_LIST_MEMBERS(KrnCmdState *, globalCmdStates, _globalCmdStates)

@@ -39,6 +39,16 @@ public:
     }
     bool hasTarget() const { return _targetCmd != nullptr; }
 
+    // The current record no longer names the command (it is being deleted; the processor
+    // releases the undone state).
+    void forgetCmd(KrnCmd *cmd)
+    {
+        if (_current && _current->cmd == cmd) {
+            _current->cmd = nullptr;
+            _current->state = nullptr;
+        }
+    }
+
 private:
     KrnUndoCmd(const KrnUndoCmd &) = delete;
     KrnUndoCmd &operator=(const KrnUndoCmd &) = delete;

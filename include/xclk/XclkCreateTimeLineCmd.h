@@ -4,8 +4,7 @@
 
 #include <X11/Intrinsic.h>
 
-#include "BaseString.h"
-#include "KrnCmd.h"
+#include "XmwWindowCmd.h"
 
 class XclkTimeLineWindow;
 
@@ -18,34 +17,21 @@ public:
     virtual bool timeLinesUnregister(XclkTimeLineWindow *elem) = 0;
 };
 
-class XclkCreateTimeLineCmd : public KrnCmd {
+class XclkCreateTimeLineCmd : public XmwWindowCmd<XclkTimeLineWindow> {
 public:
-    struct State {
-        XclkTimeLineWindow *window;
-        BaseString name;
-    };
-
     // The main window must exist (assertion "_mainWindow != __null"); without a parent the
     // windows go under the application shell.
     XclkCreateTimeLineCmd(const char *name, XclkTimeLineRegistry *mainWindow,
                           Widget parent = nullptr);
     ~XclkCreateTimeLineCmd() override;
 
-    void *newState() override;
-    void *state() override { return _state; }
+    // A copy of the record; a new empty record for none.
     void *copyState(void *state) override;
-    void deleteState(void *state) override;
     const char *description() override { return "Created new time line"; }
-    const char *stateDescription(void *state) override;
     void doit(void *state) override;
     void undo(void *state) override;
 
-    // The window manager closed the window of that record: undo its record wherever it
-    // stands, published as the undo button's undo is.
-    void closeWindow(void *state);
-
 private:
-    State *_state;
     Widget _parent;
     XclkTimeLineRegistry *_mainWindow;
 };

@@ -5,6 +5,8 @@
 #include "XmwCallback.h"
 #include "XmwWidget.h"
 
+#include <memory>
+
 class XmwDrawingArea;
 
 class XclkPredictTimeBox : public XmwWidget {
@@ -32,5 +34,5 @@ private:
     Widget _chooser;
     XmwDrawingArea *_area;
     int _mode;
-    XclkPredictTimeBoxCallback *_callback;
+    std::unique_ptr<XclkPredictTimeBoxCallback> _callback;
 };

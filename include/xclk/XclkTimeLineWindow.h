@@ -8,7 +8,13 @@
 #include "KrnObservee.h"
 #include "KrnObserver.h"
 #include "XmwCallback.h"
+#include "XclkPredictTimeBox.h"
+#include "XclkTimeController.h"
+#include "XclkTimeLine.h"
 #include "XmwWidget.h"
+
+#include <memory>
+#include <vector>
 
 class ClkAbsTime;
 class ClkTimeLine;
@@ -56,9 +62,9 @@ public:
     // further up the stack), hides it and deletes it once the dispatch is over.
     static void destroy(XclkTimeLineWindow *window);
 
-    XclkTimeLine *ruler() const { return _ruler; }
-    XclkTimeController *controller() const { return _controller; }
-    XclkPredictTimeBox *predictTimeBox() const { return _predictTimeBox; }
+    XclkTimeLine *ruler() const { return _ruler.get(); }
+    XclkTimeController *controller() const { return _controller.get(); }
+    XclkPredictTimeBox *predictTimeBox() const { return _predictTimeBox.get(); }
     Widget scrolledArea() const { return _scrolledUI; }
     Widget horizontalScrollBar() const { return _horScrollBarUI; }
     Widget rulerSizeScale() const { return _rulerSizeUI; }
@@ -71,11 +77,10 @@ private:
     void copyTimeLine();
     static void showCursorEH(Widget w_, XtPointer, XEvent *, Boolean *);
     static void wmCloseCB(Widget, XtPointer window, XtPointer);
-    static void destroyLaterTC(XtPointer window, XtIntervalId *);
 
     KrnObservee<ClkTimeLine> *_timeLine_oe;
-    XclkTimeLine *_ruler;
-    XclkTimeController *_controller;
+    std::unique_ptr<XclkTimeLine> _ruler;
+    std::unique_ptr<XclkTimeController> _controller;
     Widget _scrolledUI;
     Widget _horScrollBarUI;
     int _estimationX;
@@ -83,10 +88,9 @@ private:
     int _predictionX;
     Widget _rulerSizeUI;
     Widget _areaUI;
-    XclkPredictTimeBox *_predictTimeBox;
-    Pixmap _iconPixmap;
+    std::unique_ptr<XclkPredictTimeBox> _predictTimeBox;
     Window _iconWindow;
     KrnCmd *_creator;
     void *_creatorState;
-    BaseList<XmwCallback *> _callbacks;
+    std::vector<std::unique_ptr<XmwCallback>> _callbacks;
 };

@@ -7,8 +7,10 @@
 
 #include <X11/Intrinsic.h>
 
-#include "BaseString.h"
 #include "KrnCmd.h"
+#include "XmwWindowCmd.h"
+
+#include <set>
 
 class XgrnDrawingArea;
 class XgrnSegChartWindow;
@@ -24,34 +26,36 @@ private:
     KrnCmd *_createCmd;
 };
 
-class XgrnCreateSegChartViewCmd : public KrnCmd {
+class XgrnCreateSegChartViewCmd : public XmwWindowCmd<XgrnSegChartWindow> {
 public:
-    struct State {
-        XgrnSegChartWindow *window;
-        BaseString name;
-    };
-
     XgrnCreateSegChartViewCmd(const char *name, XgrnSegment *segment, XgrnDrawingArea *area,
                               Widget parent = nullptr);
     ~XgrnCreateSegChartViewCmd() override;
 
-    void *newState() override;
-    void *state() override { return _state; }
-    void *copyState(void *state) override;
-    void deleteState(void *state) override;
     const char *description() override { return "Created new segment chart view"; }
-    const char *stateDescription(void *state) override;
     void doit(void *state) override;
     void undo(void *state) override;
 
     XgrnCloseSegChartViewCmd *closeCmd() const { return _closeCmd; }
+    XgrnDrawingArea *area() const { return _area; }
+
+    // Makes the chart window's close the end of the command: once the window it opened has
+    // closed (undone), the command lets go of the kernel's records and deletes itself, with its
+    // close command. The query tool makes one such command per click.
+    void deleteWhenClosed() { _deleteWhenClosed = true; }
+    // The drawing area is being deleted (its view closed): the commands and charts opened from
+    // it forget it.
+    static void areaClosed(XgrnDrawingArea *area);
 
 private:
+    static std::set<XgrnCreateSegChartViewCmd *> &liveCmds();
+    static void release(void *cmd);
+
     XgrnCloseSegChartViewCmd *_closeCmd;
-    State *_state;
     XgrnSegment *_segment;
     XgrnDrawingArea *_area;
     Widget _parent;
+    bool _deleteWhenClosed;
 };
 
 #endif

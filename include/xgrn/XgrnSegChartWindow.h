@@ -11,6 +11,8 @@
 #include "XmwCallback.h"
 #include "XmwWidget.h"
 
+#include <memory>
+#include <set>
 #include <vector>
 
 class KrnCmd;
@@ -18,6 +20,7 @@ class XgrnDrawingArea;
 class XgrnNetwork;
 class XgrnSegment;
 class XmwSciPlot;
+class XmwTriggerBtn;
 
 // The values of one segment over the rows of the first sheet of one state3d entry.
 struct XgrnSegmentSeries {
@@ -60,10 +63,12 @@ public:
     static int counter() { return _counter; }
     // Out of sight at once, deleted once the toolkit call under way has returned.
     static void destroy(XgrnSegChartWindow *window);
+    // The drawing area is being deleted (its view closed): the charts opened from it forget it.
+    static void areaClosed(XgrnDrawingArea *area);
 
 private:
     static void wmCloseCB(Widget, XtPointer window, XtPointer);
-    static void destroyLaterTC(XtPointer window, XtIntervalId *);
+    static std::set<XgrnSegChartWindow *> &openCharts();
 
     KrnObservee<XgrnNetwork> *_network_oe;
     XgrnSegment *_segment;
@@ -74,8 +79,9 @@ private:
     XmwSciPlot *_sciPlotDensityChart;
     int _flowId, _speedId, _densityId;
     Window _iconWindow;
+    XmwTriggerBtn *_closeTrigger;
     bool _closing;
-    BaseList<XmwCallback *> _callbacks;
+    std::vector<std::unique_ptr<XmwCallback>> _callbacks;
 
     static int _counter;
 };

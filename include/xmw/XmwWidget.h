@@ -28,6 +28,10 @@ public:
 
     // Adds the destroy handler to the widget (every constructor that creates a widget calls it).
     void installDestroyHandler();
+    // Hands the wrapper to its widget: the widget's destruction deletes the wrapper. For the
+    // wrappers that nobody else keeps (those the resource file creates, a view's tool box);
+    // deleting such a wrapper first is still allowed and destroys the widget as usual.
+    void deleteWithWidget();
     // Reads the subresources named by the wrapper's name and class under the widget's parent
     // into the wrapper object (the offsets are offsets into the wrapper).
     void getResources(const XtResourceList resources, const int count);
@@ -40,4 +44,7 @@ public:
     // Insensitive when not null and currently sensitive.
     static void desensitize(Widget w);
     static void widgetDestroyedCallback(Widget w, XtPointer clientData, XtPointer callData);
+
+private:
+    static void deleteWrapperCallback(Widget w, XtPointer clientData, XtPointer callData);
 };

@@ -131,6 +131,32 @@ TEST(NetworkViewWindow, RulerStartsWithoutADayLongBar)
     EXPECT_LE(red, ruler->xFromTime(1, 10, 0) - ruler->xFromTime(0, 0, 0)) << "of " << slider;
 }
 
+// A point of the view's first picture on a segment, well inside the window.
+XmwPoint segmentPoint(XgrnDrawingArea *area)
+{
+    XgrnNetwork *net = XgrnNetwork::the();
+    XmwPoint p;
+    for (int i = 0; i < net->nSegments(); ++i) {
+        XgrnSegment *s = net->xsegment(i);
+        if (area->worldToPixel(s->middlePointAt(0.5), p) && p.x() > 20 && p.y() > 20 &&
+            p.x() < area->width() - 20 && p.y() < area->height() - 20)
+            return p;
+    }
+    ADD_FAILURE() << "no segment inside the view";
+    return p;
+}
+
+// A click of the query tool at p: the segment there is picked and its chart opens.
+void openChart(XgrnDrawingArea *area, const XmwPoint &p)
+{
+    mouseTo(area->widget(), p.x() - 2, p.y());
+    mouseTo(area->widget(), p.x(), p.y());
+    pump(0.2);
+    EXPECT_NE(XgrnNetwork::selectedSegment(), nullptr);
+    xdotool("click 1");
+    pump(0.5);
+}
+
 TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
 {
     XzavMainWindow *mw = startCorridor();
@@ -229,28 +255,10 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
     XgrnDrawingArea *area = view->drawingArea();
     chooseTool(view, XgrnMouseHandler::Query);
 
-    // A segment that the first picture shows, well inside the window.
-    XgrnNetwork *net = XgrnNetwork::the();
-    XmwPoint p;
-    XgrnSegment *segment = nullptr;
-    for (int i = 0; i < net->nSegments() && !segment; ++i) {
-        XgrnSegment *s = net->xsegment(i);
-        if (area->worldToPixel(s->middlePointAt(0.5), p) && p.x() > 20 && p.y() > 20 &&
-            p.x() < area->width() - 20 && p.y() < area->height() - 20)
-            segment = s;
-    }
-    ASSERT_NE(segment, nullptr);
+    XmwPoint p = segmentPoint(area);
     Widget shell = XmwApplication::the()->shell();
-    auto openChart = [&] {
-        mouseTo(area->widget(), p.x() - 2, p.y());
-        mouseTo(area->widget(), p.x(), p.y());
-        pump(0.2);
-        EXPECT_NE(XgrnNetwork::selectedSegment(), nullptr);
-        xdotool("click 1");
-        pump(0.5);
-    };
 
-    openChart();
+    openChart(area, p);
     Widget chart = XtNameToWidget(shell, "segChartView1");
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(viewable(chart));
@@ -266,7 +274,7 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
     EXPECT_EQ(lastMessage(), "4: Undo [ Created new segment chart view [ Segment Chart ]  ]");
 
     // The next chart is number 2; undo closes it.
-    openChart();
+    openChart(area, p);
     ASSERT_NE(XtNameToWidget(shell, "segChartView2"), nullptr);
     clickOn(find("*undoBtn"));
     pump(0.3);
@@ -275,7 +283,7 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
 
     // And the window manager's close runs the close button's command, also when other
     // commands (a time line here) were dispatched after the chart's opening.
-    openChart();
+    openChart(area, p);
     chart = XtNameToWidget(shell, "segChartView3");
     ASSERT_NE(chart, nullptr);
     clickOn(find("*timeBtn"));
@@ -297,6 +305,55 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
     EXPECT_EQ(mw->networkViewsCount(), 0);
     EXPECT_EQ(lastMessage(), "11: Undo [ Created new network view [ 1 ]  ]");
     EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
+}
+
+// Every chart frees what it made when it closes (its plots, their wrappers, its commands):
+// under the sanitizer build the leak checker at the end of this program finds nothing, however
+// many charts were opened. A chart also outlives the view it was opened from.
+TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
+{
+    XzavMainWindow *mw = startCorridor();
+    ASSERT_EQ(mw->networkViewsCount(), 1);
+    XgrnDrawingWindow *view = mw->networkView(0);
+    chooseTool(view, XgrnMouseHandler::Query);
+    XmwPoint p = segmentPoint(view->drawingArea());
+    Widget shell = XmwApplication::the()->shell();
+
+    for (int i = 1; i <= 20; ++i) {
+        openChart(view->drawingArea(), p);
+        std::string name = "segChartView" + std::to_string(i);
+        Widget chart = XtNameToWidget(shell, name.c_str());
+        ASSERT_NE(chart, nullptr) << name;
+        clickOn(XtNameToWidget(chart, "*closeBtn"));
+        ASSERT_TRUE(pumpUntil([&] { return !XtNameToWidget(shell, name.c_str()); }, 5)) << name;
+    }
+    EXPECT_EQ(lastMessage(), "42: Undo [ Created new segment chart view [ Segment Chart ]  ]");
+
+    // A chart of a second view, which the window manager closes first.
+    clickOn(find("*viewsBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return mw->networkViewsCount() == 2; }, 5));
+    pump(0.3);
+    XgrnDrawingWindow *second = mw->networkView(1);
+    chooseTool(second, XgrnMouseHandler::Query);
+    openChart(second->drawingArea(), segmentPoint(second->drawingArea()));
+    Widget chart = XtNameToWidget(shell, "segChartView21");
+    ASSERT_NE(chart, nullptr);
+    wmClose(second->widget());
+    ASSERT_TRUE(pumpUntil([&] { return mw->networkViewsCount() == 1; }, 5));
+    pump(0.3);
+    EXPECT_EQ(lastMessage(), "45: Undo [ Created new network view [ 2 ]  ]");
+
+    // The chart is still there and works: its plot redraws when uncovered, and it closes.
+    ASSERT_TRUE(viewable(chart));
+    Widget plot = XtNameToWidget(chart, "*sciplotflowchart");
+    ASSERT_NE(plot, nullptr);
+    XClearArea(XtDisplay(plot), XtWindow(plot), 0, 0, 0, 0, True);
+    clickOn(plot);
+    pump(0.3);
+    clickOn(XtNameToWidget(chart, "*closeBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return !XtNameToWidget(shell, "segChartView21"); }, 5));
+    EXPECT_EQ(lastMessage(), "46: Undo [ Created new segment chart view [ Segment Chart ]  ]");
+    EXPECT_EQ(mw->networkViewsCount(), 1);
 }
 
 }  // namespace

@@ -49,6 +49,14 @@ bool same(const char *what, const String got, const std::string &expected)
     return false;
 }
 
+// The same for a name that XmtFindFile returned, which the caller frees.
+bool sameFound(const char *what, String got, const std::string &expected)
+{
+    bool ok = same(what, got, expected);
+    XtFree(got);
+    return ok;
+}
+
 class XmtFindFileTest : public DisplayTest {
 protected:
     xzavtest::TempDir dir;
@@ -129,9 +137,10 @@ TEST_F(XmtFindFileEnvTest, UserPathIsBelowHomeWithoutXAPPLRESDIR)
                  setenv("HOME", home.c_str(), 1);
                  unsetenv("XAPPLRESDIR");
                  unsetenv("XUSERFILESEARCHPATH");
-                 return same("user path",
-                             XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
-                             home + "/Prefs.ad");
+                 return sameFound(
+                     "user path",
+                     XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
+                     home + "/Prefs.ad");
              });
     std::string appres = dir.path() + "/appres";
     isolated([] {},
@@ -139,9 +148,10 @@ TEST_F(XmtFindFileEnvTest, UserPathIsBelowHomeWithoutXAPPLRESDIR)
                  setenv("HOME", home.c_str(), 1);
                  setenv("XAPPLRESDIR", appres.c_str(), 1);
                  unsetenv("XUSERFILESEARCHPATH");
-                 return same("XAPPLRESDIR",
-                             XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
-                             appres + "/Prefs.ad");
+                 return sameFound(
+                     "XAPPLRESDIR",
+                     XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
+                     appres + "/Prefs.ad");
              });
 }
 
@@ -154,9 +164,10 @@ TEST_F(XmtFindFileEnvTest, UserSearchPathReplacesTheUserPath)
              [&](Widget w) {
                  setenv("HOME", home.c_str(), 1);
                  setenv("XUSERFILESEARCHPATH", "%H/../mine/%N%S", 1);
-                 return same("XUSERFILESEARCHPATH",
-                             XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
-                             home + "/../mine/Prefs.ad");
+                 return sameFound(
+                     "XUSERFILESEARCHPATH",
+                     XmtFindFile(w, "app-defaults", "Prefs", ".ad", nullptr, nullptr, 1),
+                     home + "/../mine/Prefs.ad");
              });
 }
 
@@ -167,12 +178,12 @@ TEST_F(XmtFindFileEnvTest, SystemPathRetriesWithoutTheSuffix)
     std::string sys = dir.path() + "/%T/%N%S";
     isolated([&] { setenv("XFILESEARCHPATH", sys.c_str(), 1); },
              [&](Widget w) {
-                 bool ok = same("with suffix",
-                                XmtFindFile(w, "help", "other", ".txt", nullptr, nullptr, 4),
-                                dir.path() + "/help/other.txt");
-                 ok = same("without suffix",
-                           XmtFindFile(w, "help", "topic", ".txt", nullptr, nullptr, 4),
-                           dir.path() + "/help/topic") &&
+                 bool ok = sameFound("with suffix",
+                                     XmtFindFile(w, "help", "other", ".txt", nullptr, nullptr, 4),
+                                     dir.path() + "/help/other.txt");
+                 ok = sameFound("without suffix",
+                                XmtFindFile(w, "help", "topic", ".txt", nullptr, nullptr, 4),
+                                dir.path() + "/help/topic") &&
                       ok;
                  return ok;
              });
@@ -211,7 +222,7 @@ TEST_F(XmtFindFileEnvTest, DebugOutput)
                      dir.path() +
                      "/a/gone.ad\n"
                      "XmtFileFile: no file found.\n";
-                 return same("found", found, dir.path() + "/b/item.ad") &&
+                 return sameFound("found", found, dir.path() + "/b/item.ad") &&
                         same("output", const_cast<String>(out.c_str()), expected);
              });
 }

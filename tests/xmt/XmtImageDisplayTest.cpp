@@ -44,7 +44,9 @@ class Images : public DisplayTest {};
 
 TEST_F(Images, SharedPixmapsAreCounted)
 {
-    XmtRegisterImage("xmtTestRedBlue", XmtParseXpmData(kRedBlue));
+    // The cache refers to the image without owning it: it stays for the whole program.
+    static XmtImage *redBlue = XmtParseXpmData(kRedBlue);
+    XmtRegisterImage("xmtTestRedBlue", redBlue);
     Pixmap p = XmtGetPixmap(root(), NULL, "xmtTestRedBlue");
     ASSERT_NE(p, 0u);
     EXPECT_EQ(XmtGetPixmap(root(), NULL, "xmtTestRedBlue"), p);
@@ -54,7 +56,8 @@ TEST_F(Images, SharedPixmapsAreCounted)
     EXPECT_EQ(rgbAt(dpy(), p, cmap, 1, 0), 0x0000ffu);
 
     // Registering the name again keeps the old pixmap until its last release.
-    XmtRegisterImage("xmtTestRedBlue", XmtParseXpmData(kRedBlue));
+    static XmtImage *again = XmtParseXpmData(kRedBlue);
+    XmtRegisterImage("xmtTestRedBlue", again);
     XmtReleasePixmap(root(), p);
     EXPECT_EQ(XmtPixmapReferenceCount(p), 1);
     EXPECT_EQ(depthOf(dpy(), p), (unsigned)DefaultDepthOfScreen(XtScreen(root())));

@@ -244,7 +244,9 @@ TEST_F(LayoutTest, ChildResizeRequestAndGrant)
     Widget p = child("p");
     Widget a = child("a");
     int ax = a->core.x;
-    XtVaSetValues(p, XmNlabelString, XmStringCreateLocalized((String) "a much longer label"), NULL);
+    XmString longer = XmStringCreateLocalized((String) "a much longer label");
+    XtVaSetValues(p, XmNlabelString, longer, NULL);
+    XmStringFree(longer);
     settle();
     EXPECT_GT(a->core.x, ax);
     EXPECT_EQ(a->core.x + 0, p->core.x + p->core.width + 10);
@@ -257,7 +259,9 @@ TEST_F(LayoutTest, ChildResizeRequestAndGrant)
     // An unresizable child's own request is refused.
     XtVaSetValues(p, XmtNlayoutAllowResize, False, NULL);
     Dimension w = p->core.width;
-    XtVaSetValues(p, XmNlabelString, XmStringCreateLocalized((String) "x"), NULL);
+    XmString shorter = XmStringCreateLocalized((String) "x");
+    XtVaSetValues(p, XmNlabelString, shorter, NULL);
+    XmStringFree(shorter);
     settle();
     EXPECT_EQ(p->core.width, w);
 }

@@ -187,7 +187,6 @@ TEST_F(WrappersTest, OptionListSelectsShowsAndRemovesItems)
     EXPECT_EQ(children, 0);
     options->selectItem(0);  // no items: nothing
     EXPECT_EQ(options->selectedItem(), -1);
-    release(options);
     delete options;
     EXPECT_EQ(find("*optionmenu"), nullptr);
 }
@@ -195,7 +194,8 @@ TEST_F(WrappersTest, OptionListSelectsShowsAndRemovesItems)
 TEST_F(WrappersTest, OptionListWithoutItsWidgetsDoesNothing)
 {
     build("wrapA", resources);
-    XmwOptionList *options = XmwOptionList::getXmwOptionList(find("*optionmenu"));
+    // A wrapper that its creator keeps: the resource file's own go with their widgets.
+    XmwOptionList *options = new XmwOptionList(find("*box"), "kept");
     options->addItem("one", "one");
     options->manageItems();
     // The shell takes the option menu, the pulldown and the items with it.
@@ -209,7 +209,6 @@ TEST_F(WrappersTest, OptionListWithoutItsWidgetsDoesNothing)
     options->removeAllItems();
     options->selectItem(0);
     options->manageItems();
-    release(options);
     delete options;
 }
 
@@ -247,14 +246,18 @@ TEST_F(WrappersTest, TabSwitchesPagesQuietlyOrWithCallback)
     EXPECT_EQ(tab->activePage(), 2);
     EXPECT_EQ(newPages.back(), 2);
 
+    // The tab book takes its wrapper with it; a wrapper that its creator keeps outlives its
+    // widget and does nothing.
     XtDestroyWidget(w);
+    XmwTab *kept = new XmwTab(find("*box"), "kept");
+    XtDestroyWidget(kept->widget());
     settle();
-    EXPECT_EQ(tab->widget(), nullptr);
-    EXPECT_FALSE(tab->setActivePage(1, true));
-    EXPECT_EQ(tab->activePage(), -1);
-    EXPECT_EQ(tab->activePageWidget(), nullptr);
-    release(tab);
-    delete tab;
+    EXPECT_EQ(find("*tabs"), nullptr);
+    EXPECT_EQ(kept->widget(), nullptr);
+    EXPECT_FALSE(kept->setActivePage(1, true));
+    EXPECT_EQ(kept->activePage(), -1);
+    EXPECT_EQ(kept->activePageWidget(), nullptr);
+    delete kept;
 }
 
 }  // namespace

@@ -74,8 +74,15 @@ TEST_F(WrappersTest, MatrixFromResourcesKeepsItsRowSelection)
     EXPECT_EQ(m->selectedRow(), 0);
     EXPECT_TRUE(XbaeMatrixIsRowSelected(w, 0));
     EXPECT_STREQ(m->getCell(2, 1), "42");
-    ASSERT_NE(m->cells(), nullptr);
-    EXPECT_STREQ(m->cells()[1][0], "10:05");
+    // The matrix hands out a copy of its cells, which the caller frees.
+    String **cells = m->cells();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_STREQ(cells[1][0], "10:05");
+    for (int r = 0; r < m->rowsNum(); ++r) {
+        for (int c = 0; c < m->columnsNum(); ++c) XtFree(cells[r][c]);
+        XtFree((char *)cells[r]);
+    }
+    XtFree((char *)cells);
 
     // Appending selects the first new row; inserting in the middle selects the inserted row.
     auto more = rowTexts({"10:15", "38"});

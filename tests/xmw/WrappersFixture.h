@@ -53,23 +53,8 @@ protected:
         XrmCombineFileDatabase(path.c_str(), &db, True);
         newShell(shellName);
         XmtCreateChildren(shell);
-        collect(shell);
         realize();
         return shell;
-    }
-
-    // The wrappers made from the resource file belong to their widgets and are never deleted
-    // by the program; the test deletes them (destroying their widgets) before the shell.
-    void TearDown() override
-    {
-        for (XmwWidget *w : owned) delete w;
-        owned.clear();
-        WidgetsTest::TearDown();
-    }
-    // A wrapper the test deletes itself.
-    void release(XmwWidget *w)
-    {
-        owned.erase(std::remove(owned.begin(), owned.end(), w), owned.end());
     }
 
     Widget find(const char *name) { return XmtNameToWidget(shell, name); }
@@ -85,27 +70,9 @@ protected:
         return same < 0 ? -1 : width * height - same;
     }
 
+    // The wrappers made from the resource file belong to their widgets: the shell's
+    // destruction at the end of each test deletes them.
     xzavtest::TempDir dir;
-    std::vector<XmwWidget *> owned;
-
-private:
-    void collect(Widget w)
-    {
-        XtPointer data = nullptr;
-        if (XtIsWidget(w)) XtVaGetValues(w, XmNuserData, &data, NULL);
-        WidgetClass c = XtClass(w);
-        if (data && c == xmListWidgetClass) owned.push_back(XmwListItem::getXmwListItem(w));
-        if (data && c == xbaeMatrixWidgetClass) owned.push_back(XmwMatrixItem::getXmwMatrixItem(w));
-        if (data && c == tabBookWidgetClass) owned.push_back(XmwTab::getXmwTab(w));
-        if (data && c == sciplotWidgetClass) owned.push_back(XmwSciPlot::getXmwSciPlot(w));
-        if (data && c == xmRowColumnWidgetClass && strcmp(XtName(w), "optionmenu") == 0)
-            owned.push_back(XmwOptionList::getXmwOptionList(w));
-        if (XtIsComposite(w)) {
-            CompositeWidget cw = (CompositeWidget)w;
-            for (Cardinal i = 0; i < cw->composite.num_children; ++i)
-                collect(cw->composite.children[i]);
-        }
-    }
 };
 
 }  // namespace xmwtest
