@@ -132,9 +132,10 @@ XzavMainWindow::~XzavMainWindow()
     delete _xzavPixmap;
     delete _demo;
     delete _minute;
-    // The shell and its widget tree go now rather than in the base destructor, so that the
-    // wrappers nothing else frees, whose widgets are then gone, can be freed. Inside an event
-    // dispatch the toolkit destroys later; those wrappers then keep their widgets.
+    // The shell and its widget tree go now rather than in the base destructor: the wrappers that
+    // the resource file's types made go with their widgets, and the menu items' triggers, which
+    // only watch their widgets, can then be freed. Inside an event dispatch the toolkit destroys
+    // later; those triggers then keep their widgets.
     if (_w) XtDestroyWidget(_w);
     for (XmwWidget *wrapper : _wrappers)
         if (wrapper->widget() == nullptr) delete wrapper;
@@ -250,12 +251,10 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     _demoPauseBtn = XmwToggleBtn::getXmwToggleBtn(demoPauseTB);
     _demoModeBtn->setState(False, False);
     _demoPauseBtn->setState(False, False);
-    _wrappers.push_back(_demoModeBtn);
-    _wrappers.push_back(_demoPauseBtn);
 
     // 4. Exit and undo.
     _exitCmd = new XmwExitCmd("exitCmd", 1);
-    _wrappers.push_back(XmwTriggerBtn::bindCmd(exitBtn, _exitCmd));
+    XmwTriggerBtn::bindCmd(exitBtn, _exitCmd);
     XmwTriggerBtn::bindCmd(undoBtn, KrnDispatcher::the()->undoCommand());
 
     // 5. The model's open-network command.
@@ -266,12 +265,12 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     _openNetworkCmdUI =
         new XgrnOpenNetworkCmd("openNetworkCmdUI", _openNetworkCmd, XmwApplication::the()->shell());
     BASE_ASSERT(_openNetworkCmdUI != __null);
-    _wrappers.push_back(XmwTriggerBtn::bindCmd(openBtn, _openNetworkCmdUI));
+    XmwTriggerBtn::bindCmd(openBtn, _openNetworkCmdUI);
 
     // 7. New network views, under the application shell.
     _createViewCmd = new XgrnCreateViewCmd("createViewCmd", this, XmwApplication::the()->shell());
     BASE_ASSERT(_createViewCmd != __null);
-    _wrappers.push_back(XmwTriggerBtn::bindCmd(viewsBtn, _createViewCmd));
+    XmwTriggerBtn::bindCmd(viewsBtn, _createViewCmd);
     XgrnDrawingArea::setStateSource(&viewStateSource());
 
     // 8. New time lines, under the application shell; their rulers show the planning version
@@ -280,12 +279,12 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     _createTimeLineCmd =
         new XclkCreateTimeLineCmd("createTimeLineCmd", this, XmwApplication::the()->shell());
     BASE_ASSERT(_createTimeLineCmd != __null);
-    _wrappers.push_back(XmwTriggerBtn::bindCmd(timeBtn, _createTimeLineCmd));
+    XmwTriggerBtn::bindCmd(timeBtn, _createTimeLineCmd);
 
     // 9. The status-manager link, inactive in this build.
     _initCorbaCmd = new CzavInitCorbaCmd("initCorbaCmd", this, 0);
     BASE_ASSERT(_initCorbaCmd != __null);
-    _wrappers.push_back(XmwTriggerBtn::bindCmd(netBtn, _initCorbaCmd));
+    XmwTriggerBtn::bindCmd(netBtn, _initCorbaCmd);
 
     // 10. Network-status centre.
     XMW_ASSERT_OBJECT(netCtr);
@@ -314,7 +313,6 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     XMW_ASSERT_OBJECT(_demoClockUI);
     _demoClock = XmwMatrixItem::getXmwMatrixItem(_demoClockUI);
     BASE_ASSERT(_demoClock != __null);
-    _wrappers.push_back(_demoClock);
     XtVaSetValues(_demoClockUI, XmNtraversalOn, False, XmNverticalScrollBarDisplayPolicy, 0,
                   XmNhorizontalScrollBarDisplayPolicy, 0, NULL);
     showTime(_clock, clockNow());

@@ -174,8 +174,8 @@ private:
     XzavDemo *_demo;
     XzavClockMinute *_minute;
     BaseList<XmwCallback *> _callbacks;
-    // The wrappers of this window's widgets that nothing else frees: those the resource file's
-    // types made and the menu items' triggers (freed with the window when the toolkit destroys
-    // its widgets at once).
+    // The triggers of the menu items of this window's own commands: they only watch their
+    // widgets, and are freed with the window when the toolkit destroys its widgets at once.
+    // (The wrappers that the resource file's types made go with their widgets.)
     std::vector<XmwWidget *> _wrappers;
 };
