@@ -118,6 +118,13 @@ inline void clickOn(Widget w)
     pump(0.1);
 }
 
+// A widget of one window (a view, a time line, a chart) by name: a "*" name of the tools layer
+// would search from the top of the widget tree and find the namesake in another window.
+template <class Window> inline Widget inView(Window *window, const char *name)
+{
+    return XtNameToWidget(window->widget(), (std::string("*") + name).c_str());
+}
+
 // Replaces the text of an input field as a user does and confirms it with Return.
 inline void typeInto(Widget field, const std::string &text)
 {

@@ -34,11 +34,6 @@ XzavMainWindow *startView()
     return mw;
 }
 
-Widget inView(XgrnDrawingWindow *view, const char *name)
-{
-    return XtNameToWidget(view->widget(), (std::string("*") + name).c_str());
-}
-
 // Clicks item k of a chooser of the view.
 void clickItem(XgrnDrawingWindow *view, const char *chooser, int k)
 {

@@ -48,13 +48,6 @@ XzavMainWindow *startViews()
     return mw;
 }
 
-// A widget of one view by name (a "*" name of the tools layer would search from the top of the
-// widget tree and find the namesake in another view).
-Widget inView(XgrnDrawingWindow *view, const char *name)
-{
-    return XtNameToWidget(view->widget(), (std::string("*") + name).c_str());
-}
-
 WidgetList chooserItems(Widget chooser, Cardinal &n)
 {
     WidgetList items = nullptr;

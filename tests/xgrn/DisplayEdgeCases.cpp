@@ -30,15 +30,8 @@ struct EdgeCases : ::testing::Test {
     {
         networkPath() = xzavtest::sourcePath("tests/xgrn/edges.dat");
         app();
-        XgrnNetwork *net = corridor();
-        statewriter::Day day;
-        day.sheets = 1;
-        day.rows = 2;
-        std::string base = dir.path() + "/edges", error;
-        ASSERT_TRUE(statewriter::writeFiles(base, statewriter::freewayColumns(net->nSegments()),
-                                            day, "sdf", error));
-        source.entries = {base};
-        XgrnDrawingArea::setStateSource(&source);
+        corridor();
+        useFreeFlowState(source, dir.path(), "edges");
         symbols() = Symbols();
         symbols().viewType = 0;
         symbols().signalTypes = 1;

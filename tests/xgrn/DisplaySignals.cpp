@@ -23,15 +23,8 @@ struct Signals : ::testing::Test {
     {
         networkPath() = xzavtest::sourcePath(XZAV_SIGNALS_NETWORK);
         app();
-        XgrnNetwork *net = corridor();
-        statewriter::Day day;
-        day.sheets = 1;
-        day.rows = 2;
-        std::string base = dir.path() + "/signals", error;
-        ASSERT_TRUE(statewriter::writeFiles(base, statewriter::freewayColumns(net->nSegments()),
-                                            day, "sdf", error));
-        source.entries = {base};
-        XgrnDrawingArea::setStateSource(&source);
+        corridor();
+        useFreeFlowState(source, dir.path(), "signals");
         symbols() = Symbols();
         symbols().viewType = 0;
     }

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include "GrnOpenNetworkCmd.h"
+#include "StateWriter.h"
 #include "XgrnDrawingArea.h"
 #include "XgrnNetwork.h"
 #include "XmtSymbols.h"
@@ -98,6 +99,21 @@ struct StateSource : XgrnStateSource {
     const char *state3dEntry(int i) const override { return entries[(size_t)i].c_str(); }
     const char *realTimeBaseName() const override { return realTime.c_str(); }
 };
+
+// Free-flow state files of one sheet of two rows for the loaded network, written into dir with
+// the base name name; they become the source's only entry, and the views read them.
+inline void useFreeFlowState(StateSource &source, const std::string &dir, const char *name)
+{
+    statewriter::Day day;
+    day.sheets = 1;
+    day.rows = 2;
+    std::string base = dir + "/" + name, error;
+    ASSERT_TRUE(statewriter::writeFiles(
+        base, statewriter::freewayColumns(XgrnNetwork::the()->nSegments()), day, "sdf", error))
+        << error;
+    source.entries = {base};
+    XgrnDrawingArea::setStateSource(&source);
+}
 
 // The toggles of a network view window.
 struct ViewWindow : XgrnViewWindow {
