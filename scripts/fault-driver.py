@@ -1165,14 +1165,20 @@ class Driver:
             chart, view, steps, self.close_chart(chart, self.rnd.choice(["close button",
                                                                          "window manager"])))
 
-    def act_resize(self):
-        """A view, time line or chart resized, now and then to a very small size."""
+    def any_top_window(self):
+        """A random view, time line or chart with its kind, or (None, None) when none is open."""
         kinds = [("view", self.views()), ("time line", self.timelines()), ("chart", self.charts())]
         kinds = [(k, ws) for k, ws in kinds if ws]
         if not kinds:
-            return "nothing to resize"
+            return None, None
         kind, ws = self.rnd.choice(kinds)
-        w = self.rnd.choice(ws)
+        return kind, self.rnd.choice(ws)
+
+    def act_resize(self):
+        """A view, time line or chart resized, now and then to a very small size."""
+        kind, w = self.any_top_window()
+        if w is None:
+            return "nothing to resize"
         if self.rnd.random() < 0.15:
             size = (self.rnd.randrange(1, 40), self.rnd.randrange(1, 40))
         else:
@@ -1190,12 +1196,9 @@ class Driver:
             self.x.map(w)
             self.count("deiconified")
             return "0x%x mapped again" % w
-        kinds = [("view", self.views()), ("time line", self.timelines()), ("chart", self.charts())]
-        kinds = [(k, ws) for k, ws in kinds if ws]
-        if not kinds:
+        kind, w = self.any_top_window()
+        if w is None:
             return "nothing to iconify"
-        kind, ws = self.rnd.choice(kinds)
-        w = self.rnd.choice(ws)
         self.x.unmap(w)
         self.iconified.append(w)
         self.count("iconified: " + kind)
