@@ -403,6 +403,39 @@ TEST_F(Dispatch, UndoOfAGivenRecordIsPublishedAsAnUndo)
     EXPECT_EQ(0, undo->isActive());
 }
 
+// A command about to be deleted is forgotten: no record of the kernel names it or its states any
+// more, while the published list keeps its length (it numbers the message lines).
+TEST_F(Dispatch, ForgottenCommandLeavesNoRecordNamingIt)
+{
+    StateCmd *a = make("a");
+    StateCmd *b = make("b");
+    for (StateCmd *cmd : {a, b, a}) dispatcher->dispatchCmd(cmd);
+    int firstOfA = processor->globalCmdStatesCount() - 3;
+    ASSERT_TRUE(dispatcher->undoCmdState(a, processor->undoCmdStatesAt(0)->state()));
+    KrnUndoState *undone = static_cast<KrnUndoState *>(lastPublished()->state());
+    ASSERT_EQ(a, undone->cmd);
+    int count = processor->globalCmdStatesCount();
+
+    processor->forgetCmd(a);
+    EXPECT_EQ((std::vector<std::string>{"b"}), undoStack());
+    EXPECT_EQ(count, processor->globalCmdStatesCount());
+    for (int i = firstOfA; i < count; ++i) {
+        KrnCmdState *record = processor->globalCmdStatesAt(i);
+        EXPECT_NE(a, record->cmd()) << "published record " << i;
+    }
+    EXPECT_STREQ("releasedCmd", processor->globalCmdStatesAt(firstOfA)->cmd()->name());
+    EXPECT_EQ(nullptr, processor->globalCmdStatesAt(firstOfA)->state());
+    EXPECT_EQ(nullptr, undone->cmd);
+    EXPECT_EQ(nullptr, undone->state);
+    EXPECT_EQ(1, dispatcher->undoCommand()->isActive());
+
+    // The last command forgotten empties the stack: undo is off.
+    processor->forgetCmd(b);
+    EXPECT_EQ(0, processor->undoCmdStatesCount());
+    EXPECT_EQ(0, dispatcher->undoCommand()->isActive());
+    commands.clear();  // deleting them now touches nothing of the kernel (sanitizer build)
+}
+
 TEST_F(Dispatch, UndoStateRecords)
 {
     KrnUndoCmd *undo = dispatcher->undoCommand();
