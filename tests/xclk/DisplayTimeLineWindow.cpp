@@ -428,11 +428,24 @@ TEST(TimeLineWindow, InitializedTwiceAndOverMidnight)
     ruler->initialize();
     EXPECT_EQ(ruler->mouseHandler(), handler);
     EXPECT_EQ(ruler->rulerLength(), length);
+    // The running clock takes the time line and its marker back to the wall clock on a minute's
+    // turn (the drag itself leaves the time line alone), so a drag that met one is done again.
     XclkTimeIndicator *current = w->controller()->currentTime();
-    XmwPoint at = current->position();
-    drag(ruler, at.x(), at.y() - 4, at.x() - 60, at.y() - 4);
-    EXPECT_NEAR(current->position().x(), at.x() - 60, 1);
-    EXPECT_EQ(pixelAt(ruler, current->position().x(), at.y() - 4), XmwColor::the()->blue());
+    XmwPoint at;
+    int x = 0;
+    Pixel shown = 0;
+    for (int attempt = 0; attempt < 3; attempt++) {
+        at = current->position();
+        drag(ruler, at.x(), at.y() - 4, at.x() - 60, at.y() - 4);
+        x = current->position().x();
+        shown = pixelAt(ruler, x, at.y() - 4);
+        if (ClkTimeLine::the()->currentTime() == ClkAbsTime(23, 45, 0)) break;
+        ASSERT_TRUE(showClockTime({w}, ClkAbsTime(23, 45, 0), ClkAbsTime(23, 0, 0), [&] {
+            return current->position().x() == ruler->xFromTime(23, 45, 0);
+        }));
+    }
+    EXPECT_NEAR(x, at.x() - 60, 1);
+    EXPECT_EQ(shown, XmwColor::the()->blue());
 }
 
 TEST(TimeLineWindow, EmptyIntervalsHaveNoBar)
