@@ -235,19 +235,23 @@ int colorStore(SciPlotWidget w, Pixel pixel)
 
 // ---------------------------------------------------------------- display list
 
+// The plot's tables cannot do without memory: a failed allocation ends the program with its line.
+void *orExit(void *p, const char *message)
+{
+    if (p) return p;
+    std::printf("%s\n", message);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
 SciPlotItem *itemNew(SciPlotWidget w, int type)
 {
     SciPlotPart *sp = &w->plot;
     if (sp->num_drawlist >= sp->alloc_drawlist) {
         int more = std::max(64, sp->alloc_drawlist);
-        void *p =
-            std::realloc(sp->drawlist, sizeof(SciPlotItem) * (size_t)(sp->alloc_drawlist + more));
-        if (!p) {
-            std::printf("Can't realloc memory for SciPlotItem list\n");
-            std::fflush(stdout);
-            std::exit(1);
-        }
-        sp->drawlist = (SciPlotItem *)p;
+        sp->drawlist = (SciPlotItem *)orExit(
+            std::realloc(sp->drawlist, sizeof(SciPlotItem) * (size_t)(sp->alloc_drawlist + more)),
+            "Can't realloc memory for SciPlotItem list");
         sp->alloc_drawlist += more;
     }
     SciPlotItem *item = &sp->drawlist[sp->num_drawlist++];
@@ -307,13 +311,8 @@ void itemText(SciPlotWidget w, int type, int color, int font, double x, double y
     size_t len = std::min<size_t>(std::strlen(text), 32767);
     if (sp->num_drawtexts + len + 1 > sp->alloc_drawtexts) {
         size_t alloc = std::max(sp->alloc_drawtexts * 2, sp->num_drawtexts + len + 1 + 1024);
-        void *p = std::realloc(sp->drawtexts, alloc);
-        if (!p) {
-            std::printf("Can't realloc memory for SciPlotItem list\n");
-            std::fflush(stdout);
-            std::exit(1);
-        }
-        sp->drawtexts = (char *)p;
+        sp->drawtexts = (char *)orExit(std::realloc(sp->drawtexts, alloc),
+                                       "Can't realloc memory for SciPlotItem list");
         sp->alloc_drawtexts = alloc;
     }
     SciPlotItem *it = itemNew(w, type);
@@ -923,12 +922,8 @@ void SciPlotInitialize(Widget, Widget neww, ArgList, Cardinal *)
     sp->plotlist = nullptr;
     sp->num_plotlist = sp->alloc_plotlist = sp->free_plotlist = 0;
     sp->alloc_drawlist = 256;
-    sp->drawlist = (SciPlotItem *)std::malloc(sizeof(SciPlotItem) * 256);
-    if (!sp->drawlist) {
-        std::printf("Can't realloc memory for SciPlotItem list\n");
-        std::fflush(stdout);
-        std::exit(1);
-    }
+    sp->drawlist = (SciPlotItem *)orExit(std::malloc(sizeof(SciPlotItem) * 256),
+                                         "Can't realloc memory for SciPlotItem list");
     sp->num_drawlist = 0;
     sp->drawtexts = nullptr;
     sp->num_drawtexts = sp->alloc_drawtexts = 0;
@@ -1091,23 +1086,13 @@ int listNew(SciPlotWidget w)
         if (sp->num_plotlist >= sp->alloc_plotlist) {
             // Grows by 5 entries at a time, by more (a multiple of 5) once the table is large.
             int alloc = sp->alloc_plotlist + std::max(5, sp->alloc_plotlist / 10 * 5);
-            void *p;
-            if (!sp->plotlist) {
-                p = std::calloc((size_t)alloc, sizeof(SciPlotList));
-                if (!p) {
-                    std::printf("Can't calloc memory for SciPlotList\n");
-                    std::fflush(stdout);
-                    std::exit(1);
-                }
-            } else {
-                p = std::realloc(sp->plotlist, sizeof(SciPlotList) * (size_t)alloc);
-                if (!p) {
-                    std::printf("Can't realloc memory for SciPlotList\n");
-                    std::fflush(stdout);
-                    std::exit(1);
-                }
-            }
-            sp->plotlist = (SciPlotList *)p;
+            sp->plotlist =
+                (SciPlotList *)(sp->plotlist
+                                    ? orExit(std::realloc(sp->plotlist,
+                                                          sizeof(SciPlotList) * (size_t)alloc),
+                                             "Can't realloc memory for SciPlotList")
+                                    : orExit(std::calloc((size_t)alloc, sizeof(SciPlotList)),
+                                             "Can't calloc memory for SciPlotList"));
             sp->alloc_plotlist = alloc;
         }
         sp->num_plotlist++;
