@@ -52,6 +52,17 @@ public:
         return s;
     }
 
+    static bool same(const Stamp &a, const Stamp &b)
+    {
+        return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+               sameTime(a.modified, b.modified) && sameTime(a.changed, b.changed);
+    }
+
+    static bool sameTime(const struct timespec &a, const struct timespec &b)
+    {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+
     static IndexCache &the()
     {
         // Never destroyed: readers may end the program from inside a lookup.
@@ -106,17 +117,6 @@ private:
         size_t bytes = 0;
         std::list<std::string>::iterator position;
     };
-
-    static bool sameTime(const struct timespec &a, const struct timespec &b)
-    {
-        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    }
-
-    static bool same(const Stamp &a, const Stamp &b)
-    {
-        return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-               sameTime(a.modified, b.modified) && sameTime(a.changed, b.changed);
-    }
 
     static bool settled(const struct timespec &fileTime, const struct timespec &scanStart)
     {
@@ -208,12 +208,7 @@ State3D<T>::State3D(const char *fileName_, int fd_)
     // Kept for the next reader only when the file did not change while it was scanned.
     struct stat after;
     if (stamped && S_ISREG(before.st_mode) && fstat(_fd, &after) == 0) {
-        IndexCache::Stamp end = IndexCache::stampOf(after);
-        if (end.size == stamp.size && end.inode == stamp.inode &&
-            end.modified.tv_sec == stamp.modified.tv_sec &&
-            end.modified.tv_nsec == stamp.modified.tv_nsec &&
-            end.changed.tv_sec == stamp.changed.tv_sec &&
-            end.changed.tv_nsec == stamp.changed.tv_nsec)
+        if (IndexCache::same(IndexCache::stampOf(after), stamp))
             IndexCache::the().keep(_fileName, stamp, header, _index, scanStart);
     }
 }
