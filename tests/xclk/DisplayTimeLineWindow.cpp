@@ -714,3 +714,65 @@ TEST(TimeLineWindow, UndoneWhileItsRulerDispatchesEvents)
 }
 
 }  // namespace
+
+namespace {
+
+// Where a widget's window lies inside its shell's window, as the server has them.
+struct Placed {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+Placed placed(Widget w, Widget shell)
+{
+    Placed p;
+    XWindowAttributes a;
+    XGetWindowAttributes(display(), XtWindow(w), &a);
+    Window child;
+    XTranslateCoordinates(display(), XtWindow(w), XtWindow(shell), 0, 0, &p.x, &p.y, &child);
+    p.width = a.width, p.height = a.height;
+    return p;
+}
+
+// Opening the ruler-size and the prediction-mode rows: the window grows to hold them, so that
+// their buttons keep their whole labels and the ruler keeps its height.
+TEST(TimeLineWindow, OptionRowsShowWhole)
+{
+    ASSERT_NE(app(), nullptr);
+    XclkTimeLineWindow *w = openTimeLine();
+    Widget shell = w->widget();
+    Widget clip = nullptr;
+    XtVaGetValues(XtNameToWidget(shell, "*scrolledArea"), XmNclipWindow, &clip, nullptr);
+    ASSERT_NE(clip, nullptr);
+    raise(shell);
+    XSync(display(), False);
+    const int rulerShown = placed(clip, shell).height;
+
+    clickIn(XtNameToWidget(shell, "*rulerOptBtn"));
+    clickIn(XtNameToWidget(shell, "*predictModeBtn"));
+    Widget scale = w->rulerSizeScale();
+    Widget box = XtNameToWidget(shell, "*timePredictBox");
+    ASSERT_TRUE(
+        pumpUntil([&] { return xzavtest::isViewable(scale) && xzavtest::isViewable(box); }));
+    pump(0.3);
+    XSync(display(), False);
+    const Placed window = placed(shell, shell);
+    for (const char *name :
+         {"*rulerOptBtn", "*predictModeBtn", "*printTimeBtn", "*rulerSizeScl", "*predictTools"}) {
+        Widget c = XtNameToWidget(shell, name);
+        ASSERT_NE(c, nullptr) << name;
+        XtWidgetGeometry wanted;
+        XtQueryGeometry(c, nullptr, &wanted);
+        Placed at = placed(c, shell);
+        EXPECT_GE(at.width, (int)wanted.width) << name << ": its label is cut";
+        EXPECT_GE(at.x, 0) << name;
+        EXPECT_LE(at.x + at.width, window.width) << name << " reaches out of the window";
+        EXPECT_LE(at.y + at.height, window.height) << name << " reaches out of the window";
+    }
+    EXPECT_GE(placed(clip, shell).height, rulerShown) << "the ruler lost height";
+
+    clickIn(XtNameToWidget(shell, "*rulerOptBtn"));
+    clickIn(XtNameToWidget(shell, "*predictModeBtn"));
+    pump(0.2);
+}
+
+}  // namespace
