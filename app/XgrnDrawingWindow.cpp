@@ -504,6 +504,9 @@ void XgrnDrawingWindow::updatePredictionMode()
 {
     ClkTimeLine *tl = ClkTimeLine::the();
     BASE_ASSERT(tl != __null);
+    // The drag moved the marker and chose the rows of its time: the next selective update
+    // puts both back on the time line's time, whether or not that time moved a pixel.
+    _predictionX = std::numeric_limits<int>::min();
     if (!_timeController || !_predictTimeBox) return;
     const ClkAbsTime &marker = _timeController->predictionTime()->time();
     switch (_predictTimeBox->mode()) {

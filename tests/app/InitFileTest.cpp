@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,7 +103,66 @@ time_t today(int h, int m, int s)
     return mktime(&local);
 }
 
-TEST(InitFile, TemplateParses)
+// The program's parameters as a parse leaves them are the program's one set, shared by the
+// tests of this file: each test puts back the set it found.
+class InitFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        XzavParams *p = XzavParams::the();
+        planning = p->isPlanning();
+        network = p->networkFileName();
+        for (int i = 0; i < p->state3dEntriesNum(); ++i)
+            entries.push_back(p->state3dEntry(i).c_str());
+        for (int i = 0; i < p->curveNumbersNum(); ++i) curves.push_back(p->curveNumber(i));
+        XzavDemoParam *d = XzavDemoParam::the();
+        start = d->start();
+        cycle = d->cycleTime();
+        values = {(long)d->updatePeriod(), (long)d->estim1(),      (long)d->estim(),
+                  (long)d->predict(),      (long)d->estimIter(),   (long)d->predictIter(),
+                  (long)d->estimExec(),    (long)d->predictExec(), (long)d->speed()};
+        counts = {d->estimIterCount(), d->predictIterCount()};
+        table1 = d->hourlyTable1();
+        table2 = d->hourlyTable2();
+    }
+    void TearDown() override
+    {
+        XzavParams *p = XzavParams::the();
+        p->setPlanning(planning);
+        p->setNetworkFile(network.c_str());
+        p->state3dEntriesClear();
+        for (const std::string &e : entries) p->state3dEntriesAppend(e.c_str());
+        p->curveNumbersClear();
+        for (int c : curves) p->curveNumbersAppend(c);
+        XzavDemoParam *d = XzavDemoParam::the();
+        d->setStart(start);
+        d->setCycleTime(cycle);
+        // The counts before the execution times that are checked against them.
+        d->setUpdatePeriod(values[0]);
+        d->setEstim1(values[1]);
+        d->setEstim(values[2]);
+        d->setPredict(values[3]);
+        d->setEstimIter(values[4]);
+        d->setPredictIter(values[5]);
+        d->setEstimExec(values[6]);
+        d->setPredictExec(values[7]);
+        d->setSpeed(values[8]);
+        d->setEstimIterCount(counts[0]);
+        d->setPredictIterCount(counts[1]);
+        d->setHourlyTable1(table1);
+        d->setHourlyTable2(table2);
+    }
+    int planning = 0;
+    std::string network;
+    std::vector<std::string> entries;
+    std::vector<int> curves;
+    ClkAbsTime start, cycle;
+    std::vector<long> values;
+    std::vector<int> counts;
+    BaseList<ClkUnitTime> table1, table2;
+};
+
+TEST_F(InitFile, TemplateParses)
 {
     ASSERT_TRUE(zoneSet);
     xzavtest::TempDir dir;
@@ -142,7 +202,7 @@ TEST(InitFile, TemplateParses)
     EXPECT_EQ(d->speed(), 50);
 }
 
-TEST(InitFile, DefaultsAndHourlyTables)
+TEST_F(InitFile, DefaultsAndHourlyTables)
 {
     XzavDemoParam *d = XzavDemoParam::the();
     EXPECT_EQ(d->start().seconds(), today(7, 2, 0));
@@ -210,7 +270,7 @@ TEST(InitFile, DefaultsAndHourlyTables)
     EXPECT_NE(text.find(" Base Warning, predict (3000000000) is out of range"), std::string::npos);
 }
 
-TEST(InitFile, ListOperations)
+TEST_F(InitFile, ListOperations)
 {
     XzavParams *p = XzavParams::the();
     p->state3dEntriesAppend("b");
@@ -236,7 +296,7 @@ TEST(InitFile, ListOperations)
     EXPECT_EQ(p->curveNumbersNum(), 0);
 }
 
-TEST(InitFile, ValueFormsAndKeywordForms)
+TEST_F(InitFile, ValueFormsAndKeywordForms)
 {
     xzavtest::TempDir dir;
     std::string text =
@@ -290,7 +350,7 @@ TEST(InitFile, ValueFormsAndKeywordForms)
     EXPECT_EQ(d->estimExec(), 30u);
 }
 
-TEST(InitFile, ValuesTheDemoWouldDivideByAreRefused)
+TEST_F(InitFile, ValuesTheDemoWouldDivideByAreRefused)
 {
     xzavtest::TempDir dir;
     std::string path = dir.write(
@@ -312,7 +372,7 @@ TEST(InitFile, ValuesTheDemoWouldDivideByAreRefused)
     EXPECT_EQ(d->estimExec(), 60u);
 }
 
-TEST(InitFile, UnterminatedCommentEndsTheInput)
+TEST_F(InitFile, UnterminatedCommentEndsTheInput)
 {
     xzavtest::TempDir dir;
     std::string path =

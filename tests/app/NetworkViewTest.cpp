@@ -20,6 +20,8 @@
 #include <Xm/ScrollBar.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 using namespace xzavapp;
 
@@ -44,6 +46,48 @@ std::string lastLine(const std::string &s)
 std::string lastMessage()
 {
     return lastLine(text(find("*msgCtr")));
+}
+
+// The number of the message centre's last line (0 when it has none): the tests share the one
+// program, so each counts its messages from where it found them.
+int messageCount()
+{
+    return atoi(lastMessage().c_str());
+}
+
+std::string message(int number, const std::string &what)
+{
+    return std::to_string(number) + ": " + what;
+}
+
+// The name of a segment chart window: the program numbers them over its whole run.
+std::string chartName(int number)
+{
+    return "segChartView" + std::to_string(number);
+}
+
+// The number of the newest segment chart window shown, 0 when none is.
+int newestChart()
+{
+    Widget shell = XmwApplication::the()->shell();
+    int newest = 0;
+    for (Cardinal i = 0; i < shell->core.num_popups; ++i) {
+        Widget w = shell->core.popup_list[i];
+        const char *name = XtName(w);
+        if (!w->core.being_destroyed && strncmp(name, "segChartView", 12) == 0)
+            newest = std::max(newest, atoi(name + 12));
+    }
+    return newest;
+}
+
+// A test that closed every view opens the first again, as the program starts with it.
+void firstViewAgain(XzavMainWindow *mw)
+{
+    if (mw->networkViewsCount() > 0) return;
+    clickOn(find("*viewsBtn"));
+    EXPECT_TRUE(pumpUntil([&] { return mw->networkViewsCount() == 1; }, 5));
+    pump(0.3);
+    mainWindowAside();
 }
 
 // The window manager's close: WM_DELETE_WINDOW sent to the shell.
@@ -161,12 +205,13 @@ TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
 {
     XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
+    const int n = messageCount();
     EXPECT_STREQ(XtName(mw->networkView(0)->widget()), "networkView1");
     clickOn(find("*viewsBtn"));
     pump(0.3);
     ASSERT_EQ(mw->networkViewsCount(), 2);
     EXPECT_STREQ(XtName(mw->networkView(1)->widget()), "networkView2");
-    EXPECT_EQ(lastMessage(), "3: Created new network view [ 2 ]");
+    EXPECT_EQ(lastMessage(), message(n + 1, "Created new network view [ 2 ]"));
     // Each view works on its own widgets, not on its namesakes in the first view.
     EXPECT_NE(mw->networkView(1)->drawingArea()->widget(),
               mw->networkView(0)->drawingArea()->widget());
@@ -175,7 +220,7 @@ TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
     // The next one takes its number again.
     chooseMenuItem("undo");
     EXPECT_EQ(mw->networkViewsCount(), 1);
-    EXPECT_EQ(lastMessage(), "4: Undo [ Created new network view [ 2 ]  ]");
+    EXPECT_EQ(lastMessage(), message(n + 2, "Undo [ Created new network view [ 2 ]  ]"));
     EXPECT_EQ(XtNameToWidget(XmwApplication::the()->shell(), "networkView2"), nullptr);
     clickOn(find("*viewsBtn"));
     pump(0.3);
@@ -185,7 +230,7 @@ TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
     Widget first = mw->networkView(0)->widget();
     wmClose(first);
     ASSERT_EQ(mw->networkViewsCount(), 1);
-    EXPECT_EQ(lastMessage(), "6: Undo [ Created new network view [ 1 ]  ]");
+    EXPECT_EQ(lastMessage(), message(n + 4, "Undo [ Created new network view [ 1 ]  ]"));
     EXPECT_STREQ(XtName(mw->networkView(0)->widget()), "networkView2");
     EXPECT_EQ(XtNameToWidget(XmwApplication::the()->shell(), "networkView1"), nullptr);
     // Its record left the undo list: the undo button now removes the second view, and then
@@ -193,8 +238,9 @@ TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
     clickOn(find("*undoBtn"));
     pump(0.3);
     EXPECT_EQ(mw->networkViewsCount(), 0);
-    EXPECT_EQ(lastMessage(), "7: Undo [ Created new network view [ 2 ]  ]");
+    EXPECT_EQ(lastMessage(), message(n + 5, "Undo [ Created new network view [ 2 ]  ]"));
     EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
+    firstViewAgain(mw);
 }
 
 TEST(NetworkViewWindow, ToolsAndKeysChangeTheView)
@@ -251,6 +297,7 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
 {
     XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
+    const int n = messageCount();
     XgrnDrawingWindow *view = mw->networkView(0);
     XgrnDrawingArea *area = view->drawingArea();
     chooseTool(view, XgrnMouseHandler::Query);
@@ -259,52 +306,57 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
     Widget shell = XmwApplication::the()->shell();
 
     openChart(area, p);
-    Widget chart = XtNameToWidget(shell, "segChartView1");
+    const int c = newestChart();
+    Widget chart = XtNameToWidget(shell, chartName(c).c_str());
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(viewable(chart));
-    EXPECT_EQ(lastMessage(), "3: Created new segment chart view [ Segment Chart ]");
+    EXPECT_EQ(lastMessage(), message(n + 1, "Created new segment chart view [ Segment Chart ]"));
     // One curve per state3d entry of the init file (one here).
     XmwSciPlot *flow = XmwSciPlot::getXmwSciPlot(XtNameToWidget(chart, "*sciplotflowchart"));
     ASSERT_NE(flow, nullptr);
     EXPECT_EQ(flow->listsNum(), 1);
     clickOn(XtNameToWidget(chart, "*closeBtn"));
     pump(0.3);
-    EXPECT_EQ(XtNameToWidget(shell, "segChartView1"), nullptr);
+    EXPECT_EQ(XtNameToWidget(shell, chartName(c).c_str()), nullptr);
     // The close is logged as the undo of the chart's creation.
-    EXPECT_EQ(lastMessage(), "4: Undo [ Created new segment chart view [ Segment Chart ]  ]");
+    EXPECT_EQ(lastMessage(),
+              message(n + 2, "Undo [ Created new segment chart view [ Segment Chart ]  ]"));
 
     // The next chart is number 2; undo closes it.
     openChart(area, p);
-    ASSERT_NE(XtNameToWidget(shell, "segChartView2"), nullptr);
+    ASSERT_NE(XtNameToWidget(shell, chartName(c + 1).c_str()), nullptr);
     clickOn(find("*undoBtn"));
     pump(0.3);
-    EXPECT_EQ(XtNameToWidget(shell, "segChartView2"), nullptr);
-    EXPECT_EQ(lastMessage(), "6: Undo [ Created new segment chart view [ Segment Chart ]  ]");
+    EXPECT_EQ(XtNameToWidget(shell, chartName(c + 1).c_str()), nullptr);
+    EXPECT_EQ(lastMessage(),
+              message(n + 4, "Undo [ Created new segment chart view [ Segment Chart ]  ]"));
 
     // And the window manager's close runs the close button's command, also when other
     // commands (a time line here) were dispatched after the chart's opening.
     openChart(area, p);
-    chart = XtNameToWidget(shell, "segChartView3");
+    chart = XtNameToWidget(shell, chartName(c + 2).c_str());
     ASSERT_NE(chart, nullptr);
     clickOn(find("*timeBtn"));
     ASSERT_TRUE(pumpUntil([&] { return mw->timeLinesCount() == 1; }));
     pump(0.3);
-    EXPECT_EQ(lastMessage(), "8: Created new time line [ 1 ]");
+    EXPECT_EQ(lastMessage(), message(n + 6, "Created new time line [ 1 ]"));
     wmClose(chart);
-    EXPECT_EQ(XtNameToWidget(shell, "segChartView3"), nullptr);
-    EXPECT_EQ(lastMessage(), "9: Undo [ Created new segment chart view [ Segment Chart ]  ]");
+    EXPECT_EQ(XtNameToWidget(shell, chartName(c + 2).c_str()), nullptr);
+    EXPECT_EQ(lastMessage(),
+              message(n + 7, "Undo [ Created new segment chart view [ Segment Chart ]  ]"));
     EXPECT_EQ(mw->timeLinesCount(), 1);
     // The time line and the first view's creation are left to undo, newest first.
     EXPECT_EQ(mw->networkViewsCount(), 1);
     clickOn(find("*undoBtn"));
     ASSERT_TRUE(pumpUntil([&] { return mw->timeLinesCount() == 0; }));
-    EXPECT_EQ(lastMessage(), "10: Undo [ Created new time line [ 1 ]  ]");
+    EXPECT_EQ(lastMessage(), message(n + 8, "Undo [ Created new time line [ 1 ]  ]"));
     EXPECT_EQ(mw->networkViewsCount(), 1);
     clickOn(find("*undoBtn"));
     pump(0.3);
     EXPECT_EQ(mw->networkViewsCount(), 0);
-    EXPECT_EQ(lastMessage(), "11: Undo [ Created new network view [ 1 ]  ]");
+    EXPECT_EQ(lastMessage(), message(n + 9, "Undo [ Created new network view [ 1 ]  ]"));
     EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
+    firstViewAgain(mw);
 }
 
 // Every chart frees what it made when it closes (its plots, their wrappers, its commands):
@@ -314,6 +366,8 @@ TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
 {
     XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
+    const int n = messageCount();
+    int c = 0;  // the number of the first chart opened here
     XgrnDrawingWindow *view = mw->networkView(0);
     chooseTool(view, XgrnMouseHandler::Query);
     XmwPoint p = segmentPoint(view->drawingArea());
@@ -321,13 +375,15 @@ TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
 
     for (int i = 1; i <= 20; ++i) {
         openChart(view->drawingArea(), p);
-        std::string name = "segChartView" + std::to_string(i);
+        if (i == 1) c = newestChart();
+        std::string name = chartName(c + i - 1);
         Widget chart = XtNameToWidget(shell, name.c_str());
         ASSERT_NE(chart, nullptr) << name;
         clickOn(XtNameToWidget(chart, "*closeBtn"));
         ASSERT_TRUE(pumpUntil([&] { return !XtNameToWidget(shell, name.c_str()); }, 5)) << name;
     }
-    EXPECT_EQ(lastMessage(), "42: Undo [ Created new segment chart view [ Segment Chart ]  ]");
+    EXPECT_EQ(lastMessage(),
+              message(n + 40, "Undo [ Created new segment chart view [ Segment Chart ]  ]"));
 
     // A chart of a second view, which the window manager closes first.
     clickOn(find("*viewsBtn"));
@@ -336,12 +392,12 @@ TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
     XgrnDrawingWindow *second = mw->networkView(1);
     chooseTool(second, XgrnMouseHandler::Query);
     openChart(second->drawingArea(), segmentPoint(second->drawingArea()));
-    Widget chart = XtNameToWidget(shell, "segChartView21");
+    Widget chart = XtNameToWidget(shell, chartName(c + 20).c_str());
     ASSERT_NE(chart, nullptr);
     wmClose(second->widget());
     ASSERT_TRUE(pumpUntil([&] { return mw->networkViewsCount() == 1; }, 5));
     pump(0.3);
-    EXPECT_EQ(lastMessage(), "45: Undo [ Created new network view [ 2 ]  ]");
+    EXPECT_EQ(lastMessage(), message(n + 43, "Undo [ Created new network view [ 2 ]  ]"));
 
     // The chart is still there and works: its plot redraws when uncovered, and it closes.
     ASSERT_TRUE(viewable(chart));
@@ -351,8 +407,9 @@ TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
     clickOn(plot);
     pump(0.3);
     clickOn(XtNameToWidget(chart, "*closeBtn"));
-    ASSERT_TRUE(pumpUntil([&] { return !XtNameToWidget(shell, "segChartView21"); }, 5));
-    EXPECT_EQ(lastMessage(), "46: Undo [ Created new segment chart view [ Segment Chart ]  ]");
+    ASSERT_TRUE(pumpUntil([&] { return !XtNameToWidget(shell, chartName(c + 20).c_str()); }, 5));
+    EXPECT_EQ(lastMessage(),
+              message(n + 44, "Undo [ Created new segment chart view [ Segment Chart ]  ]"));
     EXPECT_EQ(mw->networkViewsCount(), 1);
 }
 

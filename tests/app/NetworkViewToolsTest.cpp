@@ -131,6 +131,69 @@ struct Started {
     int cx = 0, cy = 0;
 };
 
+// What a test changes of the one program that the tests of this file share, put back when the
+// test ends (at a failed assertion too): the demo off, not paused and at its speed; the first
+// view's colour code, prediction mode, state entry and option rows as they were; the views
+// opened since closed by the window manager's close.
+class ProgramRestored {
+public:
+    ProgramRestored()
+    {
+        XzavMainWindow *mw = XzavMainWindow::the();
+        _speed = XzavDemoParam::the()->speed();
+        _views = mw->networkViewsCount();
+        if (_views < 1) return;
+        XgrnDrawingWindow *view = mw->networkView(0);
+        _colour = XmtChooserGetState(inView(view, "colorOpt"));
+        _mode = view->predictTimeBox()->mode();
+        _entry = view->selectedState3dEntry();
+        for (const char *row : kRows) _shown.push_back(XtIsManaged(inView(view, row)));
+    }
+    ~ProgramRestored()
+    {
+        XzavMainWindow *mw = XzavMainWindow::the();
+        for (const char *toggle : {"*demoPauseBtn", "*demoModeBtn"})
+            if (XmToggleButtonGetState(find(toggle)))
+                XmToggleButtonSetState(find(toggle), False, True);
+        XzavDemoParam::the()->setSpeed(_speed);
+        while (mw->networkViewsCount() > _views && mw->networkViewsCount() > 1) {
+            int count = mw->networkViewsCount();
+            Widget shell = mw->networkView(count - 1)->widget();
+            XClientMessageEvent e = {};
+            e.type = ClientMessage;
+            e.window = XtWindow(shell);
+            e.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
+            e.format = 32;
+            e.data.l[0] = (long)XInternAtom(display(), "WM_DELETE_WINDOW", False);
+            e.data.l[1] = CurrentTime;
+            XSendEvent(display(), XtWindow(shell), False, NoEventMask, (XEvent *)&e);
+            if (!pumpUntil([&] { return mw->networkViewsCount() < count; }, 5)) break;
+        }
+        if (_views < 1 || mw->networkViewsCount() < 1) return;
+        XgrnDrawingWindow *view = mw->networkView(0);
+        if (XmtChooserGetState(inView(view, "colorOpt")) != _colour)
+            XmtChooserSetState(inView(view, "colorOpt"), _colour, True);
+        if (view->predictTimeBox()->mode() != _mode)
+            XmtChooserSetState(inView(view, "predictTools"), _mode, True);
+        if (view->selectedState3dEntry() != _entry && _entry > 0)
+            XmListSelectPos(inView(view, "state3dList"), _entry, True);
+        for (size_t i = 0; i < _shown.size(); ++i) {
+            Widget row = inView(view, kRows[i]);
+            if ((bool)XtIsManaged(row) == _shown[i]) continue;
+            if (_shown[i])
+                XtManageChild(row);
+            else
+                XtUnmanageChild(row);
+        }
+        pump(0.3);
+    }
+
+private:
+    static constexpr const char *kRows[] = {"colorOpt", "timePredictBox", "state3dList"};
+    int _speed = 0, _views = 0, _colour = 0, _mode = 2, _entry = 0;
+    std::vector<bool> _shown;
+};
+
 // The first view, shown whole again (home) with the legend off.
 Started firstView()
 {
@@ -152,6 +215,7 @@ Started firstView()
 TEST(NetworkViewTools, RotateTurnsThePictureAboutTheWindowCentre)
 {
     Started v = firstView();
+    ProgramRestored restored;
     ASSERT_NE(v.area, nullptr);
     chooseTool(v.view, XgrnMouseHandler::Rotate);
     double a0 = v.area->angle();
@@ -215,6 +279,7 @@ TEST(NetworkViewTools, RotateTurnsThePictureAboutTheWindowCentre)
 TEST(NetworkViewTools, ZoomBoxShowsTheBoxAndADegenerateBoxOnlyRecentres)
 {
     Started v = firstView();
+    ProgramRestored restored;
     ASSERT_NE(v.area, nullptr);
     chooseTool(v.view, XgrnMouseHandler::ZoomBox);
     const double s0 = v.area->scale();
@@ -332,6 +397,7 @@ int legendInk(const Picture &p, const XmwPoint &at)
 TEST(NetworkViewTools, LegendToolMovesTheLegendAndItsToggleShowsIt)
 {
     Started v = firstView();
+    ProgramRestored restored;
     ASSERT_NE(v.area, nullptr);
     Widget legendBtn = inView(v.view, "legendBtn");
     ASSERT_FALSE(XmToggleButtonGetState(legendBtn));
@@ -473,6 +539,7 @@ int differingPixels(const Picture &a, const Picture &b)
 TEST(NetworkViewTools, PredictionModesChooseTheShownRow)
 {
     Started v = firstView();
+    ProgramRestored restored;
     ASSERT_NE(v.area, nullptr);
     colourBySpeed(v.view);
     XclkPredictTimeBox *box = v.view->predictTimeBox();
@@ -590,6 +657,7 @@ TEST(NetworkViewTools, PredictionModesChooseTheShownRow)
 TEST(NetworkViewTools, StateFileListChangesTheColours)
 {
     Started v = firstView();
+    ProgramRestored restored;
     ASSERT_NE(v.area, nullptr);
     colourBySpeed(v.view);
     demoIntoThePrediction();
@@ -668,6 +736,7 @@ std::vector<unsigned long> square(XgrnDrawingArea *area, const XmwPoint &p, int 
 TEST(NetworkViewTools, EachViewKeepsItsOwnQueryHighlight)
 {
     Started v = firstView();
+    ProgramRestored restored;
     ASSERT_NE(v.area, nullptr);
     clickOn(find("*viewsBtn"));
     pump(0.3);
@@ -756,6 +825,7 @@ TEST(NetworkViewTools, EachViewKeepsItsOwnQueryHighlight)
 TEST(NetworkViewTools, DemoFirstStepShowsTheStateColours)
 {
     Started v = firstView();
+    ProgramRestored restored;
     ASSERT_NE(v.area, nullptr);
     colourBySpeed(v.view);
     // The absolute prediction mode: its time (07:00, before the demo start) is the first row,
@@ -787,6 +857,7 @@ TEST(NetworkViewTools, DemoFirstStepShowsTheStateColours)
 TEST(NetworkViewTools, SheetFieldShowsANegativeSheet)
 {
     Started v = firstView();
+    ProgramRestored restored;
     ASSERT_NE(v.area, nullptr);
     demoIntoThePrediction();
     setPaused(true);
@@ -804,6 +875,65 @@ TEST(NetworkViewTools, SheetFieldShowsANegativeSheet)
     dp->setStart(start);
     EXPECT_EQ(text(v.view->timeSheetField()), "-1");
     EXPECT_NE(written.find("Negative sheet index.\n"), std::string::npos) << written;
+}
+
+}  // namespace
+
+namespace {
+
+// Types a demo speed into the main window's field, the window brought forward for it.
+void typeSpeed(int speed)
+{
+    Widget main = find("*speed");
+    while (main && !XtIsShell(main)) main = XtParent(main);
+    ASSERT_NE(main, nullptr);
+    XMoveWindow(XtDisplay(main), XtWindow(main), 0, 0);
+    XRaiseWindow(XtDisplay(main), XtWindow(main));
+    pump(0.3);
+    typeInto(find("*speed"), std::to_string(speed));
+    ASSERT_EQ(XzavDemoParam::the()->speed(), speed);
+    mainWindowAside();
+}
+
+// The prediction marker dragged in a pause to an early time shows that time's row; the first
+// demo step after the pause shows the demo's time again: the marker there and the network in
+// the colours of its row.
+TEST(NetworkViewTools, FirstStepAfterAMarkerDragShowsTheDemoRow)
+{
+    Started v = firstView();
+    ProgramRestored restored;
+    ASSERT_NE(v.area, nullptr);
+    ASSERT_EQ(v.view->predictTimeBox()->mode(), 2);
+    colourBySpeed(v.view);
+    demoIntoThePrediction();
+    setPaused(true);
+    // Slow steps from here on, so that the first one after the pause is the one looked at.
+    typeSpeed(3000);
+    pump(0.3);
+    ClkTimeLine *tl = ClkTimeLine::the();
+    XclkTimeLine *ruler = v.view->ruler();
+    XclkTimeIndicator *marker = v.view->timeController()->predictionTime();
+    Widget rowField = v.view->timeRowField();
+    const Picture demoRow = picture(v.area);
+
+    const XmwPoint at = marker->position();
+    const int early = ruler->xFromTime(tl->estimationInterval().startTime());
+    mouseTo(ruler->widget(), at.x(), at.y() + 3, "mousedown 1");
+    mouseTo(ruler->widget(), (at.x() + early) / 2, at.y() + 3);
+    mouseTo(ruler->widget(), early, at.y() + 3, "mouseup 1");
+    pump(0.3);
+    ASSERT_EQ(text(rowField).substr(0, 2), "0/");
+    const Picture dragged = picture(v.area);
+    ASSERT_GT(differingPixels(dragged, demoRow), 50);
+
+    const long paused = (long)tl->currentTime().seconds();
+    setPaused(false);
+    ASSERT_TRUE(pumpUntil([&] { return (long)tl->currentTime().seconds() > paused; }, 10));
+    pump(0.3);
+    ASSERT_EQ((long)tl->currentTime().seconds(), paused + 1) << "one step only";
+    EXPECT_EQ(marker->position().x(), ruler->xFromTime(tl->predictionTime()));
+    EXPECT_EQ(text(rowField), rowText(v.area, tl->predictionTime()));
+    EXPECT_GT(differingPixels(picture(v.area), dragged), 50) << "the dragged row's colours stayed";
 }
 
 }  // namespace

@@ -56,10 +56,9 @@ void addResources(Display *dpy, int screen, const std::string &lines)
 
 ToolkitApp::ToolkitApp(const char *name, const char *cls)
 {
-    XtToolkitInitialize();
-    app = XtCreateApplicationContext();
-    int argc = 0;
-    dpy = XtOpenDisplay(app, nullptr, name, cls, nullptr, 0, &argc, nullptr);
+    DisplayApp &shared = displayApp(name, cls);
+    app = shared.app;
+    dpy = shared.display;
     if (!dpy) return;
     shell =
         XtVaAppCreateShell(name, cls, applicationShellWidgetClass, dpy, XtNx, 0, XtNy, 0, nullptr);
@@ -68,11 +67,7 @@ ToolkitApp::ToolkitApp(const char *name, const char *cls)
 ToolkitApp::~ToolkitApp()
 {
     if (shell) XtDestroyWidget(shell);
-    if (dpy) {
-        flush();
-        XtCloseDisplay(dpy);
-    }
-    XtDestroyApplicationContext(app);
+    if (dpy) flush();
 }
 
 void ToolkitApp::flush(Widget mapped)

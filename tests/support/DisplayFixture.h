@@ -6,7 +6,7 @@
 // the server shows (windows, pixels), and capture the toolkit's warnings.
 //
 //   displayApp(name, cls)       the one application context and display of the test program
-//   ToolkitApp                  a private application context, display and top-level shell
+//   ToolkitApp                  a top-level shell of its own on the program's one display
 //   makeShell(name, screen)     a fresh application shell on a screen of displayApp()
 //   addResources(dpy, screen, lines)   adds resource lines to a screen's database
 //   settle(app, dpy, mask, rounds)     processes pending input until the queue is quiet
@@ -63,8 +63,9 @@ Widget makeShell(const char *name, int screen = 0, const char *cls = "XzavTest")
 // Adds resource lines ("name: value", separated by newlines) to a screen's database.
 void addResources(Display *dpy, int screen, const std::string &lines);
 
-// An application of its own: context, display and a top-level shell at (0, 0), all closed
-// again by the destructor. For tests that want a fresh toolkit per case.
+// A top-level shell at (0, 0) of its own on the program's one display (displayApp), destroyed
+// by the destructor with its widgets. The display stays open: Motif keeps tables per display
+// that a display closed and opened again in the same process would meet.
 class ToolkitApp {
 public:
     explicit ToolkitApp(const char *name = "widgettest", const char *cls = "WidgetTest");

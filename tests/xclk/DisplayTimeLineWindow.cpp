@@ -19,6 +19,7 @@
 #include "XmwAppImpl.h"
 #include "XmwColor.h"
 #include "XzavDemoParam.h"
+#include "XzavParams.h"
 
 #include <X11/Xutil.h>
 #include <Xm/DrawingA.h>
@@ -66,6 +67,41 @@ XclkTimeLineWindow *openTimeLine()
     pump(0.3);
     return w;
 }
+
+// What a test changes of the one program that the tests of this file share, put back when it
+// ends (at a failed assertion too): the time-line windows it opened closed by the window
+// manager's close, the demo switched off and not paused, at the speed it had.
+class ProgramRestored {
+public:
+    ProgramRestored()
+        : _windows(XzavMainWindow::the()->timeLinesCount()), _speed(XzavDemoParam::the()->speed())
+    {}
+    ~ProgramRestored()
+    {
+        for (const char *toggle : {"*demoPauseBtn", "*demoModeBtn"})
+            if (XmToggleButtonGetState(find(toggle)))
+                XmToggleButtonSetState(find(toggle), False, True);
+        XzavDemoParam::the()->setSpeed(_speed);
+        XzavMainWindow *main = XzavMainWindow::the();
+        while (main->timeLinesCount() > _windows) {
+            int count = main->timeLinesCount();
+            Widget shell = main->timeLine(count - 1)->widget();
+            XClientMessageEvent message = {};
+            message.type = ClientMessage;
+            message.window = XtWindow(shell);
+            message.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
+            message.format = 32;
+            message.data.l[0] = XInternAtom(display(), "WM_DELETE_WINDOW", False);
+            message.data.l[1] = CurrentTime;
+            XSendEvent(display(), XtWindow(shell), False, NoEventMask, (XEvent *)&message);
+            if (!pumpUntil([&] { return main->timeLinesCount() < count; }, 5)) break;
+        }
+        pump(0.2);
+    }
+
+private:
+    int _windows, _speed;
+};
 
 Widget shellNamed(const char *name)
 {
@@ -144,6 +180,7 @@ std::string lastLine(const std::string &text)
 TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
 {
     ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
     XzavMainWindow *main = XzavMainWindow::the();
     XclkTimeLineWindow *first = openTimeLine();
     Widget shell = shellNamed("timeLine1");
@@ -212,6 +249,7 @@ TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
 TEST(TimeLineWindow, BarsAndMarkersFollowTheClockAndTheDemo)
 {
     ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
     XclkTimeLineWindow *a = openTimeLine();
     XclkTimeLineWindow *b = openTimeLine();
     ClkTimeLine *tl = ClkTimeLine::the();
@@ -264,6 +302,7 @@ TEST(TimeLineWindow, BarsAndMarkersFollowTheClockAndTheDemo)
 TEST(TimeLineWindow, MarkersDragWhenTheDemoIsOffOrPaused)
 {
     ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
     XclkTimeLineWindow *w = openTimeLine();
     XclkTimeLine *ruler = w->ruler();
     XclkTimeController *c = w->controller();
@@ -326,6 +365,7 @@ TEST(TimeLineWindow, MarkersDragWhenTheDemoIsOffOrPaused)
 TEST(TimeLineWindow, PredictionModesAndRulerSize)
 {
     ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
     XclkTimeLineWindow *w = openTimeLine();
     XclkPredictTimeBox *box = w->predictTimeBox();
     ASSERT_NE(box, nullptr);
@@ -407,6 +447,7 @@ TEST(TimeLineWindow, PredictionModesAndRulerSize)
 TEST(TimeLineWindow, InitializedTwiceAndOverMidnight)
 {
     ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
     XclkTimeLineWindow *w = openTimeLine();
     XclkTimeLine *ruler = w->ruler();
 
@@ -451,6 +492,7 @@ TEST(TimeLineWindow, InitializedTwiceAndOverMidnight)
 TEST(TimeLineWindow, EmptyIntervalsHaveNoBar)
 {
     ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
     XclkTimeLineWindow *w = openTimeLine();
     XclkTimeLine *ruler = w->ruler();
     XmwColor *colors = XmwColor::the();
@@ -509,6 +551,7 @@ void setDemoPause(bool on)
 TEST(TimeLineWindow, WidenedRulerFollowsTheDemo)
 {
     ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
     XclkTimeLineWindow *w = openTimeLine();
     XclkTimeLine *ruler = w->ruler();
     Widget scale = w->rulerSizeScale();
@@ -547,6 +590,7 @@ TEST(TimeLineWindow, WidenedRulerFollowsTheDemo)
 TEST(TimeLineWindow, DemoSwitchedOffKeepsItsTimeUntilTheNextMinute)
 {
     ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
     XclkTimeLineWindow *w = openTimeLine();
     XclkTimeLine *ruler = w->ruler();
     ClkTimeLine *tl = ClkTimeLine::the();
@@ -578,6 +622,19 @@ TEST(TimeLineWindow, DemoSwitchedOffKeepsItsTimeUntilTheNextMinute)
 TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)
 {
     ASSERT_NE(app({"-p"}), nullptr);
+    // Run after the other cases in one program, the application was started without "-p": the
+    // planning version is then chosen for this case's window and put back after it.
+    struct Planning {
+        int was = XzavParams::the()->isPlanning();
+        Planning() { set(1); }
+        ~Planning() { set(was); }
+        static void set(int on)
+        {
+            XzavParams::the()->setPlanning(on);
+            XclkTimeController::setPlanning(on != 0);
+        }
+    } planning;
+    ProgramRestored restored;
     XclkTimeLineWindow *w = openTimeLine();
     XclkTimeLine *ruler = w->ruler();
     ASSERT_EQ(ruler->intervalsNum(), 1);
@@ -625,6 +682,7 @@ public:
 TEST(TimeLineInView, DraggingThePredictionMarkerMergesTheViewRedraws)
 {
     ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
     Widget shell = XtVaCreatePopupShell("rulerView", topLevelShellWidgetClass,
                                         XmwApplication::the()->shell(), nullptr);
     Widget area = XtVaCreateManagedWidget("drawingTimeArea", xmDrawingAreaWidgetClass, shell,
@@ -693,7 +751,9 @@ void undoTC(XtPointer, XtIntervalId *)
 TEST(TimeLineWindow, UndoneWhileItsRulerDispatchesEvents)
 {
     ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
     XzavMainWindow *main = XzavMainWindow::the();
+    const int messages = atoi(lastLine(text(find("*msgCtr"))).c_str());
 
     // During the redraw of an update: the window goes once the update is over.
     XclkTimeLineWindow *w = openTimeLine();
@@ -710,7 +770,70 @@ TEST(TimeLineWindow, UndoneWhileItsRulerDispatchesEvents)
     ruler->mouseHandler()->dispatch(1, 1, XmwPoint(at.x(), at.y() - 4));
     EXPECT_EQ(main->timeLinesCount(), 0);
     ASSERT_TRUE(pumpUntil([] { return shellNamed("timeLine1") == nullptr; }));
-    EXPECT_EQ(lastLine(text(find("*msgCtr"))).substr(0, 3), "4: ");
+    EXPECT_EQ(atoi(lastLine(text(find("*msgCtr"))).c_str()), messages + 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Where a widget's window lies inside its shell's window, as the server has them.
+struct Placed {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+Placed placed(Widget w, Widget shell)
+{
+    Placed p;
+    XWindowAttributes a;
+    XGetWindowAttributes(display(), XtWindow(w), &a);
+    Window child;
+    XTranslateCoordinates(display(), XtWindow(w), XtWindow(shell), 0, 0, &p.x, &p.y, &child);
+    p.width = a.width, p.height = a.height;
+    return p;
+}
+
+// Opening the ruler-size and the prediction-mode rows: the window grows to hold them, so that
+// their buttons keep their whole labels and the ruler keeps its height.
+TEST(TimeLineWindow, OptionRowsShowWhole)
+{
+    ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
+    XclkTimeLineWindow *w = openTimeLine();
+    Widget shell = w->widget();
+    Widget clip = nullptr;
+    XtVaGetValues(XtNameToWidget(shell, "*scrolledArea"), XmNclipWindow, &clip, nullptr);
+    ASSERT_NE(clip, nullptr);
+    raise(shell);
+    XSync(display(), False);
+    const int rulerShown = placed(clip, shell).height;
+
+    clickIn(XtNameToWidget(shell, "*rulerOptBtn"));
+    clickIn(XtNameToWidget(shell, "*predictModeBtn"));
+    Widget scale = w->rulerSizeScale();
+    Widget box = XtNameToWidget(shell, "*timePredictBox");
+    ASSERT_TRUE(
+        pumpUntil([&] { return xzavtest::isViewable(scale) && xzavtest::isViewable(box); }));
+    pump(0.3);
+    XSync(display(), False);
+    const Placed window = placed(shell, shell);
+    for (const char *name :
+         {"*rulerOptBtn", "*predictModeBtn", "*printTimeBtn", "*rulerSizeScl", "*predictTools"}) {
+        Widget c = XtNameToWidget(shell, name);
+        ASSERT_NE(c, nullptr) << name;
+        XtWidgetGeometry wanted;
+        XtQueryGeometry(c, nullptr, &wanted);
+        Placed at = placed(c, shell);
+        EXPECT_GE(at.width, (int)wanted.width) << name << ": its label is cut";
+        EXPECT_GE(at.x, 0) << name;
+        EXPECT_LE(at.x + at.width, window.width) << name << " reaches out of the window";
+        EXPECT_LE(at.y + at.height, window.height) << name << " reaches out of the window";
+    }
+    EXPECT_GE(placed(clip, shell).height, rulerShown) << "the ruler lost height";
+
+    clickIn(XtNameToWidget(shell, "*rulerOptBtn"));
+    clickIn(XtNameToWidget(shell, "*predictModeBtn"));
+    pump(0.2);
 }
 
 }  // namespace
