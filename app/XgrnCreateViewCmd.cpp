@@ -30,6 +30,8 @@ void XgrnCreateViewCmd::doit(void *state)
     win->initialize(XgrnObservees::the()->networkObservee(),
                     ClkObservees::the()->timeLineObservee());
     _mainWindow->networkViewsRegister(win);
+    // The new view shows the time line at once, as a minute of the clock would.
+    win->update(1, nullptr);
     activate();
     recordWindow(p, win, name);
 }

@@ -99,6 +99,9 @@ void XclkTimeLine::layout()
 
 void XclkTimeLine::redrawAll()
 {
+    // The markers are drawn in exclusive-or: on a ruler that still shows them they would vanish
+    // or garble, so every full redraw starts from a cleared ruler.
+    clear();
     layout();
     drawIntervals();
     drawRuler();

@@ -1,8 +1,9 @@
 // XclkTimeLine: the 24-hour time ruler on a drawing area, in a time-line window or embedded in
 // a network view. It draws the hour, half-hour, quarter and five-minute ticks with their labels
 // as far as they fit, and carries the interval bars and time markers registered with it (it
-// does not own them). A redraw first computes the widths for the ruler length and places every
-// bar and marker from its time, then draws bars, ruler and markers (markers in XOR mode).
+// does not own them). A redraw clears the ruler, computes the widths for the ruler length and
+// places every bar and marker from its time, then draws bars, ruler and markers (markers in XOR
+// mode, each once).
 #pragma once
 
 #include "BaseList.h"

@@ -3,6 +3,7 @@
 // query tool and closed by their close button, by undo and by the window manager.
 #include "AppDialogScript.h"
 
+#include "ClkTimeLine.h"
 #include "KrnDispatcher.h"
 #include "XgrnCreateViewCmd.h"
 #include "XgrnDrawingArea.h"
@@ -13,11 +14,15 @@
 #include "XmtChooser.h"
 #include "XmwColor.h"
 #include "XclkTimeLine.h"
+#include "XclkTimeLineWindow.h"
 #include "XmwSciPlot.h"
+#include "XzavDemoParam.h"
 
 #include <X11/Xatom.h>
 #include <Xm/CascadeB.h>
+#include <Xm/Scale.h>
 #include <Xm/ScrollBar.h>
+#include <Xm/ToggleB.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -142,8 +147,8 @@ void chooseTool(XgrnDrawingWindow *view, int tool)
     EXPECT_EQ(XgrnMouseHandler::tool(), tool);
 }
 
-// At start, until the clock's first full minute sets them, the view's bars hold empty intervals:
-// the ruler shows no bar across the day, at most the hour of a prediction set since.
+// At start the view's bars hold the time line's intervals: the ruler shows no bar across the
+// day, at most the hour of the prediction.
 TEST(NetworkViewWindow, RulerStartsWithoutADayLongBar)
 {
     XzavMainWindow *mw = startCorridor();
@@ -411,6 +416,200 @@ TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
     EXPECT_EQ(lastMessage(),
               message(n + 44, "Undo [ Created new segment chart view [ Segment Chart ]  ]"));
     EXPECT_EQ(mw->networkViewsCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The part of a view's ruler that its scrolled window shows, in ruler coordinates.
+struct RulerSight {
+    int left = 0, width = 0;
+};
+
+RulerSight rulerSight(XgrnDrawingWindow *view)
+{
+    Widget bar = nullptr;
+    XtVaGetValues(XtNameToWidget(view->widget(), "*scrolledArea"), XmNhorizontalScrollBar, &bar,
+                  nullptr);
+    RulerSight s;
+    int increment, page;
+    if (bar) XmScrollBarGetValues(bar, &s.left, &s.width, &increment, &page);
+    return s;
+}
+
+// The visible ruler as the server shows it, the view's window raised above the others.
+std::vector<unsigned long> visibleRuler(XgrnDrawingWindow *view)
+{
+    XRaiseWindow(display(), XtWindow(view->widget()));
+    pump(0.2);
+    XclkTimeLine *ruler = view->ruler();
+    RulerSight s = rulerSight(view);
+    XSync(display(), False);
+    return xzavtest::pixels(display(), ruler->window(), s.left, 0, s.width,
+                            ruler->lowerMarkerY() + 40);
+}
+
+// The same after the server asked the ruler to draw itself anew (an expose of the whole ruler):
+// every bar and marker drawn once from its time, on a cleared ruler.
+std::vector<unsigned long> exposedRuler(XgrnDrawingWindow *view)
+{
+    XclkTimeLine *ruler = view->ruler();
+    XClearArea(display(), ruler->window(), 0, 0, 0, 0, True);
+    pump(0.3);
+    return visibleRuler(view);
+}
+
+bool markerShown(XgrnDrawingWindow *view, const ClkAbsTime &t, bool upper, Pixel colour)
+{
+    XclkTimeLine *ruler = view->ruler();
+    int x = ruler->xFromTime(t);
+    RulerSight s = rulerSight(view);
+    EXPECT_TRUE(x >= s.left && x < s.left + s.width) << t.asString(1).c_str() << " out of sight";
+    int y = upper ? ruler->upperMarkerY() - 4 : ruler->lowerMarkerY() + 5;
+    XSync(display(), False);
+    return xzavtest::pixel(display(), ruler->window(), x, y) == colour;
+}
+
+void setToggle(const char *name, bool on)
+{
+    Widget toggle = find(name);
+    if ((XmToggleButtonGetState(toggle) != 0) != on) clickOn(toggle);
+    EXPECT_TRUE(pumpUntil([&] { return (XmToggleButtonGetState(toggle) != 0) == on; }, 5)) << name;
+    pump(0.2);
+}
+
+// A view opened a few seconds after the wall clock's minute turned shows the time line at once:
+// its ruler carries the "Current Time" marker at the clock's hours and minutes, drawn as a time
+// line's window draws it, not at midnight until the next minute.
+TEST(NetworkViewWindow, NewViewShowsTheCurrentTimeAtOnce)
+{
+    XzavMainWindow *mw = startCorridor();
+    ClkAbsTime now;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            now.setTimeOfDay();
+            return now.second() >= 2 && now.second() <= 30;
+        },
+        40));
+    clickOn(find("*viewsBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return mw->networkViewsCount() == 2; }, 5));
+    XgrnDrawingWindow *view = mw->networkView(1);
+    ASSERT_TRUE(pumpUntil([&] { return view->ruler()->initialized(); }, 5));
+    clickOn(find("*timeBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return mw->timeLinesCount() == 1; }, 5));
+    pump(0.5);
+    visibleRuler(view);
+    ClkAbsTime minute(now.hour(), now.minute(), 0);
+    EXPECT_TRUE(markerShown(view, minute, true, XmwColor::the()->blue()));
+
+    // The marker with its name and time: the same pixels as in the time line's window, whose
+    // ruler has the same geometry.
+    XclkTimeLine *ruler = view->ruler();
+    XclkTimeLine *reference = mw->timeLine(0)->ruler();
+    ASSERT_EQ(reference->xFromTime(minute), ruler->xFromTime(minute));
+    int x = ruler->xFromTime(minute) - 50, height = ruler->rulerY() - 1;
+    XRaiseWindow(display(), XtWindow(view->widget()));
+    pump(0.2);
+    std::vector<unsigned long> shown =
+        xzavtest::pixels(display(), ruler->window(), x, 0, 100, height);
+    mw->timeLine(0)->scrollToTime(minute);
+    XRaiseWindow(display(), XtWindow(mw->timeLine(0)->widget()));
+    pump(0.3);
+    std::vector<unsigned long> expected =
+        xzavtest::pixels(display(), reference->window(), x, 0, 100, height);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(shown, expected);
+    ClkAbsTime later;
+    later.setTimeOfDay();
+    EXPECT_EQ(later.minute(), now.minute()) << "checked within the minute the view was made in";
+}
+
+// The demo switched on, off and on again: the view's ruler shows each marker once, at the time
+// line's times (a marker drawn twice in exclusive-or vanishes, one drawn over a stale copy is
+// garbled), the same picture as a ruler drawn anew.
+TEST(NetworkViewWindow, RulerTrueAfterTheDemoIsSwitchedOnAgain)
+{
+    XzavMainWindow *mw = startCorridor();
+    XgrnDrawingWindow *view = mw->networkView(0);
+    ASSERT_TRUE(pumpUntil([&] { return view->ruler()->initialized(); }, 5));
+    ClkTimeLine *tl = ClkTimeLine::the();
+    setToggle("*demoModeBtn", true);
+    setToggle("*demoModeBtn", false);
+    setToggle("*demoModeBtn", true);
+    // Into the prediction phase (after the first minute of demo time), where the estimation and
+    // prediction markers stand apart.
+    XzavDemoParam *dp = XzavDemoParam::the();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return tl->currentTime().seconds() - dp->cycleTime().seconds() > 62; }, 20));
+    setToggle("*demoPauseBtn", true);
+
+    std::vector<unsigned long> shown = visibleRuler(view);
+    XmwColor *colors = XmwColor::the();
+    EXPECT_TRUE(markerShown(view, tl->currentTime(), true, colors->blue())) << "Current Time";
+    EXPECT_TRUE(markerShown(view, tl->estimationTime(), false, colors->lightGreen()))
+        << "Estimation";
+    EXPECT_TRUE(markerShown(view, tl->predictionTime(), false, colors->lightRed())) << "Prediction";
+    std::vector<unsigned long> anew = exposedRuler(view);
+    ASSERT_FALSE(anew.empty());
+    EXPECT_EQ(shown, anew);
+
+    setToggle("*demoPauseBtn", false);
+    setToggle("*demoModeBtn", false);
+}
+
+// In the planning version the view's ruler carries one marker, "Time". A ruler made so short
+// during the demo that the window shows it whole, so that the view no longer scrolls at a cycle
+// end, keeps that marker once on the ruler, at the time line's prediction time, through the next
+// cycle.
+TEST(NetworkViewWindowPlanning, ShortRulerKeepsOneTimeMarkerThroughTheDemo)
+{
+    XzavMainWindow *mw = startApp({"-p", "-f", "corridor.init"});
+    pump(0.3);
+    mainWindowAside();
+    ASSERT_EQ(mw->networkViewsCount(), 1);
+    XgrnDrawingWindow *view = mw->networkView(0);
+    XclkTimeLine *ruler = view->ruler();
+    ASSERT_TRUE(pumpUntil([&] { return ruler->initialized(); }, 5));
+    ASSERT_EQ(ruler->indicatorsNum(), 1);
+    ClkTimeLine *tl = ClkTimeLine::the();
+    setToggle("*demoModeBtn", true);
+    ASSERT_TRUE(pumpUntil([&] { return tl->predictionLabel() == "1/2"; }, 20));  // it steps
+
+    // The scale shown by its button and moved with the keyboard, as a user does.
+    Widget scale = XtNameToWidget(view->widget(), "*rulerSizeScl");
+    ASSERT_NE(scale, nullptr);
+    XRaiseWindow(display(), XtWindow(view->widget()));
+    clickOn(XtNameToWidget(view->widget(), "*rulerOptBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return XtIsManaged(scale) && XtIsRealized(scale); }, 5));
+    pump(0.3);
+    XmProcessTraversal(scale, XmTRAVERSE_CURRENT);
+    mouseTo(scale, 2, 2);
+    for (int i = 0; i < 10 && ruler->rulerLength() > 600; ++i) {
+        xdotool("key ctrl+Left");
+        pump(0.2);
+    }
+    ASSERT_EQ(ruler->rulerLength(), 600);
+    RulerSight sight = rulerSight(view);
+    ASSERT_EQ(sight.left, 0);
+    ASSERT_GE(sight.width, ruler->geometry().x24());
+
+    // The next cycle (15 s at the demo's speed), into its prediction phase: the marker has moved.
+    XzavDemoParam *dp = XzavDemoParam::the();
+    ClkAbsTime cycle = dp->cycleTime();
+    ASSERT_TRUE(pumpUntil([&] { return dp->cycleTime() != cycle; }, 40));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return tl->currentTime().seconds() - dp->cycleTime().seconds() > 62; }, 20));
+    setToggle("*demoPauseBtn", true);
+
+    std::vector<unsigned long> shown = visibleRuler(view);
+    EXPECT_TRUE(markerShown(view, tl->predictionTime(), false, XmwColor::the()->blue()));
+    std::vector<unsigned long> anew = exposedRuler(view);
+    ASSERT_FALSE(anew.empty());
+    EXPECT_EQ(shown, anew);
+
+    setToggle("*demoPauseBtn", false);
+    setToggle("*demoModeBtn", false);
 }
 
 }  // namespace
