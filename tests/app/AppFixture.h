@@ -18,10 +18,12 @@
 
 #include "Xmt.h"
 #include "XmwApplication.h"
+#include "XclkTimeController.h"
 #include "XmwMenuWindow.h"
 #include "Xzav.h"
 #include "XzavAppImpl.h"
 #include "XzavMainWindow.h"
+#include "XzavParams.h"
 
 #include <X11/IntrinsicP.h>
 #include <X11/RectObjP.h>
@@ -148,6 +150,25 @@ inline std::string cell(Widget matrix)
     String s = XbaeMatrixGetCell(matrix, 0, 0);
     return s ? s : "";
 }
+
+// The planning version chosen for one case and put back after it: a program whose cases run
+// whole was started once, with or without "-p", and a case of the other version makes its
+// windows under this.
+class PlanningVersion {
+public:
+    PlanningVersion() { set(1); }
+    ~PlanningVersion() { set(_was); }
+    PlanningVersion(const PlanningVersion &) = delete;
+    PlanningVersion &operator=(const PlanningVersion &) = delete;
+
+private:
+    static void set(int on)
+    {
+        XzavParams::the()->setPlanning(on);
+        XclkTimeController::setPlanning(on != 0);
+    }
+    int _was = XzavParams::the()->isPlanning();
+};
 
 inline Widget menuItem(const char *name)
 {

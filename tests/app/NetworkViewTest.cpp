@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 using namespace xzavapp;
 
@@ -523,6 +524,11 @@ TEST(NetworkViewWindow, NewViewShowsTheCurrentTimeAtOnce)
     ClkAbsTime later;
     later.setTimeOfDay();
     EXPECT_EQ(later.minute(), now.minute()) << "checked within the minute the view was made in";
+
+    wmClose(mw->timeLine(0)->widget());
+    wmClose(view->widget());
+    EXPECT_TRUE(
+        pumpUntil([&] { return mw->timeLinesCount() == 0 && mw->networkViewsCount() == 1; }, 5));
 }
 
 // The demo switched on, off and on again: the view's ruler shows each marker once, at the time
@@ -567,6 +573,31 @@ TEST(NetworkViewWindowPlanning, ShortRulerKeepsOneTimeMarkerThroughTheDemo)
     XzavMainWindow *mw = startApp({"-p", "-f", "corridor.init"});
     pump(0.3);
     mainWindowAside();
+    ASSERT_EQ(mw->networkViewsCount(), 1);
+    // Run after the other cases in one program, the application was started without "-p": the
+    // first view is then made again under the planning version, and again without it after the
+    // case.
+    struct PlanningFirstView {
+        XzavMainWindow *mw;
+        bool started = XzavParams::the()->isPlanning() != 0;
+        std::optional<PlanningVersion> planning;
+        explicit PlanningFirstView(XzavMainWindow *m) : mw(m)
+        {
+            planning.emplace();
+            if (!started) remake();
+        }
+        ~PlanningFirstView()
+        {
+            planning.reset();
+            if (!started) remake();
+        }
+        void remake()
+        {
+            if (mw->networkViewsCount() > 0) wmClose(mw->networkView(0)->widget());
+            EXPECT_TRUE(pumpUntil([&] { return mw->networkViewsCount() == 0; }, 5));
+            firstViewAgain(mw);
+        }
+    } planning(mw);
     ASSERT_EQ(mw->networkViewsCount(), 1);
     XgrnDrawingWindow *view = mw->networkView(0);
     XclkTimeLine *ruler = view->ruler();

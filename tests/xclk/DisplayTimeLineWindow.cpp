@@ -624,16 +624,7 @@ TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)
     ASSERT_NE(app({"-p"}), nullptr);
     // Run after the other cases in one program, the application was started without "-p": the
     // planning version is then chosen for this case's window and put back after it.
-    struct Planning {
-        int was = XzavParams::the()->isPlanning();
-        Planning() { set(1); }
-        ~Planning() { set(was); }
-        static void set(int on)
-        {
-            XzavParams::the()->setPlanning(on);
-            XclkTimeController::setPlanning(on != 0);
-        }
-    } planning;
+    PlanningVersion planning;
     ProgramRestored restored;
     XclkTimeLineWindow *w = openTimeLine();
     XclkTimeLine *ruler = w->ruler();
