@@ -807,3 +807,94 @@ TEST(NetworkViewTools, SheetFieldShowsANegativeSheet)
 }
 
 }  // namespace
+
+namespace {
+
+// Lit pixels of a that have no lit pixel of b within one pixel of (x + dx, y), among those
+// whose shifted place lies inside b; and how many were looked at.
+void missingAfterShift(const Picture &a, const Picture &b, int dx, int &missing, int &looked)
+{
+    missing = looked = 0;
+    for (int y = 1; y + 1 < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) {
+            const int bx = x + dx;
+            if (a.at(x, y) == a.background || bx < 1 || bx + 1 >= b.w) continue;
+            ++looked;
+            if (b.ink(bx - 1, y - 1, bx + 1, y + 1) == 0) ++missing;
+        }
+}
+
+TEST(NetworkViewTools, ARotatedViewDrawsEverythingItShows)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    // Zoomed in twice and turned by a quarter with the keys (the area has the keys once
+    // clicked; a click of the pan tool leaves the view where it is).
+    chooseTool(v.view, XgrnMouseHandler::Pan);
+    mouseTo(v.w, v.cx, v.cy, "click 1");
+    xdotool("key i");
+    xdotool("key i");
+    xdotool("key shift+j");
+    xdotool("key shift+j");
+    pump(0.3);
+    ASSERT_NEAR(v.area->angle(), M_PI / 2, 1e-9);
+    const Picture before = picture(v.area);
+    ASSERT_GT(before.ink(0, 0, before.w - 175, before.h - 1), 500);
+    // Dragged 175 pixels to the right: what stayed in the window is drawn where it moved.
+    mouseTo(v.w, v.cx - 100, v.cy, "mousedown 1");
+    mouseTo(v.w, v.cx - 20, v.cy);
+    mouseTo(v.w, v.cx + 75, v.cy, "mouseup 1");
+    pump(0.3);
+    const Picture after = picture(v.area);
+    int missing = 0, looked = 0;
+    missingAfterShift(before, after, 175, missing, looked);
+    ASSERT_GT(looked, 500);
+    EXPECT_LT(missing, looked / 50) << missing << " of " << looked << " lit pixels lost";
+}
+
+// The picture of a full redraw of the view as it stands: the grid switched on and off.
+Picture fullRedraw(Started &v)
+{
+    clickOn(inView(v.view, "gridViewBtn"));
+    clickOn(inView(v.view, "gridViewBtn"));
+    pump(0.2);
+    return picture(v.area);
+}
+
+TEST(NetworkViewTools, ZoomOutAndCentreClicksDrawTheWholePicture)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    // Nodes are drawn on top of the segments (the view type "Nodes").
+    ASSERT_EQ(v.area->symbols().viewType, 1);
+    const unsigned long node = xgrnPixel(XgrnDarkGray);
+    struct {
+        int tool, dx, dy;
+    } clicks[] = {{XgrnMouseHandler::ZoomOut, 30, -10},
+                  {XgrnMouseHandler::Centre, -40, 15},
+                  {XgrnMouseHandler::Centre, 25, 5}};
+    // Zoomed in by the keys first, so that the node dots are large enough to count.
+    chooseTool(v.view, XgrnMouseHandler::Pan);
+    mouseTo(v.w, v.cx, v.cy, "click 1");
+    xdotool("key i");
+    xdotool("key i");
+    for (auto &c : clicks) {
+        chooseTool(v.view, c.tool);
+        const double scale = v.area->scale();
+        // The pointer rests in the area first: the tool's tip, popped down as it leaves the
+        // tool box, exposes the area and so draws it anew before the click.
+        mouseTo(v.w, v.cx + c.dx, v.cy + c.dy);
+        pump(0.5);
+        xdotool("click 1");
+        pump(0.3);
+        EXPECT_FALSE(v.area->isFlagSet(XgrnDrawingArea::Dragging)) << c.tool;
+        EXPECT_NEAR(v.area->scale(), c.tool == XgrnMouseHandler::ZoomOut ? scale * 0.75 : scale,
+                    1e-9);
+        const Picture clicked = picture(v.area);
+        const Picture full = fullRedraw(v);
+        EXPECT_GT(full.count(0, 0, full.w - 1, full.h - 1, node), 5) << c.tool;
+        EXPECT_EQ(differingPixels(clicked, full), 0) << "tool " << c.tool;
+    }
+}
+
+}  // namespace
