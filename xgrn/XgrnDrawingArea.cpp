@@ -788,6 +788,7 @@ void XgrnDrawingArea::zoomOutAt(const XmwPoint &p)
 void XgrnDrawingArea::rotateTo(double a)
 {
     _view.setAngle(a);
+    updateWorldBox();
     redraw();
 }
 
