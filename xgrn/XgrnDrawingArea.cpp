@@ -695,6 +695,9 @@ void XgrnDrawingArea::redraw()
         _legend->draw(this, 3);
     }
     if (_symbols.isVersionLabelOn) drawVersionLabel();
+    // The picture under the query highlight was drawn anew: so is the highlight, and the record
+    // of it stays true to the screen.
+    redrawHighlight();
     if (widget()) {
         XtAppContext app = XtWidgetToApplicationContext(widget());
         ++_redrawing;
@@ -702,6 +705,16 @@ void XgrnDrawingArea::redraw()
         --_redrawing;
     }
     clearFlag(Dirty);
+}
+
+void XgrnDrawingArea::redrawHighlight()
+{
+    if (!_highlighted) return;
+    setXorMode();
+    _highlighted->setHighlightWidth(_highlighted->lastThickness());
+    _highlighted->highlight(this, XmwColor::the()->white());
+    _highlightedWidth = _highlighted->highlightWidth();
+    setCopyMode();
 }
 
 void XgrnDrawingArea::drawGrid()

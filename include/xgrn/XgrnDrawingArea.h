@@ -232,6 +232,8 @@ public:
         _highlighted = s;
         _highlightedWidth = width;
     }
+    // Draws the highlight again over a picture drawn anew (every full redraw does).
+    void redrawHighlight();
 
     // The six process-wide value normalizers.
     static GrnNormalizer *densityNormalizer();

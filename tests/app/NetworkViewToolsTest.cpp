@@ -898,3 +898,85 @@ TEST(NetworkViewTools, ZoomOutAndCentreClicksDrawTheWholePicture)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NetworkViewTools, QueryHighlightStaysTrueAfterFullRedraws)
+{
+    Started v = firstView();
+    ASSERT_NE(v.area, nullptr);
+    chooseTool(v.view, XgrnMouseHandler::Query);
+    // Two segments apart, each the one picked at its middle, and a place that picks none.
+    XgrnNetwork *net = XgrnNetwork::the();
+    std::vector<XmwPoint> at;
+    for (int i = 0; i < net->nSegments() && at.size() < 2; ++i) {
+        XgrnSegment *s = net->xsegment(i);
+        XmwPoint p;
+        if (!v.area->worldToPixel(s->middlePointAt(0.5), p) || p.x() < 20 ||
+            p.x() > v.area->width() - 20 || p.y() < 20 || p.y() > v.area->height() - 20)
+            continue;
+        if (net->nearestSegment(v.area->screenToWorld(p)) != s) continue;
+        if (!at.empty() && std::hypot(p.x() - at[0].x(), p.y() - at[0].y()) < 80) continue;
+        at.push_back(p);
+    }
+    ASSERT_EQ(at.size(), 2u);
+    const XmwPoint a = at[0], b = at[1];
+    XmwPoint away;
+    bool found = false;
+    for (int y = 10; y < v.area->height() - 10 && !found; y += 10)
+        for (int x = 10; x < v.area->width() - 10 && !found; x += 10) {
+            away = XmwPoint(x, y);
+            found = !net->nearestSegment(v.area->screenToWorld(away)) &&
+                    std::hypot(x - a.x(), y - a.y()) > 40 && std::hypot(x - b.x(), y - b.y()) > 40;
+        }
+    ASSERT_TRUE(found);
+    auto hover = [&](const XmwPoint &p) {
+        mouseTo(v.w, p.x(), p.y());
+        pump(0.3);
+    };
+    hover(away);
+    const std::vector<unsigned long> plainA = square(v.area, a), plainB = square(v.area, b);
+    hover(b);
+    const std::vector<unsigned long> litB = square(v.area, b);
+    ASSERT_NE(litB, plainB);
+    hover(away);
+    ASSERT_EQ(square(v.area, b), plainB);
+
+    // A window of another client over the drawing area, shown and taken away again.
+    auto coverAndUncover = [&] {
+        Display *dpy = XtDisplay(v.w);
+        int sx = 0, sy = 0;
+        screenPoint(v.w, 0, 0, sx, sy);
+        XSetWindowAttributes attributes;
+        attributes.override_redirect = True;
+        attributes.background_pixel = WhitePixel(dpy, DefaultScreen(dpy));
+        Window cover = XCreateWindow(dpy, DefaultRootWindow(dpy), sx, sy, v.area->width(),
+                                     v.area->height(), 0, CopyFromParent, InputOutput,
+                                     CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+        XMapRaised(dpy, cover);
+        XSync(dpy, False);
+        pump(0.3);
+        XDestroyWindow(dpy, cover);
+        XSync(dpy, False);
+        pump(0.3);
+    };
+    // Hovered, drawn anew in full (Home; an expose), then another segment hovered: its
+    // highlight shows, and nothing is left at the first; moved away, both are plain.
+    const std::pair<const char *, std::function<void()>> redraws[] = {
+        {"home", [&] { clickOn(inView(v.view, "homeViewBtn")); }},
+        {"expose", coverAndUncover},
+    };
+    for (const auto &redraw : redraws) {
+        hover(a);
+        ASSERT_TRUE(square(v.area, a) != plainA) << redraw.first;
+        redraw.second();
+        hover(b);
+        EXPECT_TRUE(square(v.area, b) == litB) << redraw.first << ": the highlight is missing";
+        EXPECT_TRUE(square(v.area, a) == plainA) << redraw.first << ": a mark of the first";
+        hover(away);
+        EXPECT_TRUE(square(v.area, a) == plainA) << redraw.first << ": a mark of the first";
+        EXPECT_TRUE(square(v.area, b) == plainB) << redraw.first << ": a mark of the second";
+    }
+}
+
+}  // namespace
