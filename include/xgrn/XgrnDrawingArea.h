@@ -234,6 +234,9 @@ public:
     }
     // Draws the highlight again over a picture drawn anew (every full redraw does).
     void redrawHighlight();
+    // One of the detail symbols ("viewType", "sensorTypes", "signalTypes", "sensorLabel",
+    // "isSignalLabelOn") changed: redraws when the picture shown depends on the change.
+    void detailSymbolChanged();
 
     // The six process-wide value normalizers.
     static GrnNormalizer *densityNormalizer();
