@@ -89,6 +89,16 @@ std::deque<int> &viewSymbolStore()
     return store;
 }
 
+// The application symbols of the view's detail controls; a change of any of them may change
+// what the views draw.
+const char *const detailSymbols[] = {"viewType", "sensorTypes", "signalTypes", "sensorLabel",
+                                     "isSignalLabelOn"};
+
+void detailChangedCB(XmtSymbol, XtPointer area, XtArgVal)
+{
+    static_cast<XgrnDrawingArea *>(area)->detailSymbolChanged();
+}
+
 short clampShort(int v)
 {
     return (short)(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
@@ -147,6 +157,10 @@ XgrnDrawingArea::XgrnDrawingArea(Widget area, XgrnViewWindow *drawingWindow)
 
 XgrnDrawingArea::~XgrnDrawingArea()
 {
+    if (_setUp)
+        for (const char *name : detailSymbols)
+            if (XmtSymbol s = XmtLookupSymbol(name))
+                XmtSymbolRemoveCallback(s, detailChangedCB, (XtPointer)this);
     // The legend belongs to its area; it goes with it rather than outliving every closed view.
     delete _legend;
     delete _state;
@@ -179,7 +193,26 @@ void XgrnDrawingArea::initialize()
     _colorName = ("segmentColorCode" + std::to_string(n)).c_str();
     store.push_back(symbolValue("segmentColorCode", 1));
     XmtVaRegisterSymbols(_colorName.c_str(), "Int", (Cardinal)sizeof(int), &store.back(), nullptr);
+    for (const char *name : detailSymbols)
+        if (XmtSymbol s = XmtLookupSymbol(name))
+            XmtSymbolAddCallback(s, detailChangedCB, (XtPointer)this);
     resetView();
+}
+
+void XgrnDrawingArea::detailSymbolChanged()
+{
+    if (!isFlagSet(GeometryReady) || isFlagSet(NeedsHome) || !hasScale()) return;
+    // What the last picture was drawn with, against the symbols now: sensors and signals are
+    // drawn in the lanes view only.
+    const XgrnViewSymbols &drawn = _symbols;
+    int viewType = symbolValue("viewType", 1);
+    bool changed = viewType != drawn.viewType;
+    if (!changed && viewType == 0)
+        changed = symbolValue("sensorTypes", 0) != drawn.sensorTypes ||
+                  symbolValue("signalTypes", 0) != drawn.signalTypes ||
+                  symbolValue("sensorLabel", 0) != drawn.sensorLabel ||
+                  (symbolValue("isSignalLabelOn", 0) != 0) != drawn.isSignalLabelOn;
+    if (changed) redraw();
 }
 
 void XgrnDrawingArea::syncSize()
@@ -695,6 +728,9 @@ void XgrnDrawingArea::redraw()
         _legend->draw(this, 3);
     }
     if (_symbols.isVersionLabelOn) drawVersionLabel();
+    // The picture under the query highlight was drawn anew: so is the highlight, and the record
+    // of it stays true to the screen.
+    redrawHighlight();
     if (widget()) {
         XtAppContext app = XtWidgetToApplicationContext(widget());
         ++_redrawing;
@@ -702,6 +738,16 @@ void XgrnDrawingArea::redraw()
         --_redrawing;
     }
     clearFlag(Dirty);
+}
+
+void XgrnDrawingArea::redrawHighlight()
+{
+    if (!_highlighted) return;
+    setXorMode();
+    _highlighted->setHighlightWidth(_highlighted->lastThickness());
+    _highlighted->highlight(this, XmwColor::the()->white());
+    _highlightedWidth = _highlighted->highlightWidth();
+    setCopyMode();
 }
 
 void XgrnDrawingArea::drawGrid()
@@ -788,6 +834,7 @@ void XgrnDrawingArea::zoomOutAt(const XmwPoint &p)
 void XgrnDrawingArea::rotateTo(double a)
 {
     _view.setAngle(a);
+    updateWorldBox();
     redraw();
 }
 

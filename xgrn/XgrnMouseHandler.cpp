@@ -62,8 +62,16 @@ void XgrnMouseHandler::button1Press(const XmwPoint &p)
         _start = p;
         _last = p;
         break;
-    case ZoomOut: a->zoomOutAt(p); break;
-    case Centre: a->centerAt(p); break;
+    // A click of these tools is no drag: the view they change is drawn whole, nodes included,
+    // and the release finds nothing left to finish.
+    case ZoomOut:
+        a->clearFlag(XgrnDrawingArea::Dragging);
+        a->zoomOutAt(p);
+        break;
+    case Centre:
+        a->clearFlag(XgrnDrawingArea::Dragging);
+        a->centerAt(p);
+        break;
     case Rotate:
         _last = p;
         _start = XmwPoint(a->width() / 2, a->height() / 2);

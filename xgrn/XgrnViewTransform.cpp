@@ -100,8 +100,12 @@ void XgrnViewTransform::updateDetailLevel()
 void XgrnViewTransform::updateWorldBox()
 {
     if (_scale > 1e-8) {
+        // The world box around the turned window: every point the window shows lies in it,
+        // so that culling by the box never leaves out what is on screen.
         double hw = _width * 0.5 / _scale, hh = _height * 0.5 / _scale;
-        setBox(_centre.x() - hw, _centre.y() + hh, _centre.x() + hw, _centre.y() - hh);
+        double c = std::fabs(_cosine), s = std::fabs(_sine);
+        double ex = hw * c + hh * s, ey = hw * s + hh * c;
+        setBox(_centre.x() - ex, _centre.y() + ey, _centre.x() + ex, _centre.y() - ey);
     } else {
         setBox(-Huge, Huge, Huge, -Huge);
     }

@@ -232,6 +232,11 @@ public:
         _highlighted = s;
         _highlightedWidth = width;
     }
+    // Draws the highlight again over a picture drawn anew (every full redraw does).
+    void redrawHighlight();
+    // One of the detail symbols ("viewType", "sensorTypes", "signalTypes", "sensorLabel",
+    // "isSignalLabelOn") changed: redraws when the picture shown depends on the change.
+    void detailSymbolChanged();
 
     // The six process-wide value normalizers.
     static GrnNormalizer *densityNormalizer();

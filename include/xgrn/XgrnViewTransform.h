@@ -59,6 +59,8 @@ public:
     // Pixel width of one lane: round(scale x 3.66).
     int lanePixels() const { return xgrnRound(_scale * 3.66); }
     void updateDetailLevel();
+    // The visible box: the world rectangle that holds the whole window at the current angle
+    // (the window itself at angle 0).
     void updateWorldBox();
     const double *box() const { return _box; }
     void setBox(double minX, double maxY, double maxX, double minY);

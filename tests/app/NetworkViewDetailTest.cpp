@@ -154,3 +154,89 @@ TEST(NetworkViewDetail, OptionsSwitchLanesSensorsAndSignalsOn)
 }
 
 }  // namespace
+
+namespace {
+
+// The picture of the drawing area as the server shows it (its left part only when a width is
+// given).
+std::vector<unsigned long> shown(XgrnDrawingArea *area, int width = 0)
+{
+    pump(0.2);
+    Widget w = area->widget();
+    return xzavtest::pixels(XtDisplay(w), XtWindow(w), 0, 0, width > 0 ? width : area->width(),
+                            area->height());
+}
+
+TEST(NetworkViewDetail, EachControlRedrawsTheViewAtOnce)
+{
+    XzavMainWindow *mw = startView();
+    ASSERT_EQ(mw->networkViewsCount(), 1);
+    XgrnDrawingWindow *view = mw->networkView(0);
+    XgrnDrawingArea *area = view->drawingArea();
+    XgrnNetwork *net = XgrnNetwork::the();
+    ASSERT_GT(net->nSignals(), 0);
+    clickOn(inView(view, "detailOptBtn"));
+    ASSERT_TRUE(XtIsManaged(inView(view, "detailOpt")));
+    auto signalCodes = [&] {
+        WidgetList children = nullptr;
+        Cardinal n = 0;
+        XtVaGetValues(inView(view, "labelMenu"), XmNchildren, &children, XmNnumChildren, &n,
+                      nullptr);
+        ASSERT_GE(n, 1u);
+        clickOn(children[0]);
+        Widget codes = inView(view, "signalLabelBtn");
+        ASSERT_TRUE(pumpUntil([&] { return viewable(codes); }, 5));
+        clickOn(codes);
+    };
+    struct Control {
+        const char *name;
+        std::function<void()> use;
+    };
+    // Each control, used alone, changes the picture to what a full redraw shows.
+    auto check = [&](const std::vector<Control> &controls) {
+        for (const Control &c : controls) {
+            const std::vector<unsigned long> before = shown(area);
+            c.use();
+            const std::vector<unsigned long> after = shown(area);
+            EXPECT_TRUE(after != before) << c.name << ": the picture did not change";
+            redrawByGridToggle(view);
+            EXPECT_TRUE(after == shown(area)) << c.name << ": a full redraw shows another picture";
+        }
+    };
+    zoomTo(view, net->signal(0)->position());
+    check({{"lanes", [&] { clickItem(view, "viewTypeOpt", 0); }},
+           {"signal types",
+            [&] {
+                for (int k = 0; k < 6; k++) clickItem(view, "signalTypesOpt", k);
+            }},
+           {"signal codes", signalCodes},
+           {"plain", [&] { clickItem(view, "viewTypeOpt", 2); }},
+           {"lanes again", [&] { clickItem(view, "viewTypeOpt", 0); }}});
+    if (net->nSensors() > 0) {
+        zoomTo(view, net->sensor(0)->position());
+        check({{"sensors", [&] { clickItem(view, "sensorTypesOpt", 0); }},
+               {"sensor codes", [&] { clickItem(view, "sensorLabelOpt", 1); }}});
+    }
+
+    // The symbols are the application's: a second view follows the first view's controls.
+    clickOn(find("*viewsBtn"));
+    pump(0.3);
+    ASSERT_EQ(mw->networkViewsCount(), 2);
+    XgrnDrawingWindow *second = mw->networkView(1);
+    XgrnDrawingArea *area2 = second->drawingArea();
+    // The second view to the right, over the first one's right part; its area's left part is
+    // on the screen, and so are the first view's detail controls.
+    Widget shell2 = second->widget();
+    XMoveWindow(XtDisplay(shell2), XtWindow(shell2), 560, 0);
+    XRaiseWindow(XtDisplay(shell2), XtWindow(shell2));
+    pump(0.3);
+    clickOn(inView(second, "homeViewBtn"));
+    const std::vector<unsigned long> lanes = shown(area2, 300);
+    clickItem(view, "viewTypeOpt", 2);
+    const std::vector<unsigned long> plain = shown(area2, 300);
+    EXPECT_TRUE(plain != lanes) << "the second view did not change";
+    redrawByGridToggle(second);
+    EXPECT_TRUE(plain == shown(area2, 300)) << "the second view shows an old picture";
+}
+
+}  // namespace

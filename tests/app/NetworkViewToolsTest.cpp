@@ -936,4 +936,176 @@ TEST(NetworkViewTools, FirstStepAfterAMarkerDragShowsTheDemoRow)
     EXPECT_GT(differingPixels(picture(v.area), dragged), 50) << "the dragged row's colours stayed";
 }
 
+// Lit pixels of a that have no lit pixel of b within one pixel of (x + dx, y), among those
+// whose shifted place lies inside b; and how many were looked at.
+void missingAfterShift(const Picture &a, const Picture &b, int dx, int &missing, int &looked)
+{
+    missing = looked = 0;
+    for (int y = 1; y + 1 < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) {
+            const int bx = x + dx;
+            if (a.at(x, y) == a.background || bx < 1 || bx + 1 >= b.w) continue;
+            ++looked;
+            if (b.ink(bx - 1, y - 1, bx + 1, y + 1) == 0) ++missing;
+        }
+}
+
+TEST(NetworkViewTools, ARotatedViewDrawsEverythingItShows)
+{
+    Started v = firstView();
+    ProgramRestored restored;
+    ASSERT_NE(v.area, nullptr);
+    // Zoomed in twice and turned by a quarter with the keys (the area has the keys once
+    // clicked; a click of the pan tool leaves the view where it is).
+    chooseTool(v.view, XgrnMouseHandler::Pan);
+    mouseTo(v.w, v.cx, v.cy, "click 1");
+    xdotool("key i");
+    xdotool("key i");
+    xdotool("key shift+j");
+    xdotool("key shift+j");
+    pump(0.3);
+    ASSERT_NEAR(v.area->angle(), M_PI / 2, 1e-9);
+    const Picture before = picture(v.area);
+    ASSERT_GT(before.ink(0, 0, before.w - 175, before.h - 1), 500);
+    // Dragged 175 pixels to the right: what stayed in the window is drawn where it moved.
+    mouseTo(v.w, v.cx - 100, v.cy, "mousedown 1");
+    mouseTo(v.w, v.cx - 20, v.cy);
+    mouseTo(v.w, v.cx + 75, v.cy, "mouseup 1");
+    pump(0.3);
+    const Picture after = picture(v.area);
+    int missing = 0, looked = 0;
+    missingAfterShift(before, after, 175, missing, looked);
+    ASSERT_GT(looked, 500);
+    EXPECT_LT(missing, looked / 50) << missing << " of " << looked << " lit pixels lost";
+}
+
+// The picture of a full redraw of the view as it stands: the grid switched on and off.
+Picture fullRedraw(Started &v)
+{
+    clickOn(inView(v.view, "gridViewBtn"));
+    clickOn(inView(v.view, "gridViewBtn"));
+    pump(0.2);
+    return picture(v.area);
+}
+
+TEST(NetworkViewTools, ZoomOutAndCentreClicksDrawTheWholePicture)
+{
+    Started v = firstView();
+    ProgramRestored restored;
+    ASSERT_NE(v.area, nullptr);
+    // Nodes are drawn on top of the segments (the view type "Nodes").
+    ASSERT_EQ(v.area->symbols().viewType, 1);
+    const unsigned long node = xgrnPixel(XgrnDarkGray);
+    struct {
+        int tool, dx, dy;
+    } clicks[] = {{XgrnMouseHandler::ZoomOut, 30, -10},
+                  {XgrnMouseHandler::Centre, -40, 15},
+                  {XgrnMouseHandler::Centre, 25, 5}};
+    // Zoomed in by the keys first, so that the node dots are large enough to count.
+    chooseTool(v.view, XgrnMouseHandler::Pan);
+    mouseTo(v.w, v.cx, v.cy, "click 1");
+    xdotool("key i");
+    xdotool("key i");
+    for (auto &c : clicks) {
+        chooseTool(v.view, c.tool);
+        const double scale = v.area->scale();
+        // The pointer rests in the area first: the tool's tip, popped down as it leaves the
+        // tool box, exposes the area and so draws it anew before the click.
+        mouseTo(v.w, v.cx + c.dx, v.cy + c.dy);
+        pump(0.5);
+        xdotool("click 1");
+        pump(0.3);
+        EXPECT_FALSE(v.area->isFlagSet(XgrnDrawingArea::Dragging)) << c.tool;
+        EXPECT_NEAR(v.area->scale(), c.tool == XgrnMouseHandler::ZoomOut ? scale * 0.75 : scale,
+                    1e-9);
+        const Picture clicked = picture(v.area);
+        const Picture full = fullRedraw(v);
+        EXPECT_GT(full.count(0, 0, full.w - 1, full.h - 1, node), 5) << c.tool;
+        EXPECT_EQ(differingPixels(clicked, full), 0) << "tool " << c.tool;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NetworkViewTools, QueryHighlightStaysTrueAfterFullRedraws)
+{
+    Started v = firstView();
+    ProgramRestored restored;
+    ASSERT_NE(v.area, nullptr);
+    chooseTool(v.view, XgrnMouseHandler::Query);
+    // Two segments apart, each the one picked at its middle, and a place that picks none.
+    XgrnNetwork *net = XgrnNetwork::the();
+    std::vector<XmwPoint> at;
+    for (int i = 0; i < net->nSegments() && at.size() < 2; ++i) {
+        XgrnSegment *s = net->xsegment(i);
+        XmwPoint p;
+        if (!v.area->worldToPixel(s->middlePointAt(0.5), p) || p.x() < 20 ||
+            p.x() > v.area->width() - 20 || p.y() < 20 || p.y() > v.area->height() - 20)
+            continue;
+        if (net->nearestSegment(v.area->screenToWorld(p)) != s) continue;
+        if (!at.empty() && std::hypot(p.x() - at[0].x(), p.y() - at[0].y()) < 80) continue;
+        at.push_back(p);
+    }
+    ASSERT_EQ(at.size(), 2u);
+    const XmwPoint a = at[0], b = at[1];
+    XmwPoint away;
+    bool found = false;
+    for (int y = 10; y < v.area->height() - 10 && !found; y += 10)
+        for (int x = 10; x < v.area->width() - 10 && !found; x += 10) {
+            away = XmwPoint(x, y);
+            found = !net->nearestSegment(v.area->screenToWorld(away)) &&
+                    std::hypot(x - a.x(), y - a.y()) > 40 && std::hypot(x - b.x(), y - b.y()) > 40;
+        }
+    ASSERT_TRUE(found);
+    auto hover = [&](const XmwPoint &p) {
+        mouseTo(v.w, p.x(), p.y());
+        pump(0.3);
+    };
+    hover(away);
+    const std::vector<unsigned long> plainA = square(v.area, a), plainB = square(v.area, b);
+    hover(b);
+    const std::vector<unsigned long> litB = square(v.area, b);
+    ASSERT_NE(litB, plainB);
+    hover(away);
+    ASSERT_EQ(square(v.area, b), plainB);
+
+    // A window of another client over the drawing area, shown and taken away again.
+    auto coverAndUncover = [&] {
+        Display *dpy = XtDisplay(v.w);
+        int sx = 0, sy = 0;
+        screenPoint(v.w, 0, 0, sx, sy);
+        XSetWindowAttributes attributes;
+        attributes.override_redirect = True;
+        attributes.background_pixel = WhitePixel(dpy, DefaultScreen(dpy));
+        Window cover = XCreateWindow(dpy, DefaultRootWindow(dpy), sx, sy, v.area->width(),
+                                     v.area->height(), 0, CopyFromParent, InputOutput,
+                                     CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+        XMapRaised(dpy, cover);
+        XSync(dpy, False);
+        pump(0.3);
+        XDestroyWindow(dpy, cover);
+        XSync(dpy, False);
+        pump(0.3);
+    };
+    // Hovered, drawn anew in full (Home; an expose), then another segment hovered: its
+    // highlight shows, and nothing is left at the first; moved away, both are plain.
+    const std::pair<const char *, std::function<void()>> redraws[] = {
+        {"home", [&] { clickOn(inView(v.view, "homeViewBtn")); }},
+        {"expose", coverAndUncover},
+    };
+    for (const auto &redraw : redraws) {
+        hover(a);
+        ASSERT_TRUE(square(v.area, a) != plainA) << redraw.first;
+        redraw.second();
+        hover(b);
+        EXPECT_TRUE(square(v.area, b) == litB) << redraw.first << ": the highlight is missing";
+        EXPECT_TRUE(square(v.area, a) == plainA) << redraw.first << ": a mark of the first";
+        hover(away);
+        EXPECT_TRUE(square(v.area, a) == plainA) << redraw.first << ": a mark of the first";
+        EXPECT_TRUE(square(v.area, b) == plainB) << redraw.first << ": a mark of the second";
+    }
+}
+
 }  // namespace

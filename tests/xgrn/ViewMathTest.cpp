@@ -301,3 +301,24 @@ TEST(ColorCode, LegendLineSpacing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViewTransform, VisibleBoxHoldsTheTurnedWindow)
+{
+    // Every pixel of the window, corners and edge middles, lies in the box at any angle.
+    for (double angle : {0.0, 0.4, M_PI / 2, 2.5, M_PI, 5.0}) {
+        XgrnViewTransform v = view(720, 480, 1.5, angle, GrnPoint(300, -40));
+        for (int px : {0, 360, 720})
+            for (int py : {0, 240, 480})
+                EXPECT_TRUE(v.isVisible(v.screenToWorld(px, py)))
+                    << angle << " " << px << "," << py;
+    }
+    // A quarter turn swaps the box's width and height.
+    XgrnViewTransform v = view(720, 480, 2.0, M_PI / 2, GrnPoint(0, 0));
+    const double *b = v.box();
+    EXPECT_NEAR(b[XgrnViewTransform::MaxX] - b[XgrnViewTransform::MinX], 240, 1e-9);
+    EXPECT_NEAR(b[XgrnViewTransform::MaxY] - b[XgrnViewTransform::MinY], 360, 1e-9);
+}
+
+}  // namespace
