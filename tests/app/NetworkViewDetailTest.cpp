@@ -82,9 +82,71 @@ void zoomTo(XgrnDrawingWindow *view, const GrnPoint &at)
     ASSERT_TRUE(area->worldToPixel(at, p));
 }
 
+// What a case changes of the one program that the cases of this file share, put back when it
+// ends: the five detail symbols (set through the tools layer, so that their controls and the
+// views follow), the detail panel of the first view shown or hidden, the views opened since
+// closed by the window manager's close.
+class DetailRestored {
+public:
+    DetailRestored()
+    {
+        XzavMainWindow *mw = XzavMainWindow::the();
+        for (XmtSymbol s : symbols()) _values.push_back(value(s));
+        _views = mw->networkViewsCount();
+        if (_views > 0) _panel = XtIsManaged(inView(mw->networkView(0), "detailOpt"));
+    }
+    ~DetailRestored()
+    {
+        XzavMainWindow *mw = XzavMainWindow::the();
+        while (mw->networkViewsCount() > std::max(_views, 1)) {
+            int count = mw->networkViewsCount();
+            Widget shell = mw->networkView(count - 1)->widget();
+            XClientMessageEvent e = {};
+            e.type = ClientMessage;
+            e.window = XtWindow(shell);
+            e.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
+            e.format = 32;
+            e.data.l[0] = (long)XInternAtom(display(), "WM_DELETE_WINDOW", False);
+            e.data.l[1] = CurrentTime;
+            XSendEvent(display(), XtWindow(shell), False, NoEventMask, (XEvent *)&e);
+            if (!pumpUntil([&] { return mw->networkViewsCount() < count; }, 5)) break;
+        }
+        std::vector<XmtSymbol> all = symbols();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (value(all[i]) != _values[i]) XmtSymbolSetValue(all[i], _values[i]);
+        if (_views > 0 && mw->networkViewsCount() > 0) {
+            Widget panel = inView(mw->networkView(0), "detailOpt");
+            if ((bool)XtIsManaged(panel) != _panel)
+                clickOn(inView(mw->networkView(0), "detailOptBtn"));
+        }
+        pump(0.3);
+    }
+
+private:
+    static std::vector<XmtSymbol> symbols()
+    {
+        XzavSymImpl *sym = XzavSymbols::the();
+        return {sym->viewType().symbol(), sym->sensorTypes().symbol(), sym->sensorLabel().symbol(),
+                sym->signalTypes().symbol(), sym->isSignalLabelOn().symbol()};
+    }
+    static XtArgVal value(XmtSymbol s)
+    {
+        XzavSymImpl *sym = XzavSymbols::the();
+        if (s == sym->isSignalLabelOn().symbol()) return sym->isSignalLabelOn().value();
+        if (s == sym->viewType().symbol()) return sym->viewType().value();
+        if (s == sym->sensorTypes().symbol()) return sym->sensorTypes().value();
+        if (s == sym->sensorLabel().symbol()) return sym->sensorLabel().value();
+        return sym->signalTypes().value();
+    }
+    std::vector<XtArgVal> _values;
+    int _views = 0;
+    bool _panel = false;
+};
+
 TEST(NetworkViewDetail, OptionsSwitchLanesSensorsAndSignalsOn)
 {
     XzavMainWindow *mw = startView();
+    DetailRestored restored;
     ASSERT_EQ(mw->networkViewsCount(), 1);
     XgrnDrawingWindow *view = mw->networkView(0);
     XgrnDrawingArea *area = view->drawingArea();
@@ -170,6 +232,7 @@ std::vector<unsigned long> shown(XgrnDrawingArea *area, int width = 0)
 TEST(NetworkViewDetail, EachControlRedrawsTheViewAtOnce)
 {
     XzavMainWindow *mw = startView();
+    DetailRestored restored;
     ASSERT_EQ(mw->networkViewsCount(), 1);
     XgrnDrawingWindow *view = mw->networkView(0);
     XgrnDrawingArea *area = view->drawingArea();
