@@ -107,7 +107,8 @@ XzavMainWindow::XzavMainWindow(const char *name, int manageAtStart)
       _demoPauseBtn(nullptr), _xzavPixmap(nullptr), _clock(nullptr), _demoClock(nullptr),
       _msgCenter(nullptr), _netCenter(nullptr), _demoParam_oe(nullptr), _demoTimerId(0),
       _clockTimerId(0), _progressTimerId(0), _progressXpm(nullptr), _demoClockUI(nullptr),
-      _demoPixmap(nullptr), _fields(), _pause(0), _demo(nullptr), _minute(nullptr)
+      _demoPixmap(nullptr), _fields(), _pause(0), _demo(nullptr), _minute(nullptr),
+      _undoButton(nullptr)
 {}
 
 XzavMainWindow::~XzavMainWindow()
@@ -136,6 +137,8 @@ XzavMainWindow::~XzavMainWindow()
     // the resource file's types made go with their widgets, and the menu items' triggers, which
     // only watch their widgets, can then be freed. Inside an event dispatch the toolkit destroys
     // later; those triggers then keep their widgets.
+    if (_undoButton) KrnDispatcher::the()->undoCommand()->triggersUnregister(_undoButton);
+    _undoButton = nullptr;
     if (_w) XtDestroyWidget(_w);
     for (XmwWidget *wrapper : _wrappers)
         if (wrapper->widget() == nullptr) delete wrapper;
@@ -255,7 +258,7 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     // 4. Exit and undo.
     _exitCmd = new XmwExitCmd("exitCmd", 1);
     XmwTriggerBtn::bindCmd(exitBtn, _exitCmd);
-    XmwTriggerBtn::bindCmd(undoBtn, KrnDispatcher::the()->undoCommand());
+    _undoButton = XmwTriggerBtn::bindCmd(undoBtn, KrnDispatcher::the()->undoCommand());
 
     // 5. The model's open-network command.
     _openNetworkCmd = new GrnOpenNetworkCmd("openNetworkCmd", 1);

@@ -2,12 +2,15 @@
 // window manager's close, the tools and keys on the drawing, and segment charts opened by the
 // query tool and closed by their close button, by undo and by the window manager.
 #include "AppDialogScript.h"
+#include "CoarseClock.h"
 
 #include "KrnDispatcher.h"
+#include "XgrnCreateSegChartViewCmd.h"
 #include "XgrnCreateViewCmd.h"
 #include "XgrnDrawingArea.h"
 #include "XgrnDrawingWindow.h"
 #include "XgrnNetwork.h"
+#include "XgrnSegChartWindow.h"
 #include "XgrnSegment.h"
 #include "XgrnMouseHandler.h"
 #include "XmtChooser.h"
@@ -249,6 +252,8 @@ TEST(NetworkViewWindow, ToolsAndKeysChangeTheView)
 
 TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
 {
+    // Each way closes the chart in one step whatever the order of the toolkit's timers.
+    CoarseClock coarse;
     XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
     XgrnDrawingWindow *view = mw->networkView(0);
@@ -305,6 +310,8 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
     EXPECT_EQ(mw->networkViewsCount(), 0);
     EXPECT_EQ(lastMessage(), "11: Undo [ Created new network view [ 1 ]  ]");
     EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
+    EXPECT_EQ(XgrnSegChartWindow::openCount(), 0u);
+    EXPECT_EQ(XgrnCreateSegChartViewCmd::liveCount(), 0u);
 }
 
 // Every chart frees what it made when it closes (its plots, their wrappers, its commands):
@@ -312,6 +319,8 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
 // many charts were opened. A chart also outlives the view it was opened from.
 TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
 {
+    // A clock of millisecond resolution: the deletions a close defers fall due together.
+    CoarseClock coarse;
     XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
     XgrnDrawingWindow *view = mw->networkView(0);
@@ -328,6 +337,9 @@ TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
         ASSERT_TRUE(pumpUntil([&] { return !XtNameToWidget(shell, name.c_str()); }, 5)) << name;
     }
     EXPECT_EQ(lastMessage(), "42: Undo [ Created new segment chart view [ Segment Chart ]  ]");
+    // The registries hold only the living: the closed charts and their commands are gone.
+    ASSERT_TRUE(pumpUntil([] { return XgrnCreateSegChartViewCmd::liveCount() == 0; }, 5));
+    EXPECT_EQ(XgrnSegChartWindow::openCount(), 0u);
 
     // A chart of a second view, which the window manager closes first.
     clickOn(find("*viewsBtn"));
@@ -354,6 +366,8 @@ TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
     ASSERT_TRUE(pumpUntil([&] { return !XtNameToWidget(shell, "segChartView21"); }, 5));
     EXPECT_EQ(lastMessage(), "46: Undo [ Created new segment chart view [ Segment Chart ]  ]");
     EXPECT_EQ(mw->networkViewsCount(), 1);
+    ASSERT_TRUE(pumpUntil([] { return XgrnCreateSegChartViewCmd::liveCount() == 0; }, 5));
+    EXPECT_EQ(XgrnSegChartWindow::openCount(), 0u);
 }
 
 }  // namespace
