@@ -133,12 +133,13 @@ XzavMainWindow::~XzavMainWindow()
     delete _xzavPixmap;
     delete _demo;
     delete _minute;
+    // The undo command lives on: the undo button's wrapper, which goes with its widget, leaves it.
+    if (_undoButton) KrnDispatcher::the()->undoCommand()->triggersUnregister(_undoButton);
+    _undoButton = nullptr;
     // The shell and its widget tree go now rather than in the base destructor: the wrappers that
     // the resource file's types made go with their widgets, and the menu items' triggers, which
     // only watch their widgets, can then be freed. Inside an event dispatch the toolkit destroys
     // later; those triggers then keep their widgets.
-    if (_undoButton) KrnDispatcher::the()->undoCommand()->triggersUnregister(_undoButton);
-    _undoButton = nullptr;
     if (_w) XtDestroyWidget(_w);
     for (XmwWidget *wrapper : _wrappers)
         if (wrapper->widget() == nullptr) delete wrapper;
