@@ -107,7 +107,8 @@ XzavMainWindow::XzavMainWindow(const char *name, int manageAtStart)
       _demoPauseBtn(nullptr), _xzavPixmap(nullptr), _clock(nullptr), _demoClock(nullptr),
       _msgCenter(nullptr), _netCenter(nullptr), _demoParam_oe(nullptr), _demoTimerId(0),
       _clockTimerId(0), _progressTimerId(0), _progressXpm(nullptr), _demoClockUI(nullptr),
-      _demoPixmap(nullptr), _fields(), _pause(0), _demo(nullptr), _minute(nullptr)
+      _demoPixmap(nullptr), _fields(), _pause(0), _demo(nullptr), _minute(nullptr),
+      _undoButton(nullptr)
 {}
 
 XzavMainWindow::~XzavMainWindow()
@@ -132,6 +133,9 @@ XzavMainWindow::~XzavMainWindow()
     delete _xzavPixmap;
     delete _demo;
     delete _minute;
+    // The undo command lives on: the undo button's wrapper, which goes with its widget, leaves it.
+    if (_undoButton) KrnDispatcher::the()->undoCommand()->triggersUnregister(_undoButton);
+    _undoButton = nullptr;
     // The shell and its widget tree go now rather than in the base destructor: the wrappers that
     // the resource file's types made go with their widgets, and the menu items' triggers, which
     // only watch their widgets, can then be freed. Inside an event dispatch the toolkit destroys
@@ -255,7 +259,7 @@ Widget XzavMainWindow::queryWorkArea(Widget mainWindow)
     // 4. Exit and undo.
     _exitCmd = new XmwExitCmd("exitCmd", 1);
     XmwTriggerBtn::bindCmd(exitBtn, _exitCmd);
-    XmwTriggerBtn::bindCmd(undoBtn, KrnDispatcher::the()->undoCommand());
+    _undoButton = XmwTriggerBtn::bindCmd(undoBtn, KrnDispatcher::the()->undoCommand());
 
     // 5. The model's open-network command.
     _openNetworkCmd = new GrnOpenNetworkCmd("openNetworkCmd", 1);

@@ -415,6 +415,12 @@ void bookDestroyCB(Widget book, XtPointer, XtPointer)
     tb->pages = nullptr;
     tb->num_pages = tb->alloc_pages = 0;
     tb->clip = nullptr;
+    // The toolkit's shared GCs are given back, or they outlive the book.
+    GC *gcs[] = {&tb->foreground_gc, &tb->background_gc, &tb->top_shadow_gc, &tb->bottom_shadow_gc};
+    for (GC *gc : gcs) {
+        if (*gc) XtReleaseGC(book, *gc);
+        *gc = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------- class methods

@@ -6,7 +6,6 @@
 #include "XgrnSegChartWindow.h"
 #include "XmwAppImpl.h"
 #include "XmwApplication.h"
-#include "XmwTopWindow.h"
 
 XgrnCloseSegChartViewCmd::XgrnCloseSegChartViewCmd(const char *name, KrnCmd *createCmd)
     : KrnCmd(name, 1), _createCmd(createCmd)
@@ -40,6 +39,11 @@ XgrnCreateSegChartViewCmd::~XgrnCreateSegChartViewCmd()
 {
     liveCmds().erase(this);
     delete _closeCmd;
+}
+
+size_t XgrnCreateSegChartViewCmd::liveCount()
+{
+    return liveCmds().size();
 }
 
 std::set<XgrnCreateSegChartViewCmd *> &XgrnCreateSegChartViewCmd::liveCmds()
@@ -85,7 +89,7 @@ void XgrnCreateSegChartViewCmd::undo(void *state)
     if (p == nullptr || p->window == nullptr) return;
     XgrnSegChartWindow *win = p->window;
     p->window = nullptr;
-    XgrnSegChartWindow::destroy(win);
-    // The kernel is still using the command (the undo under way publishes it): deleted after.
-    if (_deleteWhenClosed) XmwTopWindow::deleteLater(this, release, nullptr);
+    // The kernel is still using the command (the undo under way publishes it), and the window's
+    // destructor its close command: both go later, the window first.
+    XgrnSegChartWindow::destroy(win, _deleteWhenClosed ? release : nullptr, this);
 }

@@ -192,7 +192,18 @@ void XgrnSegChartWindow::wmCloseCB(Widget, XtPointer window, XtPointer)
     if (self->_closeCmd && !self->_closing) KrnDispatcher::the()->dispatchCmd(self->_closeCmd);
 }
 
-void XgrnSegChartWindow::destroy(XgrnSegChartWindow *window)
+namespace {
+
+// A closed chart waiting for its deletion, and what goes right after it.
+struct ClosedChart {
+    XgrnSegChartWindow *window;
+    void (*then)(void *);
+    void *object;
+};
+
+}  // namespace
+
+void XgrnSegChartWindow::destroy(XgrnSegChartWindow *window, void (*then)(void *), void *object)
 {
     if (window == nullptr) return;
     // The close button's own callback may still be running on this window.
@@ -200,7 +211,22 @@ void XgrnSegChartWindow::destroy(XgrnSegChartWindow *window)
     if (window->_network_oe) window->_network_oe->detach(window);
     window->_network_oe = nullptr;
     if (window->_w) XtPopdown(window->_w);
-    XmwTopWindow::deleteLater(window, nullptr);
+    // One deferred step: the window's destructor still talks to its close command, so whatever
+    // owns that command goes after the window, whichever order the toolkit runs its timers in.
+    XmwTopWindow::deleteLater(
+        new ClosedChart{window, then, object},
+        [](void *p) {
+            ClosedChart *closed = static_cast<ClosedChart *>(p);
+            delete closed->window;
+            if (closed->then) closed->then(closed->object);
+            delete closed;
+        },
+        nullptr);
+}
+
+size_t XgrnSegChartWindow::openCount()
+{
+    return openCharts().size();
 }
 
 std::set<XgrnSegChartWindow *> &XgrnSegChartWindow::openCharts()

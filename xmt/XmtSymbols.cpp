@@ -12,6 +12,13 @@ namespace {
 
 XmtHashTable registry = nullptr;
 
+// The records that a later registration under the same name superseded; never destroyed.
+std::vector<XmtSymbol> &retired()
+{
+    static std::vector<XmtSymbol> *records = new std::vector<XmtSymbol>;
+    return *records;
+}
+
 XrmQuark bufferQuark()
 {
     static XrmQuark q = XrmPermStringToQuark(XmtRBuffer);
@@ -131,7 +138,12 @@ void registerOne(XmtSymbol s)
         s->typeQuark = s->type ? XrmStringToQuark(s->type) : NULLQUARK;
     }
     if (!registry) registry = XmtHashTableCreate(3);
-    XmtHashTableStore(registry, xmt::quarkKey(XrmStringToQuark(s->name)), s);
+    XtPointer key = xmt::quarkKey(XrmStringToQuark(s->name));
+    // A record superseded under its name stays: a widget bound to it may still hold it.
+    XtPointer previous = nullptr;
+    if (XmtHashTableLookup(registry, key, &previous) && previous && previous != s)
+        retired().push_back(static_cast<XmtSymbol>(previous));
+    XmtHashTableStore(registry, key, s);
 }
 
 void purgeCallbacks(XmtSymbol s)

@@ -178,4 +178,7 @@ private:
     // widgets, and are freed with the window when the toolkit destroys its widgets at once.
     // (The wrappers that the resource file's types made go with their widgets.)
     std::vector<XmwWidget *> _wrappers;
+    // The undo button's wrapper (its widget owns it), registered with the undo command, which
+    // outlives the window: it leaves that registration before the window's widgets go.
+    XmwTriggerBtn *_undoButton;
 };

@@ -46,6 +46,8 @@ public:
     // The drawing area is being deleted (its view closed): the commands and charts opened from
     // it forget it.
     static void areaClosed(XgrnDrawingArea *area);
+    // The number of these commands not deleted yet.
+    static size_t liveCount();
 
 private:
     static std::set<XgrnCreateSegChartViewCmd *> &liveCmds();

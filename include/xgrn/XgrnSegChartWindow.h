@@ -61,8 +61,12 @@ public:
     XmwSciPlot *densityChart() const { return _sciPlotDensityChart; }
     // The process-wide number of the next chart window (from 1).
     static int counter() { return _counter; }
-    // Out of sight at once, deleted once the toolkit call under way has returned.
-    static void destroy(XgrnSegChartWindow *window);
+    // Out of sight at once, deleted once the toolkit call under way has returned; then, in the
+    // same step, then (object) when given (the owner of the close command lets go of it).
+    static void destroy(XgrnSegChartWindow *window, void (*then)(void *) = nullptr,
+                        void *object = nullptr);
+    // The number of chart windows not deleted yet.
+    static size_t openCount();
     // The drawing area is being deleted (its view closed): the charts opened from it forget it.
     static void areaClosed(XgrnDrawingArea *area);
 

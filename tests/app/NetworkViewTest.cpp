@@ -2,13 +2,16 @@
 // window manager's close, the tools and keys on the drawing, and segment charts opened by the
 // query tool and closed by their close button, by undo and by the window manager.
 #include "AppDialogScript.h"
+#include "CoarseClock.h"
 
 #include "ClkTimeLine.h"
 #include "KrnDispatcher.h"
+#include "XgrnCreateSegChartViewCmd.h"
 #include "XgrnCreateViewCmd.h"
 #include "XgrnDrawingArea.h"
 #include "XgrnDrawingWindow.h"
 #include "XgrnNetwork.h"
+#include "XgrnSegChartWindow.h"
 #include "XgrnSegment.h"
 #include "XgrnMouseHandler.h"
 #include "XmtChooser.h"
@@ -301,6 +304,8 @@ TEST(NetworkViewWindow, ToolsAndKeysChangeTheView)
 
 TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
 {
+    // Each way closes the chart in one step whatever the order of the toolkit's timers.
+    CoarseClock coarse;
     XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
     const int n = messageCount();
@@ -362,6 +367,8 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
     EXPECT_EQ(mw->networkViewsCount(), 0);
     EXPECT_EQ(lastMessage(), message(n + 9, "Undo [ Created new network view [ 1 ]  ]"));
     EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
+    EXPECT_EQ(XgrnSegChartWindow::openCount(), 0u);
+    EXPECT_EQ(XgrnCreateSegChartViewCmd::liveCount(), 0u);
     firstViewAgain(mw);
 }
 
@@ -370,6 +377,8 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
 // many charts were opened. A chart also outlives the view it was opened from.
 TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
 {
+    // A clock of millisecond resolution: the deletions a close defers fall due together.
+    CoarseClock coarse;
     XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
     const int n = messageCount();
@@ -390,6 +399,9 @@ TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
     }
     EXPECT_EQ(lastMessage(),
               message(n + 40, "Undo [ Created new segment chart view [ Segment Chart ]  ]"));
+    // The registries hold only the living: the closed charts and their commands are gone.
+    ASSERT_TRUE(pumpUntil([] { return XgrnCreateSegChartViewCmd::liveCount() == 0; }, 5));
+    EXPECT_EQ(XgrnSegChartWindow::openCount(), 0u);
 
     // A chart of a second view, which the window manager closes first.
     clickOn(find("*viewsBtn"));
@@ -417,6 +429,8 @@ TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
     EXPECT_EQ(lastMessage(),
               message(n + 44, "Undo [ Created new segment chart view [ Segment Chart ]  ]"));
     EXPECT_EQ(mw->networkViewsCount(), 1);
+    ASSERT_TRUE(pumpUntil([] { return XgrnCreateSegChartViewCmd::liveCount() == 0; }, 5));
+    EXPECT_EQ(XgrnSegChartWindow::openCount(), 0u);
 }
 
 }  // namespace

@@ -300,7 +300,9 @@ TEST_F(ChooserTest, ItemCountsAndTheFirst32Items)
 TEST_F(ChooserTest, FontListSetLaterIsCopied)
 {
     Widget c = chooser("fonts", {});
-    XmFontList fl = XmFontListCreate(XLoadQueryFont(XtDisplay(c), "fixed"), XmFONTLIST_DEFAULT_TAG);
+    XFontStruct *font = XLoadQueryFont(XtDisplay(c), "fixed");
+    ASSERT_NE(font, nullptr);
+    XmFontList fl = XmFontListCreate(font, XmFONTLIST_DEFAULT_TAG);
     ASSERT_NE(fl, nullptr);
     XtVaSetValues(c, XmNfontList, fl, NULL);
     XmFontListFree(fl);
@@ -309,6 +311,8 @@ TEST_F(ChooserTest, FontListSetLaterIsCopied)
     EXPECT_NE(held, fl);
     XtDestroyWidget(c);
     settle();
+    // The font lists only refer to the font: it is freed once the chooser is gone.
+    XFreeFont(XtDisplay(shell), font);
     EXPECT_EQ(takeWarnings(), "");
 }
 

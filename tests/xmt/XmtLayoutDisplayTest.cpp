@@ -394,6 +394,11 @@ TEST_F(LayoutTest, NewFontListRemeasuresCaptionsAndStrings)
     XtWidgetGeometry pref;
     XtQueryGeometry(str, NULL, &pref);
     EXPECT_EQ(pref.width, 4 * 9 + 4);
+    // The font lists only refer to the font: it is freed once the layout is gone.
+    XtDestroyWidget(shell);
+    shell = nullptr;
+    settle();
+    XFreeFont(testApp().display, big);
 }
 
 TEST_F(LayoutTest, ScrolledListTakesThePlaceOfItsList)

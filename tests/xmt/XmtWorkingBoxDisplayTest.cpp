@@ -56,7 +56,8 @@ protected:
     {
         XmString s = nullptr;
         XtVaGetValues(item, XmtNlayoutCaption, &s, NULL);
-        return s ? textOf(XmStringCopy(s)) : "(none)";
+        // The layout's own string: read, not copied (a copy would have to be freed).
+        return s ? textOf(s) : "(none)";
     }
     Widget text = nullptr, box = nullptr;
 };
