@@ -170,6 +170,20 @@ private:
     int _was = XzavParams::the()->isPlanning();
 };
 
+// The window manager's close of a top-level window (WM_DELETE_WINDOW, as a click on its frame's
+// close box sends it); the caller waits for what it does.
+inline void sendWindowManagerClose(Widget shell)
+{
+    XClientMessageEvent e = {};
+    e.type = ClientMessage;
+    e.window = XtWindow(shell);
+    e.message_type = XInternAtom(XtDisplay(shell), "WM_PROTOCOLS", False);
+    e.format = 32;
+    e.data.l[0] = (long)XInternAtom(XtDisplay(shell), "WM_DELETE_WINDOW", False);
+    e.data.l[1] = CurrentTime;
+    XSendEvent(XtDisplay(shell), XtWindow(shell), False, NoEventMask, (XEvent *)&e);
+}
+
 inline Widget menuItem(const char *name)
 {
     Widget w = nullptr;

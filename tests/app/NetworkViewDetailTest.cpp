@@ -101,14 +101,7 @@ public:
         while (mw->networkViewsCount() > std::max(_views, 1)) {
             int count = mw->networkViewsCount();
             Widget shell = mw->networkView(count - 1)->widget();
-            XClientMessageEvent e = {};
-            e.type = ClientMessage;
-            e.window = XtWindow(shell);
-            e.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
-            e.format = 32;
-            e.data.l[0] = (long)XInternAtom(display(), "WM_DELETE_WINDOW", False);
-            e.data.l[1] = CurrentTime;
-            XSendEvent(display(), XtWindow(shell), False, NoEventMask, (XEvent *)&e);
+            sendWindowManagerClose(shell);
             if (!pumpUntil([&] { return mw->networkViewsCount() < count; }, 5)) break;
         }
         std::vector<XmtSymbol> all = symbols();

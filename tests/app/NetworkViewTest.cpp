@@ -102,15 +102,7 @@ void firstViewAgain(XzavMainWindow *mw)
 // The window manager's close: WM_DELETE_WINDOW sent to the shell.
 void wmClose(Widget shell)
 {
-    Display *dpy = XtDisplay(shell);
-    XEvent e = {};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = XtWindow(shell);
-    e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, XtWindow(shell), False, NoEventMask, &e);
+    sendWindowManagerClose(shell);
     pump(0.3);
 }
 

@@ -159,14 +159,7 @@ public:
         while (mw->networkViewsCount() > _views && mw->networkViewsCount() > 1) {
             int count = mw->networkViewsCount();
             Widget shell = mw->networkView(count - 1)->widget();
-            XClientMessageEvent e = {};
-            e.type = ClientMessage;
-            e.window = XtWindow(shell);
-            e.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
-            e.format = 32;
-            e.data.l[0] = (long)XInternAtom(display(), "WM_DELETE_WINDOW", False);
-            e.data.l[1] = CurrentTime;
-            XSendEvent(display(), XtWindow(shell), False, NoEventMask, (XEvent *)&e);
+            sendWindowManagerClose(shell);
             if (!pumpUntil([&] { return mw->networkViewsCount() < count; }, 5)) break;
         }
         if (_views < 1 || mw->networkViewsCount() < 1) return;
@@ -475,18 +468,26 @@ TEST(NetworkViewTools, LegendToolMovesTheLegendAndItsToggleShowsIt)
     EXPECT_EQ(v.area->legend()->position().y(), b.y());
 }
 
-// Demo mode at 20 ms a demo second, until the prediction phase of the first cycle runs.
-void demoIntoThePrediction()
+// Types a demo speed into the main window's field, the window brought forward for it.
+void typeSpeed(int speed)
 {
-    // The main window, put aside to the right of the views, comes forward for this.
     Widget main = find("*speed");
     while (main && !XtIsShell(main)) main = XtParent(main);
     ASSERT_NE(main, nullptr);
     XMoveWindow(XtDisplay(main), XtWindow(main), 0, 0);
     XRaiseWindow(XtDisplay(main), XtWindow(main));
     pump(0.3);
-    typeInto(find("*speed"), "20");
-    ASSERT_EQ(XzavDemoParam::the()->speed(), 20);
+    typeInto(find("*speed"), std::to_string(speed));
+    ASSERT_EQ(XzavDemoParam::the()->speed(), speed);
+    mainWindowAside();
+}
+
+// Demo mode at 20 ms a demo second, until the prediction phase of the first cycle runs.
+void demoIntoThePrediction()
+{
+    // The main window, put aside to the right of the views, comes forward for this.
+    typeSpeed(20);
+    if (::testing::Test::HasFatalFailure()) return;
     clickOn(find("*demoModeBtn"));
     ASSERT_TRUE(XmToggleButtonGetState(find("*demoModeBtn")));
     mainWindowAside();
@@ -880,20 +881,6 @@ TEST(NetworkViewTools, SheetFieldShowsANegativeSheet)
 }  // namespace
 
 namespace {
-
-// Types a demo speed into the main window's field, the window brought forward for it.
-void typeSpeed(int speed)
-{
-    Widget main = find("*speed");
-    while (main && !XtIsShell(main)) main = XtParent(main);
-    ASSERT_NE(main, nullptr);
-    XMoveWindow(XtDisplay(main), XtWindow(main), 0, 0);
-    XRaiseWindow(XtDisplay(main), XtWindow(main));
-    pump(0.3);
-    typeInto(find("*speed"), std::to_string(speed));
-    ASSERT_EQ(XzavDemoParam::the()->speed(), speed);
-    mainWindowAside();
-}
 
 // The prediction marker dragged in a pause to an early time shows that time's row; the first
 // demo step after the pause shows the demo's time again: the marker there and the network in

@@ -86,14 +86,7 @@ public:
         while (main->timeLinesCount() > _windows) {
             int count = main->timeLinesCount();
             Widget shell = main->timeLine(count - 1)->widget();
-            XClientMessageEvent message = {};
-            message.type = ClientMessage;
-            message.window = XtWindow(shell);
-            message.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
-            message.format = 32;
-            message.data.l[0] = XInternAtom(display(), "WM_DELETE_WINDOW", False);
-            message.data.l[1] = CurrentTime;
-            XSendEvent(display(), XtWindow(shell), False, NoEventMask, (XEvent *)&message);
+            sendWindowManagerClose(shell);
             if (!pumpUntil([&] { return main->timeLinesCount() < count; }, 5)) break;
         }
         pump(0.2);
@@ -224,14 +217,7 @@ TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
 
     // The window manager closes the first (not the last) window: its own creation is undone.
     Widget firstShell = again->widget();
-    XClientMessageEvent message = {};
-    message.type = ClientMessage;
-    message.window = XtWindow(firstShell);
-    message.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
-    message.format = 32;
-    message.data.l[0] = XInternAtom(display(), "WM_DELETE_WINDOW", False);
-    message.data.l[1] = CurrentTime;
-    XSendEvent(display(), XtWindow(firstShell), False, NoEventMask, (XEvent *)&message);
+    sendWindowManagerClose(firstShell);
     ASSERT_TRUE(pumpUntil([&] { return main->timeLinesCount() == 1; }));
     pump(0.1);
     EXPECT_EQ(shellNamed("timeLine1"), nullptr);
