@@ -398,7 +398,6 @@ void XgrnDrawingWindow::updateAllTime()
 {
     markersFromTimeLine();
     if (_timeLine) {
-        _timeLine->clear();
         _timeLine->redrawAll();
     }
 }
@@ -407,7 +406,6 @@ void XgrnDrawingWindow::updateNoTime()
 {
     markersFromTimeLine();
     if (_timeLine) {
-        _timeLine->clear();
         _timeLine->redrawAll();
         ClkTimeLine *tl = ClkTimeLine::the();
         _estimationX = _timeLine->xFromTime(tl->estimationTime());

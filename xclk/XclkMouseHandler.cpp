@@ -109,6 +109,5 @@ void XclkMouseHandler::button1Release(const XmwPoint &)
     _marker = nullptr;
     if (r->window()) XUndefineCursor(r->display(), r->window());
     if (r->widget()) XmtDisplayDefaultCursor(r->widget());
-    r->clear();
     r->redrawAll();
 }

@@ -62,7 +62,6 @@ void XclkTimeLine::setUp()
 
 void XclkTimeLine::expose()
 {
-    clear();
     redrawAll();
 }
 
@@ -70,7 +69,6 @@ void XclkTimeLine::resize()
 {
     if (_inLayout) return;  // our own width change; its expose redraws
     if (_window) _window->scrollToCurrent();
-    clear();
     redrawAll();
 }
 

@@ -163,7 +163,6 @@ void XclkTimeLineWindow::copyTimeLine()
         _estimationX = _ruler->xFromTime(tl->estimationTime());
         _currentX = _ruler->xFromTime(tl->currentTime());
         _predictionX = _ruler->xFromTime(tl->predictionTime());
-        _ruler->clear();
         _ruler->redrawAll();
     }
 }

@@ -489,14 +489,9 @@ void XgrnNetwork::selectSegment(XgrnDrawingArea *area, const XmwPoint &p)
         old->highlight(area, XmwColor::the()->white());
     }
     _selectedSegment = nearestSegment(area->screenToWorld(p));
-    if (_selectedSegment) {
-        _selectedSegment->setStateBits(XgrnSegment::Selected);
-        area->setXorMode();
-        _selectedSegment->setHighlightWidth(_selectedSegment->lastThickness());
-        _selectedSegment->highlight(area, XmwColor::the()->white());
-    }
-    area->setHighlighted(_selectedSegment,
-                         _selectedSegment ? _selectedSegment->highlightWidth() : 0);
+    if (_selectedSegment) _selectedSegment->setStateBits(XgrnSegment::Selected);
+    area->setHighlighted(_selectedSegment, 0);
+    area->redrawHighlight();
 }
 
 void XgrnNetwork::openSegmentChart(XgrnDrawingArea *area, const XmwPoint &)

@@ -232,7 +232,8 @@ public:
         _highlighted = s;
         _highlightedWidth = width;
     }
-    // Draws the highlight again over a picture drawn anew (every full redraw does).
+    // Draws the recorded highlight in exclusive-or at the segment's drawn thickness and records
+    // that width: for a new pick, and again over a picture drawn anew (every full redraw).
     void redrawHighlight();
     // One of the detail symbols ("viewType", "sensorTypes", "signalTypes", "sensorLabel",
     // "isSignalLabelOn") changed: redraws when the picture shown depends on the change.
