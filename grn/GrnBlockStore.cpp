@@ -90,7 +90,7 @@ public:
 
     void add(char *block, std::size_t bytes)
     {
-        std::lock_guard<std::mutex> lock(_mutex);
+        std::unique_lock<std::mutex> lock(_mutex);
         if (!_started) {
             try {
                 std::thread(&Prefaulter::run, this).detach();
@@ -98,6 +98,10 @@ public:
                 return;  // no thread: the reader maps its pages itself
             }
             _started = true;
+            // Back only once the thread runs: a process that ends right after this call must
+            // not end while the thread is still being set up (its start-up records would be
+            // half made, and a leak checker at exit would count them as lost).
+            _idle.wait(lock, [&] { return _running; });
         }
         _ranges.push_back(Range{block, block, block + bytes});
         _wake.notify_one();
@@ -123,6 +127,8 @@ private:
     void run()
     {
         std::unique_lock<std::mutex> lock(_mutex);
+        _running = true;
+        _idle.notify_all();
         std::size_t turn = 0;
         for (;;) {
             _wake.wait(lock, [&] { return !_ranges.empty(); });
@@ -149,6 +155,7 @@ private:
     std::vector<Range> _ranges;
     char *_busy = nullptr;  // the block being mapped
     bool _started = false;
+    bool _running = false;  // the thread has entered run()
 };
 
 void freeBlock(void *block, std::size_t bytes)
