@@ -16,15 +16,22 @@ const char *const kTips[7] = {"pan", "zoomin", "zoomout", "center", "rotate", "q
 
 int currentTool()
 {
-    XmtSymbol s = XmtLookupSymbol((String) "tools");
+    XmtSymbol s = XmtLookupSymbol("tools");
     int v = 0;
     if (s && XmtSymbolSize(s) == sizeof(int)) XmtSymbolGetValue(s, (XtPointer)&v);
     return v;
 }
 
+// The tool is one setting of the program, chosen in any view's box: every box shows it.
+void toolSymbolCB(XmtSymbol, XtPointer box, XtArgVal)
+{
+    static_cast<XgrnToolBox *>(box)->showTool();
+}
+
 }  // namespace
 
-XgrnToolBox::XgrnToolBox(Widget toolBox_) : XmwWidget("xgrnToolBox"), _chooser(nullptr)
+XgrnToolBox::XgrnToolBox(Widget toolBox_)
+    : XmwWidget("xgrnToolBox"), _chooser(nullptr), _toolSymbol(nullptr)
 {
     XMW_ASSERT_OBJECT(toolBox_);
     _w = toolBox_;
@@ -36,10 +43,15 @@ XgrnToolBox::XgrnToolBox(Widget toolBox_) : XmwWidget("xgrnToolBox"), _chooser(n
     _callback.reset(new XgrnToolBoxCallback(this, &XgrnToolBox::toolChangedCB, _chooser,
                                             XmNvalueChangedCallback, nullptr));
     XmwChooserBox::prepare(_chooser, kTips, 7);
+    _toolSymbol = XmtLookupSymbol("tools");
+    if (_toolSymbol) XmtSymbolAddCallback(_toolSymbol, toolSymbolCB, this);
     showTool();
 }
 
-XgrnToolBox::~XgrnToolBox() {}
+XgrnToolBox::~XgrnToolBox()
+{
+    if (_toolSymbol) XmtSymbolRemoveCallback(_toolSymbol, toolSymbolCB, this);
+}
 
 int XgrnToolBox::showTool()
 {

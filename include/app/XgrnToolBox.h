@@ -1,8 +1,10 @@
 // XgrnToolBox: the tool chooser "tools" of a network view. The chooser sets the application
-// symbol "tools" itself; the box shows the chosen tool raised and the others flat, with hover
-// highlight and tips. The box belongs to its widget: the widget's destruction deletes it.
+// symbol "tools" itself; the box shows the current tool raised and the others flat, with hover
+// highlight and tips, and follows the symbol, so that a tool chosen in one view shows in every
+// view's box. The box belongs to its widget: the widget's destruction deletes it.
 #pragma once
 
+#include "XmtSymbols.h"
 #include "XmwCallback.h"
 #include "XmwWidget.h"
 
@@ -29,5 +31,6 @@ public:
 
 private:
     Widget _chooser;
+    XmtSymbol _toolSymbol;  // "tools", followed while the box lives
     std::unique_ptr<XgrnToolBoxCallback> _callback;
 };
