@@ -498,13 +498,21 @@ void XgrnDrawingWindow::updatePredictionView()
     if (state) selectStateRows(state, _timeController->predictionTime()->time());
 }
 
+void XgrnDrawingWindow::markerDropped(XclkTimeIndicator *marker)
+{
+    if (_timeController == nullptr) return;
+    // No pixel is kept for it: the next selective update erases it where it was dropped and
+    // draws it at its time; for the prediction marker it also selects the rows of that time
+    // again, which the drag had changed.
+    if (marker == _timeController->estimationTime()) _estimationX = XclkTimeController::kNoX;
+    if (marker == _timeController->currentTime()) _currentX = XclkTimeController::kNoX;
+    if (marker == _timeController->predictionTime()) _predictionX = XclkTimeController::kNoX;
+}
+
 void XgrnDrawingWindow::updatePredictionMode()
 {
     ClkTimeLine *tl = ClkTimeLine::the();
     BASE_ASSERT(tl != __null);
-    // The drag moved the marker and chose the rows of its time: the next selective update
-    // puts both back on the time line's time, whether or not that time moved a pixel.
-    _predictionX = std::numeric_limits<int>::min();
     if (!_timeController || !_predictTimeBox) return;
     const ClkAbsTime &marker = _timeController->predictionTime()->time();
     switch (_predictTimeBox->mode()) {

@@ -3,6 +3,7 @@
 #include "XclkTimeController.h"
 #include "XclkTimeIndicator.h"
 #include "XclkTimeLine.h"
+#include "XclkTimeLineWindow.h"
 #include "XmtShell.h"
 #include "XmtSymbols.h"
 #include "XmwAppImpl.h"
@@ -106,6 +107,9 @@ void XclkMouseHandler::button1Release(const XmwPoint &)
         }
         view->updatePredictionMode();
     }
+    // Dragging moved only the marker: the next update puts it back on the time line's time.
+    if (view) view->markerDropped(_marker);
+    if (r->timeLineWindow()) r->timeLineWindow()->markerDropped(_marker);
     _marker = nullptr;
     if (r->window()) XUndefineCursor(r->display(), r->window());
     if (r->widget()) XmtDisplayDefaultCursor(r->widget());

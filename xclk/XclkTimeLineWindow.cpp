@@ -211,6 +211,16 @@ void XclkTimeLineWindow::updateSelect()
     }
 }
 
+void XclkTimeLineWindow::markerDropped(XclkTimeIndicator *marker)
+{
+    if (_controller == nullptr) return;
+    // No pixel is kept for it: the next selective update erases it where it was dropped and
+    // draws it at its time.
+    if (marker == _controller->estimationTime()) _estimationX = XclkTimeController::kNoX;
+    if (marker == _controller->currentTime()) _currentX = XclkTimeController::kNoX;
+    if (marker == _controller->predictionTime()) _predictionX = XclkTimeController::kNoX;
+}
+
 void XclkTimeLineWindow::toggleManagedCB(Widget, XtPointer client, XtPointer)
 {
     XmwTopWindow::toggleManaged(static_cast<Widget>(client));

@@ -70,6 +70,7 @@ public:
     void updateNoTime();
     void updatePredictionView() override;
     void updatePredictionMode() override;
+    void markerDropped(XclkTimeIndicator *marker) override;
     XclkTimeController *timeController() override { return _timeController; }
 
     // XgrnViewWindow.

@@ -6,6 +6,8 @@
 
 #include "ClkAbsTime.h"
 
+#include <limits>
+
 class XclkTimeIndicator;
 class XclkTimeInterval;
 class XclkTimeLine;
@@ -34,6 +36,10 @@ public:
         return marker != nullptr && marker == _predictionTime;
     }
     XclkTimeLine *ruler() const { return _area; }
+
+    // A window keeps, per marker, the x at which its selective update last drew it; this value
+    // is no pixel, so the next selective update draws the marker again.
+    static constexpr int kNoX = std::numeric_limits<int>::min();
 
     // The planning version ("-p"), set by the application before any ruler is made.
     static void setPlanning(bool planning) { _planning = planning; }

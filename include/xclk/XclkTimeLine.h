@@ -31,6 +31,9 @@ public:
     virtual void updatePredictionView() = 0;
     // The prediction marker was let go.
     virtual void updatePredictionMode() = 0;
+    // A marker was let go after a drag: the next update draws it at the time line's time again,
+    // whether or not that time moved a pixel.
+    virtual void markerDropped(XclkTimeIndicator *marker) = 0;
 };
 
 class XclkTimeLine : public XmwDrawingArea {

@@ -21,6 +21,7 @@ class ClkTimeLine;
 class KrnCmd;
 class XclkPredictTimeBox;
 class XclkTimeController;
+class XclkTimeIndicator;
 class XclkTimeLine;
 
 class XclkTimeLineWindow : public KrnObserver, public XmwWidget {
@@ -49,6 +50,9 @@ public:
     void scrollToTime(const ClkAbsTime &time);
     // Scrolls to the current time when it lies outside the visible part of the ruler.
     void followCurrent();
+    // A marker of this window's ruler was let go after a drag: the next update draws it at the
+    // time line's time again, whether or not that time moved a pixel.
+    void markerDropped(XclkTimeIndicator *marker);
 
     // The command whose undo removes this window and its record: the window manager's close
     // undoes it.
