@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AppFixture.h"
+#include "XzavDemoParam.h"
 
 #include <X11/IntrinsicP.h>
 #include <X11/ShellP.h>
@@ -156,6 +157,21 @@ inline void mainWindowAside()
     XMoveWindow(XtDisplay(w), XtWindow(w), 840, 0);
     XRaiseWindow(XtDisplay(w), XtWindow(w));
     pump(0.3);
+}
+
+// Types a demo speed into the main window's field, the window brought forward for it (aside, its
+// field lies off the screen), and puts the window aside again.
+inline void typeSpeed(int speed)
+{
+    Widget main = find("*speed");
+    while (main && !XtIsShell(main)) main = XtParent(main);
+    ASSERT_NE(main, nullptr);
+    XMoveWindow(XtDisplay(main), XtWindow(main), 0, 0);
+    XRaiseWindow(XtDisplay(main), XtWindow(main));
+    pump(0.3);
+    typeInto(find("*speed"), std::to_string(speed));
+    ASSERT_EQ(XzavDemoParam::the()->speed(), speed);
+    mainWindowAside();
 }
 
 }  // namespace xzavapp

@@ -44,14 +44,62 @@ std::string lastLine(const std::string &s)
                     end - (start == std::string::npos ? 0 : start + 1));
 }
 
+// The number of the message centre's last numbered line (0 before any): the cases share the one
+// program, so each counts its messages from where it found them.
+int lastMessageNumber()
+{
+    std::string all = text(find("*msgCtr"));
+    int number = 0;
+    for (size_t at = 0; at < all.size();) {
+        size_t end = all.find('\n', at);
+        if (end == std::string::npos) end = all.size();
+        std::string line = all.substr(at, end - at);
+        size_t colon = line.find(": ");
+        if (colon != std::string::npos && colon > 0 &&
+            line.find_first_not_of("0123456789") == colon)
+            number = atoi(line.c_str());
+        at = end + 1;
+    }
+    return number;
+}
+
+const char *const kDemoFields[] = {"*startTime",  "*updatePeriod", "*initEstimInt", "*estimInt",
+                                   "*predicInt",  "*estimExec",    "*predicExec",   "*estimIter",
+                                   "*predicIter", "*speed"};
+
+// What a case changes of the one program that the cases of this file share, put back when it
+// ends (at a failed assertion too): the demo switched off and not paused, and the demo fields
+// that show another value than at the start typed back (which puts back their parameters).
+class ProgramRestored {
+public:
+    ProgramRestored()
+    {
+        for (const char *field : kDemoFields) _texts.push_back(text(find(field)));
+    }
+    ~ProgramRestored()
+    {
+        for (const char *toggle : {"*demoPauseBtn", "*demoModeBtn"})
+            if (XmToggleButtonGetState(find(toggle)))
+                XmToggleButtonSetState(find(toggle), False, True);
+        pump(0.2);
+        for (size_t i = 0; i < _texts.size(); ++i)
+            if (text(find(kDemoFields[i])) != _texts[i]) typeInto(find(kDemoFields[i]), _texts[i]);
+    }
+
+private:
+    std::vector<std::string> _texts;
+};
+
 TEST(MainWindow, StartsWithMessagesStatusAndSensitivity)
 {
     ASSERT_NE(app(), nullptr);
     pump(0.3);
-    // The network of the init file is loaded and its first view opened.
-    const char *started =
+    // The network of the init file is loaded and its first view opened: the first lines of the
+    // message centre, whatever the cases before this one added after them.
+    const std::string started =
         "Ready.\n1: Opened Network [ corridor.dat ]\n2: Created new network view [ 1 ]\n";
-    EXPECT_EQ(text(find("*msgCtr")), started);
+    const std::string messages = text(find("*msgCtr"));
+    EXPECT_EQ(messages.substr(0, started.size()), started);
     EXPECT_EQ(text(find("*netCtr")), "Not Connected.\n");
     struct {
         const char *name;
@@ -79,7 +127,7 @@ TEST(MainWindow, StartsWithMessagesStatusAndSensitivity)
     // Pressing the insensitive status button does nothing.
     clickOn(find("*netBtn"));
     EXPECT_EQ(text(find("*netCtr")), "Not Connected.\n");
-    EXPECT_EQ(text(find("*msgCtr")), started);
+    EXPECT_EQ(text(find("*msgCtr")), messages);
 }
 
 TEST(MainWindow, ClockShowsTheWallTime)
@@ -98,7 +146,16 @@ TEST(MainWindow, ClockShowsTheWallTime)
 TEST(MainWindow, RefusedDemoValuesKeepThePreviousOnes)
 {
     app();
+    ProgramRestored restored;
     Widget msg = find("*msgCtr");
+    // The values the refusals below keep, typed first where another case left others.
+    for (auto &field : std::vector<std::pair<const char *, const char *>>{{"*speed", "50"},
+                                                                          {"*updatePeriod", "120"},
+                                                                          {"*predicInt", "1800"},
+                                                                          {"*predicIter", "2"},
+                                                                          {"*estimIter", "1"},
+                                                                          {"*estimExec", "60"}})
+        if (text(find(field.first)) != field.second) typeInto(find(field.first), field.second);
     struct Case {
         const char *field;
         const char *typed;
@@ -140,6 +197,7 @@ TEST(MainWindow, RefusedDemoValuesKeepThePreviousOnes)
 TEST(MainWindow, StartTimeIsReadAsTodaysHoursAndMinutes)
 {
     app();
+    ProgramRestored restored;
     Widget demo = find("*demoModeBtn");
     typeInto(find("*speed"), "1000");
     struct Case {
@@ -188,6 +246,7 @@ TEST(MainWindow, StartTimeIsReadAsTodaysHoursAndMinutes)
 TEST(MainWindow, DemoCycleAtFastSpeedWithPauseAndRestart)
 {
     app();
+    ProgramRestored restored;
     ClkTimeLine *tl = ClkTimeLine::the();
     typeInto(find("*speed"), "1");
     ASSERT_EQ(XzavDemoParam::the()->speed(), 1);
@@ -248,6 +307,7 @@ TEST(MainWindow, DemoCycleAtFastSpeedWithPauseAndRestart)
 TEST(MainWindow, RestartingTheDemoTimerDuringStepsKeepsOneTimer)
 {
     app();
+    ProgramRestored restored;
     typeInto(find("*speed"), "20");
     ASSERT_EQ(XzavDemoParam::the()->speed(), 20);
     Widget demo = find("*demoModeBtn");
@@ -329,18 +389,20 @@ TEST(MainWindow, PublishedCommandsAndTheirUndoAreLogged)
     // The first network view's creation can be undone.
     EXPECT_TRUE(XtIsSensitive(undo));
     static MarkCmd literal("literal"), empty(nullptr);
+    const int n = lastMessageNumber();
+    auto line = [n](int k, const std::string &what) { return std::to_string(n + k) + ": " + what; };
     KrnDispatcher::the()->dispatchCmd(&literal);
     pump(0.1);
-    EXPECT_EQ(lastLine(text(msg)), "3: Marked [ literal ]");
+    EXPECT_EQ(lastLine(text(msg)), line(1, "Marked [ literal ]"));
     KrnDispatcher::the()->dispatchCmd(&empty);
     pump(0.1);
-    EXPECT_EQ(lastLine(text(msg)), "4: Marked [  ]");
+    EXPECT_EQ(lastLine(text(msg)), line(2, "Marked [  ]"));
     EXPECT_TRUE(XtIsSensitive(undo));
     EXPECT_TRUE(XtIsSensitive(menuItem("undo")));
     clickOn(undo);
-    EXPECT_EQ(lastLine(text(msg)), "5: Undo [ Marked [  ]  ]");
+    EXPECT_EQ(lastLine(text(msg)), line(3, "Undo [ Marked [  ]  ]"));
     clickOn(undo);
-    EXPECT_EQ(lastLine(text(msg)), "6: Undo [ Marked [ literal ]  ]");
+    EXPECT_EQ(lastLine(text(msg)), line(4, "Undo [ Marked [ literal ]  ]"));
     EXPECT_TRUE(XtIsSensitive(undo));
     // The last line stays in view: the insertion point follows the text.
     EXPECT_EQ(XmTextGetInsertionPosition(msg), XmTextGetLastPosition(msg));

@@ -16,6 +16,7 @@
 #include "XgrnMouseHandler.h"
 #include "XmtChooser.h"
 #include "XmwColor.h"
+#include "XclkTimeIndicator.h"
 #include "XclkTimeLine.h"
 #include "XclkTimeLineWindow.h"
 #include "XmwSciPlot.h"
@@ -487,11 +488,16 @@ void setToggle(const char *name, bool on)
 }
 
 // A view opened a few seconds after the wall clock's minute turned shows the time line at once:
-// its ruler carries the "Current Time" marker at the clock's hours and minutes, drawn as a time
-// line's window draws it, not at midnight until the next minute.
+// its ruler carries the "Current Time" marker at the time line's current time, drawn as a time
+// line's window draws it, not at midnight until the next minute. (That time is the wall clock's
+// minute, or, in the minute after a demo was switched off, the demo's last time.)
 TEST(NetworkViewWindow, NewViewShowsTheCurrentTimeAtOnce)
 {
     XzavMainWindow *mw = startCorridor();
+    ASSERT_FALSE(XmToggleButtonGetState(find("*demoModeBtn")));
+    ASSERT_EQ(mw->networkViewsCount(), 1);
+    ASSERT_EQ(mw->timeLinesCount(), 0);
+    ClkTimeLine *tl = ClkTimeLine::the();
     ClkAbsTime now;
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -499,6 +505,7 @@ TEST(NetworkViewWindow, NewViewShowsTheCurrentTimeAtOnce)
             return now.second() >= 2 && now.second() <= 30;
         },
         40));
+    const ClkAbsTime current = tl->currentTime();
     clickOn(find("*viewsBtn"));
     ASSERT_TRUE(pumpUntil([&] { return mw->networkViewsCount() == 2; }, 5));
     XgrnDrawingWindow *view = mw->networkView(1);
@@ -507,29 +514,26 @@ TEST(NetworkViewWindow, NewViewShowsTheCurrentTimeAtOnce)
     ASSERT_TRUE(pumpUntil([&] { return mw->timeLinesCount() == 1; }, 5));
     pump(0.5);
     visibleRuler(view);
-    ClkAbsTime minute(now.hour(), now.minute(), 0);
-    EXPECT_TRUE(markerShown(view, minute, true, XmwColor::the()->blue()));
+    EXPECT_TRUE(markerShown(view, current, true, XmwColor::the()->blue()));
 
     // The marker with its name and time: the same pixels as in the time line's window, whose
     // ruler has the same geometry.
     XclkTimeLine *ruler = view->ruler();
     XclkTimeLine *reference = mw->timeLine(0)->ruler();
-    ASSERT_EQ(reference->xFromTime(minute), ruler->xFromTime(minute));
-    int x = ruler->xFromTime(minute) - 50, height = ruler->rulerY() - 1;
+    ASSERT_EQ(reference->xFromTime(current), ruler->xFromTime(current));
+    int x = ruler->xFromTime(current) - 50, height = ruler->rulerY() - 1;
     XRaiseWindow(display(), XtWindow(view->widget()));
     pump(0.2);
     std::vector<unsigned long> shown =
         xzavtest::pixels(display(), ruler->window(), x, 0, 100, height);
-    mw->timeLine(0)->scrollToTime(minute);
+    mw->timeLine(0)->scrollToTime(current);
     XRaiseWindow(display(), XtWindow(mw->timeLine(0)->widget()));
     pump(0.3);
     std::vector<unsigned long> expected =
         xzavtest::pixels(display(), reference->window(), x, 0, 100, height);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(shown, expected);
-    ClkAbsTime later;
-    later.setTimeOfDay();
-    EXPECT_EQ(later.minute(), now.minute()) << "checked within the minute the view was made in";
+    EXPECT_EQ(tl->currentTime(), current) << "the time line moved while the views were checked";
 
     wmClose(mw->timeLine(0)->widget());
     wmClose(view->widget());
@@ -570,32 +574,105 @@ TEST(NetworkViewWindow, RulerTrueAfterTheDemoIsSwitchedOnAgain)
     setToggle("*demoModeBtn", false);
 }
 
+// Markers dragged in a pause move only themselves: the first demo step after the pause shows
+// each marker once at the time line's time again, and nothing where it was dropped, however
+// little that time moved (the current time moves a pixel only every 72 demo seconds).
+TEST(NetworkViewWindow, DraggedMarkersComeBackAtTheNextStep)
+{
+    XzavMainWindow *mw = startCorridor();
+    XgrnDrawingWindow *view = mw->networkView(0);
+    XclkTimeLine *ruler = view->ruler();
+    ASSERT_TRUE(pumpUntil([&] { return ruler->initialized(); }, 5));
+    ClkTimeLine *tl = ClkTimeLine::the();
+    XzavDemoParam *dp = XzavDemoParam::the();
+    struct SpeedRestored {
+        int speed = XzavDemoParam::the()->speed();
+        ~SpeedRestored()
+        {
+            setToggle("*demoPauseBtn", false);
+            setToggle("*demoModeBtn", false);
+            typeSpeed(speed);
+        }
+    } restored;
+    setToggle("*demoModeBtn", true);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return tl->currentTime().seconds() - dp->cycleTime().seconds() > 62; }, 20));
+    setToggle("*demoPauseBtn", true);
+    // Slow steps from here on, so that the first one after the pause is the one looked at.
+    typeSpeed(3000);
+    ASSERT_EQ(dp->speed(), 3000);
+
+    // The current-time marker dragged to the right, the estimation marker to the left, each as
+    // far as the visible part of the ruler allows (up to 200 pixels).
+    XclkTimeController *c = view->timeController();
+    visibleRuler(view);
+    const RulerSight sight = rulerSight(view);
+    struct Dragged {
+        XclkTimeIndicator *marker;
+        int dy, direction;
+        Pixel colour;
+        int from = 0, to = 0;
+    } dragged[] = {{c->currentTime(), -4, 1, XmwColor::the()->blue()},
+                   {c->estimationTime(), 5, -1, XmwColor::the()->lightGreen()}};
+    for (Dragged &d : dragged) {
+        const XmwPoint at = d.marker->position();
+        d.from = at.x();
+        const int room =
+            d.direction > 0 ? sight.left + sight.width - 30 - at.x() : at.x() - sight.left - 30;
+        ASSERT_GE(room, 80) << d.marker->name();
+        d.to = at.x() + d.direction * std::min(200, room);
+        mouseTo(ruler->widget(), at.x(), at.y() + d.dy, "mousedown 1");
+        mouseTo(ruler->widget(), (at.x() + d.to) / 2, at.y() + d.dy);
+        mouseTo(ruler->widget(), d.to, at.y() + d.dy, "mouseup 1");
+        pump(0.3);
+        ASSERT_NEAR(d.marker->position().x(), d.to, 1) << d.marker->name();
+    }
+
+    // Resumed for one step.
+    const long paused = (long)tl->currentTime().seconds();
+    setToggle("*demoPauseBtn", false);
+    ASSERT_TRUE(pumpUntil([&] { return (long)tl->currentTime().seconds() > paused; }, 10));
+    setToggle("*demoPauseBtn", true);
+    ASSERT_EQ((long)tl->currentTime().seconds(), paused + 1) << "one step only";
+
+    const std::vector<unsigned long> shown = visibleRuler(view);
+    XmwColor *colors = XmwColor::the();
+    EXPECT_TRUE(markerShown(view, tl->currentTime(), true, colors->blue())) << "Current Time";
+    EXPECT_TRUE(markerShown(view, tl->estimationTime(), false, colors->lightGreen()))
+        << "Estimation";
+    EXPECT_TRUE(markerShown(view, tl->predictionTime(), false, colors->lightRed())) << "Prediction";
+    for (const Dragged &d : dragged) {
+        const int y = d.dy < 0 ? ruler->upperMarkerY() - 4 : ruler->lowerMarkerY() + 5;
+        EXPECT_NE(xzavtest::pixel(display(), ruler->window(), d.to, y), d.colour)
+            << d.marker->name() << " still where it was dropped";
+    }
+    std::vector<unsigned long> anew = exposedRuler(view);
+    ASSERT_FALSE(anew.empty());
+    EXPECT_EQ(shown, anew) << "a marker drawn twice or left behind";
+}
+
 // In the planning version the view's ruler carries one marker, "Time". A ruler made so short
 // during the demo that the window shows it whole, so that the view no longer scrolls at a cycle
 // end, keeps that marker once on the ruler, at the time line's prediction time, through the next
 // cycle.
 TEST(NetworkViewWindowPlanning, ShortRulerKeepsOneTimeMarkerThroughTheDemo)
 {
-    XzavMainWindow *mw = startApp({"-p", "-f", "corridor.init"});
-    pump(0.3);
-    mainWindowAside();
+    // Started as every case of this program starts it, without "-p": the first view is made
+    // again under the planning version, and again without it after the case.
+    XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
-    // Run after the other cases in one program, the application was started without "-p": the
-    // first view is then made again under the planning version, and again without it after the
-    // case.
     struct PlanningFirstView {
         XzavMainWindow *mw;
-        bool started = XzavParams::the()->isPlanning() != 0;
         std::optional<PlanningVersion> planning;
         explicit PlanningFirstView(XzavMainWindow *m) : mw(m)
         {
             planning.emplace();
-            if (!started) remake();
+            remake();
         }
         ~PlanningFirstView()
         {
             planning.reset();
-            if (!started) remake();
+            remake();
         }
         void remake()
         {

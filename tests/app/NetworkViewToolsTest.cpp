@@ -19,6 +19,8 @@
 #include "XgrnSegment.h"
 #include "XgrnState.h"
 #include "XmtChooser.h"
+#include "XmtSymbols.h"
+#include "XmwAppImpl.h"
 #include "XmwToggleBtn.h"
 #include "XzavDemoParam.h"
 
@@ -132,20 +134,24 @@ struct Started {
 };
 
 // What a test changes of the one program that the tests of this file share, put back when the
-// test ends (at a failed assertion too): the demo off, not paused and at its speed; the first
-// view's colour code, prediction mode, state entry and option rows as they were; the views
-// opened since closed by the window manager's close.
+// test ends (at a failed assertion too): the demo off, not paused and at its speed; the tool;
+// the first view's colour code, prediction mode and times, state entry and option rows as they
+// were; the views opened since closed by the window manager's close.
 class ProgramRestored {
 public:
     ProgramRestored()
     {
         XzavMainWindow *mw = XzavMainWindow::the();
         _speed = XzavDemoParam::the()->speed();
+        _speedText = text(find("*speed"));
+        _tool = XgrnMouseHandler::tool();
         _views = mw->networkViewsCount();
         if (_views < 1) return;
         XgrnDrawingWindow *view = mw->networkView(0);
         _colour = XmtChooserGetState(inView(view, "colorOpt"));
         _mode = view->predictTimeBox()->mode();
+        _absolute = view->timeController()->absolutePredictionTime();
+        _relative = view->timeController()->relativePredictionTime();
         _entry = view->selectedState3dEntry();
         for (const char *row : kRows) _shown.push_back(XtIsManaged(inView(view, row)));
     }
@@ -155,7 +161,9 @@ public:
         for (const char *toggle : {"*demoPauseBtn", "*demoModeBtn"})
             if (XmToggleButtonGetState(find(toggle)))
                 XmToggleButtonSetState(find(toggle), False, True);
+        if (text(find("*speed")) != _speedText) typeSpeed(atoi(_speedText.c_str()));
         XzavDemoParam::the()->setSpeed(_speed);
+        XmtSymbolSetValue(XmtLookupSymbol("tools"), (XtArgVal)_tool);
         while (mw->networkViewsCount() > _views && mw->networkViewsCount() > 1) {
             int count = mw->networkViewsCount();
             Widget shell = mw->networkView(count - 1)->widget();
@@ -168,6 +176,8 @@ public:
             XmtChooserSetState(inView(view, "colorOpt"), _colour, True);
         if (view->predictTimeBox()->mode() != _mode)
             XmtChooserSetState(inView(view, "predictTools"), _mode, True);
+        view->timeController()->setAbsolutePredictionTime(_absolute);
+        view->timeController()->setRelativePredictionTime(_relative);
         if (view->selectedState3dEntry() != _entry && _entry > 0)
             XmListSelectPos(inView(view, "state3dList"), _entry, True);
         for (size_t i = 0; i < _shown.size(); ++i) {
@@ -183,7 +193,9 @@ public:
 
 private:
     static constexpr const char *kRows[] = {"colorOpt", "timePredictBox", "state3dList"};
-    int _speed = 0, _views = 0, _colour = 0, _mode = 2, _entry = 0;
+    int _speed = 0, _tool = 0, _views = 0, _colour = 0, _mode = 2, _entry = 0, _relative = 1800;
+    ClkAbsTime _absolute;
+    std::string _speedText;
     std::vector<bool> _shown;
 };
 
@@ -466,20 +478,6 @@ TEST(NetworkViewTools, LegendToolMovesTheLegendAndItsToggleShowsIt)
     pump(0.3);
     EXPECT_EQ(v.area->legend()->position().x(), b.x());
     EXPECT_EQ(v.area->legend()->position().y(), b.y());
-}
-
-// Types a demo speed into the main window's field, the window brought forward for it.
-void typeSpeed(int speed)
-{
-    Widget main = find("*speed");
-    while (main && !XtIsShell(main)) main = XtParent(main);
-    ASSERT_NE(main, nullptr);
-    XMoveWindow(XtDisplay(main), XtWindow(main), 0, 0);
-    XRaiseWindow(XtDisplay(main), XtWindow(main));
-    pump(0.3);
-    typeInto(find("*speed"), std::to_string(speed));
-    ASSERT_EQ(XzavDemoParam::the()->speed(), speed);
-    mainWindowAside();
 }
 
 // Demo mode at 20 ms a demo second, until the prediction phase of the first cycle runs.
@@ -948,10 +946,20 @@ TEST(NetworkViewTools, ARotatedViewDrawsEverythingItShows)
     mouseTo(v.w, v.cx, v.cy, "click 1");
     xdotool("key i");
     xdotool("key i");
-    xdotool("key shift+j");
-    xdotool("key shift+j");
-    pump(0.3);
-    ASSERT_NEAR(v.area->angle(), M_PI / 2, 1e-9);
+    // Each turn by the keys draws all that the turned window shows: the same picture as a full
+    // redraw of the view as it stands (a click of the pan tool, which moves nothing). An eighth
+    // of a turn shows the corners that the unturned window left out.
+    for (double angle : {M_PI / 4, M_PI / 2}) {
+        xdotool("key shift+j");
+        pump(0.3);
+        ASSERT_NEAR(v.area->angle(), angle, 1e-9);
+        const Picture turned = picture(v.area);
+        mouseTo(v.w, v.cx, v.cy, "click 1");
+        pump(0.3);
+        const Picture full = picture(v.area);
+        ASSERT_GT(full.ink(0, 0, full.w - 1, full.h - 1), 500);
+        EXPECT_EQ(differingPixels(turned, full), 0) << "turned by the keys to " << angle;
+    }
     const Picture before = picture(v.area);
     ASSERT_GT(before.ink(0, 0, before.w - 175, before.h - 1), 500);
     // Dragged 175 pixels to the right: what stayed in the window is drawn where it moved.
@@ -1093,6 +1101,84 @@ TEST(NetworkViewTools, QueryHighlightStaysTrueAfterFullRedraws)
         EXPECT_TRUE(square(v.area, a) == plainA) << redraw.first << ": a mark of the first";
         EXPECT_TRUE(square(v.area, b) == plainB) << redraw.first << ": a mark of the second";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Which item of a view's tool box the server shows raised: its left and bottom edges in the main
+// window's shadow colours (either way round, as a set toggle shows them sunk), where a flat item
+// shows the background; -1 when none is, -2 when more than one is. (The right ends of the wider
+// items lie under the drawing area.)
+int raisedTool(XgrnDrawingWindow *view)
+{
+    XRaiseWindow(display(), XtWindow(view->widget()));
+    pump(0.3);
+    Cardinal n = 0;
+    WidgetList items = chooserItems(inView(view, "tools"), n);
+    const Pixel bg = XmwAppImpl::mainBackground(), ts = XmwAppImpl::mainTopShadow(),
+                bs = XmwAppImpl::mainBottomShadow();
+    int raised = -1;
+    XSync(display(), False);
+    for (Cardinal i = 0; i < n; ++i) {
+        Dimension h = 0, highlight = 0;
+        XtVaGetValues(items[i], XmNheight, &h, XmNhighlightThickness, &highlight, nullptr);
+        const unsigned long left = xzavtest::pixel(display(), XtWindow(items[i]), highlight, h / 2);
+        const unsigned long bottom =
+            xzavtest::pixel(display(), XtWindow(items[i]), highlight + 4, h - 1 - highlight);
+        const bool shadowed = (left == ts && bottom == bs) || (left == bs && bottom == ts);
+        EXPECT_TRUE(shadowed || (left == bg && bottom == bg))
+            << "item " << i << ": " << std::hex << left << " " << bottom << " (background " << bg
+            << ", shadows " << ts << " " << bs << ")";
+        if (shadowed) raised = raised == -1 ? (int)i : -2;
+    }
+    return raised;
+}
+
+// The tool is one setting of the program: chosen in one view's tool box, it shows raised in
+// every view's box, and every view acts with it.
+TEST(NetworkViewTools, EveryViewsToolBoxShowsTheTool)
+{
+    Started v = firstView();
+    ProgramRestored restored;
+    ASSERT_NE(v.area, nullptr);
+    chooseTool(v.view, XgrnMouseHandler::Pan);
+    clickOn(find("*viewsBtn"));
+    pump(0.3);
+    ASSERT_EQ(v.mw->networkViewsCount(), 2);
+    XgrnDrawingWindow *second = v.mw->networkView(1);
+    XgrnDrawingArea *area2 = second->drawingArea();
+    Widget shell2 = second->widget();
+    XMoveWindow(display(), XtWindow(shell2), 560, 0);
+    pump(0.3);
+    EXPECT_EQ(raisedTool(second), XgrnMouseHandler::Pan);
+
+    // The centre tool chosen in the first view: the second view's box raises it too, and a
+    // click in the second view centres that view on the clicked point.
+    XRaiseWindow(display(), XtWindow(v.view->widget()));
+    chooseTool(v.view, XgrnMouseHandler::Centre);
+    mouseTo(v.area->widget(), 5, 5);
+    pump(0.5);
+    EXPECT_EQ(raisedTool(second), XgrnMouseHandler::Centre);
+    EXPECT_EQ(raisedTool(v.view), XgrnMouseHandler::Centre);
+    const XmwPoint p(area2->width() / 2 + 40, area2->height() / 2 + 20);
+    const GrnPoint clicked = area2->screenToWorld(p);
+    XRaiseWindow(display(), XtWindow(shell2));
+    pump(0.2);
+    mouseTo(area2->widget(), p.x(), p.y(), "click 1");
+    pump(0.3);
+    EXPECT_NEAR(area2->center().x(), clicked.x(), 1e-6);
+    EXPECT_NEAR(area2->center().y(), clicked.y(), 1e-6);
+
+    // The other way: the zoom-box tool chosen in the second view shows in the first.
+    XRaiseWindow(display(), XtWindow(shell2));
+    chooseTool(second, XgrnMouseHandler::ZoomBox);
+    // The pointer leaves the box, so that the item's tip goes.
+    mouseTo(area2->widget(), area2->width() / 2, area2->height() / 2);
+    pump(0.5);
+    EXPECT_EQ(raisedTool(v.view), XgrnMouseHandler::ZoomBox);
+    EXPECT_EQ(raisedTool(second), XgrnMouseHandler::ZoomBox);
 }
 
 }  // namespace

@@ -31,9 +31,10 @@ using namespace xzavapp;
 
 namespace {
 
-XzavMainWindow *app(const std::vector<std::string> &args = {})
+// The one application of this program, started the same way whichever case runs first.
+XzavMainWindow *app()
 {
-    return startApp(args);
+    return startApp({});
 }
 
 // Raises the window of a widget above the others (no window manager stacks them).
@@ -70,17 +71,23 @@ XclkTimeLineWindow *openTimeLine()
 
 // What a test changes of the one program that the tests of this file share, put back when it
 // ends (at a failed assertion too): the time-line windows it opened closed by the window
-// manager's close, the demo switched off and not paused, at the speed it had.
+// manager's close, the demo switched off and not paused, at the speed it had (typed back when
+// its field shows another).
 class ProgramRestored {
 public:
     ProgramRestored()
-        : _windows(XzavMainWindow::the()->timeLinesCount()), _speed(XzavDemoParam::the()->speed())
+        : _windows(XzavMainWindow::the()->timeLinesCount()), _speed(XzavDemoParam::the()->speed()),
+          _speedText(text(find("*speed")))
     {}
     ~ProgramRestored()
     {
         for (const char *toggle : {"*demoPauseBtn", "*demoModeBtn"})
             if (XmToggleButtonGetState(find(toggle)))
                 XmToggleButtonSetState(find(toggle), False, True);
+        if (text(find("*speed")) != _speedText) {
+            raise(find("*speed"));
+            typeInto(find("*speed"), _speedText);
+        }
         XzavDemoParam::the()->setSpeed(_speed);
         XzavMainWindow *main = XzavMainWindow::the();
         while (main->timeLinesCount() > _windows) {
@@ -94,6 +101,7 @@ public:
 
 private:
     int _windows, _speed;
+    std::string _speedText;
 };
 
 Widget shellNamed(const char *name)
@@ -170,11 +178,22 @@ std::string lastLine(const std::string &text)
     return text.substr(start == std::string::npos ? 0 : start + 1);
 }
 
+// The message centre's line numbered `n` past the last one the case found, as it shows it.
+std::string messageLine(int n, const std::string &what)
+{
+    return std::to_string(n) + ": " + what + "\n";
+}
+
 TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
 {
     ASSERT_NE(app(), nullptr);
     ProgramRestored restored;
     XzavMainWindow *main = XzavMainWindow::the();
+    // The cases share the program: the messages are counted from the last one found, and the
+    // undo button ends as it was found.
+    ASSERT_EQ(main->timeLinesCount(), 0);
+    const int m = atoi(lastLine(text(find("*msgCtr"))).c_str());
+    const bool undoable = XtIsSensitive(find("*undoBtn"));
     XclkTimeLineWindow *first = openTimeLine();
     Widget shell = shellNamed("timeLine1");
     ASSERT_NE(shell, nullptr);
@@ -184,7 +203,7 @@ TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
         XGetWindowAttributes(display(), XtWindow(shell), &attributes);
         return attributes.map_state == IsViewable;
     }));
-    EXPECT_EQ(lastLine(text(find("*msgCtr"))), "1: Created new time line [ 1 ]\n");
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))), messageLine(m + 1, "Created new time line [ 1 ]"));
     // The window shows the time line at once: the prediction bar sits at its start time.
     ClkTimeLine *tl = ClkTimeLine::the();
     XclkTimeLine *ruler = first->ruler();
@@ -196,10 +215,11 @@ TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
     ASSERT_TRUE(pumpUntil([&] { return main->timeLinesCount() == 0; }));
     pump(0.1);
     EXPECT_EQ(shellNamed("timeLine1"), nullptr);
-    EXPECT_EQ(lastLine(text(find("*msgCtr"))), "2: Undo [ Created new time line [ 1 ]  ]\n");
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))),
+              messageLine(m + 2, "Undo [ Created new time line [ 1 ]  ]"));
     XclkTimeLineWindow *again = openTimeLine();
     EXPECT_NE(shellNamed("timeLine1"), nullptr);
-    EXPECT_EQ(lastLine(text(find("*msgCtr"))), "3: Created new time line [ 1 ]\n");
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))), messageLine(m + 3, "Created new time line [ 1 ]"));
 
     // Through the menu item: the second window.
     Widget item = menuItem("newtl");
@@ -224,12 +244,14 @@ TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
     EXPECT_NE(shellNamed("timeLine2"), nullptr);
     EXPECT_EQ(main->timeLine(0)->widget(), shellNamed("timeLine2"));
     // Logged as the undo of that window's own creation.
-    EXPECT_EQ(lastLine(text(find("*msgCtr"))), "5: Undo [ Created new time line [ 1 ]  ]\n");
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))),
+              messageLine(m + 5, "Undo [ Created new time line [ 1 ]  ]"));
     // The undo button now undoes the second one.
     clickMain("*undoBtn");
     ASSERT_TRUE(pumpUntil([&] { return main->timeLinesCount() == 0; }));
-    EXPECT_EQ(lastLine(text(find("*msgCtr"))), "6: Undo [ Created new time line [ 2 ]  ]\n");
-    EXPECT_FALSE(XtIsSensitive(find("*undoBtn")));
+    EXPECT_EQ(lastLine(text(find("*msgCtr"))),
+              messageLine(m + 6, "Undo [ Created new time line [ 2 ]  ]"));
+    EXPECT_EQ(XtIsSensitive(find("*undoBtn")) != 0, undoable);
 }
 
 TEST(TimeLineWindow, BarsAndMarkersFollowTheClockAndTheDemo)
@@ -605,11 +627,91 @@ TEST(TimeLineWindow, DemoSwitchedOffKeepsItsTimeUntilTheNextMinute)
     EXPECT_TRUE(currentMarkerShown(ruler)) << "the marker stays at " << held.asString(1).c_str();
 }
 
+// Markers dragged in a pause move only themselves: the first demo step after the pause shows
+// each marker once at the time line's time again, and nothing where it was dropped, however
+// little that time moved.
+TEST(TimeLineWindow, DraggedMarkersComeBackAtTheNextStep)
+{
+    ASSERT_NE(app(), nullptr);
+    ProgramRestored restored;
+    XclkTimeLineWindow *w = openTimeLine();
+    XclkTimeLine *ruler = w->ruler();
+    XclkTimeController *c = w->controller();
+    ClkTimeLine *tl = ClkTimeLine::the();
+    XzavDemoParam *dp = XzavDemoParam::the();
+    clickMain("*demoModeBtn");
+    ASSERT_TRUE(pumpUntil(
+        [&] { return tl->currentTime().seconds() - dp->cycleTime().seconds() > 62; }, 20));
+    setDemoPause(true);
+    // Slow steps from here on, so that the first one after the pause is the one looked at.
+    raise(find("*speed"));
+    typeInto(find("*speed"), "3000");
+    ASSERT_EQ(dp->speed(), 3000);
+    w->scrollToTime(tl->currentTime());
+    pump(0.3);
+
+    // The part of the ruler the window shows, as the server shows it.
+    int left = 0, width = 0, increment, page;
+    XmScrollBarGetValues(w->horizontalScrollBar(), &left, &width, &increment, &page);
+    const int height = ruler->lowerMarkerY() + 40;
+    auto visible = [&] {
+        raise(ruler->widget());
+        XSync(display(), False);
+        return xzavtest::pixels(display(), ruler->window(), left, 0, width, height);
+    };
+
+    // The current-time marker dragged to the right, the estimation marker to the left.
+    struct Dragged {
+        XclkTimeIndicator *marker;
+        int dy, dx;
+        Pixel colour;
+        int to = 0;
+    } dragged[] = {{c->currentTime(), -4, 200, XmwColor::the()->blue()},
+                   {c->estimationTime(), 5, -200, XmwColor::the()->lightGreen()}};
+    for (Dragged &d : dragged) {
+        const XmwPoint at = d.marker->position();
+        d.to = at.x() + d.dx;
+        ASSERT_TRUE(d.to > left + 20 && d.to < left + width - 20) << d.marker->name();
+        drag(ruler, at.x(), at.y() + d.dy, d.to, at.y() + d.dy);
+        ASSERT_NEAR(d.marker->position().x(), d.to, 1) << d.marker->name();
+    }
+
+    // Resumed for one step.
+    const long paused = (long)tl->currentTime().seconds();
+    setDemoPause(false);
+    ASSERT_TRUE(pumpUntil([&] { return (long)tl->currentTime().seconds() > paused; }, 10));
+    setDemoPause(true);
+    ASSERT_EQ((long)tl->currentTime().seconds(), paused + 1) << "one step only";
+
+    const std::vector<unsigned long> shown = visible();
+    struct {
+        ClkAbsTime time;
+        int y;
+        Pixel colour;
+        const char *name;
+    } markers[] = {
+        {tl->currentTime(), ruler->upperMarkerY() - 4, XmwColor::the()->blue(), "Current Time"},
+        {tl->estimationTime(), ruler->lowerMarkerY() + 5, XmwColor::the()->lightGreen(),
+         "Estimation"},
+        {tl->predictionTime(), ruler->lowerMarkerY() + 5, XmwColor::the()->lightRed(),
+         "Prediction"},
+    };
+    for (auto &m : markers)
+        EXPECT_EQ(pixelAt(ruler, ruler->xFromTime(m.time), m.y), m.colour) << m.name;
+    for (const Dragged &d : dragged)
+        EXPECT_NE(pixelAt(ruler, d.to, d.marker->position().y() + d.dy), d.colour)
+            << d.marker->name() << " still where it was dropped";
+    // Drawn anew by an expose of the whole ruler: the same picture.
+    XClearArea(display(), ruler->window(), 0, 0, 0, 0, True);
+    pump(0.3);
+    EXPECT_EQ(visible(), shown) << "a marker drawn twice or left behind";
+}
+
 TEST(TimeLineWindowPlanning, OneBlueBarAndOneTimeMarker)
 {
-    ASSERT_NE(app({"-p"}), nullptr);
-    // Run after the other cases in one program, the application was started without "-p": the
-    // planning version is then chosen for this case's window and put back after it.
+    // Started as every case of this program starts it, without "-p": the planning version is
+    // chosen for this case's window and put back after it, whatever ran before.
+    ASSERT_NE(app(), nullptr);
     PlanningVersion planning;
     ProgramRestored restored;
     XclkTimeLineWindow *w = openTimeLine();
@@ -654,6 +756,7 @@ public:
         ++modeUpdates;
         viewUpdatesAtMode = viewUpdates;
     }
+    void markerDropped(XclkTimeIndicator *) override {}
 };
 
 TEST(TimeLineInView, DraggingThePredictionMarkerMergesTheViewRedraws)
