@@ -500,13 +500,10 @@ void XgrnDrawingWindow::updatePredictionView()
 
 void XgrnDrawingWindow::markerDropped(XclkTimeIndicator *marker)
 {
-    if (_timeController == nullptr) return;
-    // No pixel is kept for it: the next selective update erases it where it was dropped and
-    // draws it at its time; for the prediction marker it also selects the rows of that time
-    // again, which the drag had changed.
-    if (marker == _timeController->estimationTime()) _estimationX = XclkTimeController::kNoX;
-    if (marker == _timeController->currentTime()) _currentX = XclkTimeController::kNoX;
-    if (marker == _timeController->predictionTime()) _predictionX = XclkTimeController::kNoX;
+    // For the prediction marker the next selective update also selects the rows of the time
+    // line's time again, which the drag had changed.
+    if (_timeController)
+        _timeController->forgetKeptX(marker, _estimationX, _currentX, _predictionX);
 }
 
 void XgrnDrawingWindow::updatePredictionMode()

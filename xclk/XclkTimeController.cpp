@@ -8,6 +8,7 @@
 #include "XmwColor.h"
 #include "XmwFont.h"
 
+#include <limits>
 #include <string.h>
 
 bool XclkTimeController::_planning = false;
@@ -108,4 +109,14 @@ void XclkTimeController::update()
     }
     _predictionTI->draw();
     _predictionTime->draw();
+}
+
+void XclkTimeController::forgetKeptX(const XclkTimeIndicator *marker, int &estimationX,
+                                     int &currentX, int &predictionX) const
+{
+    const int none = std::numeric_limits<int>::min();
+    if (marker == nullptr) return;
+    if (marker == _estimationTime) estimationX = none;
+    if (marker == _currentTime) currentX = none;
+    if (marker == _predictionTime) predictionX = none;
 }

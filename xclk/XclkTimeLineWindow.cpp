@@ -213,12 +213,7 @@ void XclkTimeLineWindow::updateSelect()
 
 void XclkTimeLineWindow::markerDropped(XclkTimeIndicator *marker)
 {
-    if (_controller == nullptr) return;
-    // No pixel is kept for it: the next selective update erases it where it was dropped and
-    // draws it at its time.
-    if (marker == _controller->estimationTime()) _estimationX = XclkTimeController::kNoX;
-    if (marker == _controller->currentTime()) _currentX = XclkTimeController::kNoX;
-    if (marker == _controller->predictionTime()) _predictionX = XclkTimeController::kNoX;
+    if (_controller) _controller->forgetKeptX(marker, _estimationX, _currentX, _predictionX);
 }
 
 void XclkTimeLineWindow::toggleManagedCB(Widget, XtPointer client, XtPointer)

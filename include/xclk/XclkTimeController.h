@@ -6,8 +6,6 @@
 
 #include "ClkAbsTime.h"
 
-#include <limits>
-
 class XclkTimeIndicator;
 class XclkTimeInterval;
 class XclkTimeLine;
@@ -37,9 +35,11 @@ public:
     }
     XclkTimeLine *ruler() const { return _area; }
 
-    // A window keeps, per marker, the x at which its selective update last drew it; this value
-    // is no pixel, so the next selective update draws the marker again.
-    static constexpr int kNoX = std::numeric_limits<int>::min();
+    // A window keeps, per marker, the x at which its selective update last drew it. For a
+    // marker let go after a drag, the kept x of that marker becomes no pixel, so that the
+    // window's next selective update erases it where it was dropped and draws it at its time.
+    void forgetKeptX(const XclkTimeIndicator *marker, int &estimationX, int &currentX,
+                     int &predictionX) const;
 
     // The planning version ("-p"), set by the application before any ruler is made.
     static void setPlanning(bool planning) { _planning = planning; }

@@ -61,7 +61,9 @@ TEST(CzavTime, EveryQueryWarnsAndAnswersNeutrally)
     ASSERT_TRUE(zoneSet);
     CzavTime *c = CzavTime::the();
     ASSERT_EQ(c, CzavTime::the());
-    EXPECT_STREQ(c->status().c_str(), "");
+    // Empty until the client is initialized, which another case of this program may have done.
+    const std::string status = c->status().c_str();
+    EXPECT_TRUE(status.empty() || status == kWarning) << status;
 
     xzavtest::Capture err(2);
     EXPECT_EQ(c->realTime().seconds(), 0);
@@ -78,6 +80,7 @@ TEST(CzavTime, EveryQueryWarnsAndAnswersNeutrally)
     EXPECT_STREQ(c->predictStatus().c_str(), "");
     EXPECT_STREQ(c->managerName().c_str(), "");
     EXPECT_EQ(warnings(err.text()), 4 + 12 + 3);
+    EXPECT_EQ(c->status().c_str(), status) << "a query changed the status";
 }
 
 TEST(CzavTime, InitializeNotifiesTheStatusText)
@@ -108,6 +111,8 @@ TEST(CzavInitCorbaCmd, DispatchWritesTheFramedDump)
     EXPECT_EQ(cmd.mainWindow(), window);
 
     KrnDispatcher *d = KrnDispatcher::the();
+    const int published = d->processor()->globalCmdStatesCount();
+    const int undoable = d->processor()->undoCmdStatesCount();
     Recorder r;
     CzavObservees::the()->czavTimeObservee()->attach(&r);
     xzavtest::Capture out(1);
@@ -130,9 +135,9 @@ TEST(CzavInitCorbaCmd, DispatchWritesTheFramedDump)
     EXPECT_EQ(r.kinds, std::vector<int>({2}));
 
     KrnProcessor *p = d->processor();
-    ASSERT_EQ(p->globalCmdStatesCount(), 1);
-    EXPECT_EQ(p->globalCmdStatesAt(0)->cmd(), &cmd);
-    EXPECT_EQ(p->undoCmdStatesCount(), 0);
+    ASSERT_EQ(p->globalCmdStatesCount(), published + 1);
+    EXPECT_EQ(p->globalCmdStatesAt(published)->cmd(), &cmd);
+    EXPECT_EQ(p->undoCmdStatesCount(), undoable);
 }
 
 TEST(CzavInitCorbaCmd, InactiveCommandDoesNothing)

@@ -49,9 +49,11 @@ Pixel allocated(const char *spec)
 TEST(XmwColorTest, NamedColoursWithInvalidOneReplacedByWhite)
 {
     xmwdraw::app();
-    std::string text = warningsOf([] { XmwColor::the(); });
-    EXPECT_EQ(text, "Warning:: Invalid color <no-such-colour-here> replaced with white.\n");
+    // The colours are made once per program, by whichever case comes first: the resource file's
+    // invalid orange is read again here, with its warning, as their making reads it.
     XmwColor *c = XmwColor::the();
+    std::string text = warningsOf([] { XmwColor::the()->resourceColor("#FF7700", "orange"); });
+    EXPECT_EQ(text, "Warning:: Invalid color <no-such-colour-here> replaced with white.\n");
     EXPECT_EQ(c->white(), WhitePixelOfScreen(XtScreen(xmwdraw::app()->shell())));
     EXPECT_EQ(c->orange(), c->white());
     EXPECT_EQ(c->cyan(), allocated("#00F0F0"));
