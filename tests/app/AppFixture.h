@@ -145,6 +145,25 @@ inline std::string text(Widget w)
     return s;
 }
 
+// The number of the message centre's last numbered line ("N: ..."; 0 before any): the cases of
+// a program share its one message centre, so each counts its messages from where it found them.
+inline int lastMessageNumber()
+{
+    std::string all = text(find("*msgCtr"));
+    int number = 0;
+    for (size_t at = 0; at < all.size();) {
+        size_t end = all.find('\n', at);
+        if (end == std::string::npos) end = all.size();
+        std::string line = all.substr(at, end - at);
+        size_t colon = line.find(": ");
+        if (colon != std::string::npos && colon > 0 &&
+            line.find_first_not_of("0123456789") == colon)
+            number = atoi(line.c_str());
+        at = end + 1;
+    }
+    return number;
+}
+
 inline std::string cell(Widget matrix)
 {
     String s = XbaeMatrixGetCell(matrix, 0, 0);

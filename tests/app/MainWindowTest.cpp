@@ -44,25 +44,6 @@ std::string lastLine(const std::string &s)
                     end - (start == std::string::npos ? 0 : start + 1));
 }
 
-// The number of the message centre's last numbered line (0 before any): the cases share the one
-// program, so each counts its messages from where it found them.
-int lastMessageNumber()
-{
-    std::string all = text(find("*msgCtr"));
-    int number = 0;
-    for (size_t at = 0; at < all.size();) {
-        size_t end = all.find('\n', at);
-        if (end == std::string::npos) end = all.size();
-        std::string line = all.substr(at, end - at);
-        size_t colon = line.find(": ");
-        if (colon != std::string::npos && colon > 0 &&
-            line.find_first_not_of("0123456789") == colon)
-            number = atoi(line.c_str());
-        at = end + 1;
-    }
-    return number;
-}
-
 const char *const kDemoFields[] = {"*startTime",  "*updatePeriod", "*initEstimInt", "*estimInt",
                                    "*predicInt",  "*estimExec",    "*predicExec",   "*estimIter",
                                    "*predicIter", "*speed"};

@@ -58,13 +58,6 @@ std::string lastMessage()
     return lastLine(text(find("*msgCtr")));
 }
 
-// The number of the message centre's last line (0 when it has none): the tests share the one
-// program, so each counts its messages from where it found them.
-int messageCount()
-{
-    return atoi(lastMessage().c_str());
-}
-
 std::string message(int number, const std::string &what)
 {
     return std::to_string(number) + ": " + what;
@@ -207,7 +200,7 @@ TEST(NetworkViewWindow, NewViewsUndoAndWindowManagerClose)
 {
     XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
-    const int n = messageCount();
+    const int n = lastMessageNumber();
     EXPECT_STREQ(XtName(mw->networkView(0)->widget()), "networkView1");
     clickOn(find("*viewsBtn"));
     pump(0.3);
@@ -301,7 +294,7 @@ TEST(NetworkViewWindow, QueryToolOpensSegmentChartsThatCloseThreeWays)
     CoarseClock coarse;
     XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
-    const int n = messageCount();
+    const int n = lastMessageNumber();
     XgrnDrawingWindow *view = mw->networkView(0);
     XgrnDrawingArea *area = view->drawingArea();
     chooseTool(view, XgrnMouseHandler::Query);
@@ -374,7 +367,7 @@ TEST(NetworkViewWindow, ChartsFreeTheirPartsAndOutliveTheirView)
     CoarseClock coarse;
     XzavMainWindow *mw = startCorridor();
     ASSERT_EQ(mw->networkViewsCount(), 1);
-    const int n = messageCount();
+    const int n = lastMessageNumber();
     int c = 0;  // the number of the first chart opened here
     XgrnDrawingWindow *view = mw->networkView(0);
     chooseTool(view, XgrnMouseHandler::Query);

@@ -192,7 +192,7 @@ TEST(TimeLineWindow, OpenedUndoneAndClosedByTheWindowManager)
     // The cases share the program: the messages are counted from the last one found, and the
     // undo button ends as it was found.
     ASSERT_EQ(main->timeLinesCount(), 0);
-    const int m = atoi(lastLine(text(find("*msgCtr"))).c_str());
+    const int m = lastMessageNumber();
     const bool undoable = XtIsSensitive(find("*undoBtn"));
     XclkTimeLineWindow *first = openTimeLine();
     Widget shell = shellNamed("timeLine1");
@@ -833,7 +833,7 @@ TEST(TimeLineWindow, UndoneWhileItsRulerDispatchesEvents)
     ASSERT_NE(app(), nullptr);
     ProgramRestored restored;
     XzavMainWindow *main = XzavMainWindow::the();
-    const int messages = atoi(lastLine(text(find("*msgCtr"))).c_str());
+    const int messages = lastMessageNumber();
 
     // During the redraw of an update: the window goes once the update is over.
     XclkTimeLineWindow *w = openTimeLine();
@@ -850,7 +850,7 @@ TEST(TimeLineWindow, UndoneWhileItsRulerDispatchesEvents)
     ruler->mouseHandler()->dispatch(1, 1, XmwPoint(at.x(), at.y() - 4));
     EXPECT_EQ(main->timeLinesCount(), 0);
     ASSERT_TRUE(pumpUntil([] { return shellNamed("timeLine1") == nullptr; }));
-    EXPECT_EQ(atoi(lastLine(text(find("*msgCtr"))).c_str()), messages + 4);
+    EXPECT_EQ(lastMessageNumber(), messages + 4);
 }
 
 }  // namespace
