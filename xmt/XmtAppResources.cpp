@@ -113,13 +113,15 @@ void recolor(Display *dpy, Colormap cmap, Cursor cursor, Pixel fg, Pixel bg)
 void destroyRecord(Widget shell, XtPointer clientData, XtPointer)
 {
     XmtAppResources *r = static_cast<XmtAppResources *>(clientData);
+    // Releasing the pixmap frees its colours, and freeing a colour reads this record (the
+    // application's own pixels are never freed): the record stays registered until then.
+    if (r->contextHelpPixmapOwned && r->contextHelpPixmap != None && _XmtReleasePixmapHook)
+        _XmtReleasePixmapHook(shell, r->contextHelpPixmap);
     XmtHashTableDelete(recordTable, shell);
     XtPointer registered = nullptr;
     XrmQuark name = XrmStringToQuark(XtName(shell));
     if (XmtHashTableLookup(rootShellTable, xmt::quarkKey(name), &registered) && registered == shell)
         XmtHashTableDelete(rootShellTable, xmt::quarkKey(name));
-    if (r->contextHelpPixmapOwned && r->contextHelpPixmap != None && _XmtReleasePixmapHook)
-        _XmtReleasePixmapHook(shell, r->contextHelpPixmap);
     if (r->database && r->databaseOwned) XrmDestroyDatabase(r->database);
     for (int i = 0; i < numOwnedStrings; ++i) XtFree(*ownedStrings(r, i));
     // The standard table created for this shell is the end of the colour-table chain.
@@ -184,6 +186,10 @@ void XmtInitializeApplicationShell(Widget w, ArgList args, Cardinal num_args)
     if (!w) return;
     createTables();
     Widget shell = xmt::rootShell(w);
+    // A shell on its way out gets no record: nothing would free it, its key is about to be
+    // freed, and fetching its resources would make Motif rebuild its display objects in the
+    // middle of the teardown. Callers get none.
+    if (shell->core.being_destroyed) return;
 
     // Initializing a shell again replaces its record.
     XtPointer old = nullptr;

@@ -45,9 +45,11 @@ typedef struct _XmtAppResources {
     XmtHashTable helpNodes;  // help nodes by name quark (help module); NULL until used
 } XmtAppResources;
 
-// Creates and fills the record of w's root shell with args (the three resource passes).
+// Creates and fills the record of w's root shell with args (the three resource passes); does
+// nothing for a root shell that is being destroyed.
 void XmtInitializeApplicationShell(Widget w, ArgList args, Cardinal num_args);
-// The record of w's root shell, created with no arguments when missing; NULL for NULL.
+// The record of w's root shell, created with no arguments when missing; NULL for NULL, and for
+// a root shell being destroyed once its record has gone.
 XmtAppResources *XmtGetAppResources(Widget w);
 // The root shell registered under the name quark, or NULL.
 Widget XmtLookupRootShell(XrmQuark name);

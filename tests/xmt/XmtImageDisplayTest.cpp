@@ -3,8 +3,10 @@
 #include "XmtTestFixture.h"
 
 #include "XmtColor.h"
+#include "XmtWorkingBox.h"
 
 #include <X11/Xutil.h>
+#include <Xm/RowColumn.h>
 #include <Xm/Xm.h>
 
 #include <cstdlib>
@@ -227,6 +229,102 @@ TEST_F(Images, RootShellsOwnColourPixmap)
     EXPECT_EQ(rgbAt(dpy(), p, DefaultColormapOfScreen(XtScreen(shell)), 0, 0), 0xff0000u);
     EXPECT_NE(XmtGetAppResources(shell), nullptr);
     XtDestroyWidget(shell);
+    EXPECT_EQ(xmttest::takeWarnings(), "");
+}
+
+// The end of a root shell that owns the built-in context-help pixmap and holds a working box,
+// whose clock is released by its destroy method once the record's destroy callback has run.
+// Watched on the shell's display: the widgets created there meanwhile, and a destroy callback
+// that a later destroy hook adds, which runs after the record's own as well.
+struct EndingShell {
+    Widget shell = nullptr;
+    int created = 0;
+    bool seen = false;
+    XmtAppResources *record = nullptr;
+    Widget registered = nullptr;
+
+    static void creating(Widget, XtPointer data, XtPointer)
+    {
+        static_cast<EndingShell *>(data)->created++;
+    }
+    static void late(Widget w, XtPointer data, XtPointer)
+    {
+        EndingShell *e = static_cast<EndingShell *>(data);
+        e->seen = true;
+        e->record = XmtGetAppResources(w);
+        e->registered = XmtLookupRootShell(XrmStringToQuark(XtName(w)));
+    }
+    static void destroying(Widget, XtPointer data, XtPointer call)
+    {
+        EndingShell *e = static_cast<EndingShell *>(data);
+        auto *d = static_cast<XtDestroyHookDataRec *>(call);
+        if (d && d->widget == e->shell) XtAddCallback(e->shell, XtNdestroyCallback, late, e);
+    }
+};
+
+int xErrors = 0;
+int countErrors(Display *, XErrorEvent *)
+{
+    xErrors++;
+    return 0;
+}
+
+TEST_F(Images, AnEndedRootShellLeavesNoRecordAndMotifWhole)
+{
+    // A connection of its own, on which the shell is the only one: with the display's last
+    // shell, Motif ends its display object too. The connection stays open for the program.
+    static Display *own = [] {
+        int argc = 0;
+        return XtOpenDisplay(env().app, NULL, "xmtEnding", "XmtBuild", NULL, 0, &argc, NULL);
+    }();
+    ASSERT_NE(own, nullptr);
+    EndingShell e;
+    e.shell = XtVaAppCreateShell("xmtEnding", "XmtBuild", applicationShellWidgetClass, own,
+                                 XtNwidth, 10, XtNheight, 10, NULL);
+    XmtAppResources *record = XmtGetAppResources(e.shell);
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(record->contextHelpPixmapOwned);
+    Pixmap help = record->contextHelpPixmap;
+    EXPECT_EQ(XmtPixmapReferenceCount(help), 1);
+    Widget working = XmtCreateWorkingBox(e.shell, const_cast<String>("working"), NULL, 0);
+    Pixmap clock = None;
+    XtVaGetValues(working, XmtNicon, &clock, NULL);
+    ASSERT_NE(clock, None);
+    EXPECT_EQ(XmtPixmapReferenceCount(clock), 1);
+
+    Widget hooks = XtHooksOfDisplay(own);
+    XtAddCallback(hooks, XtNcreateHook, EndingShell::creating, &e);
+    XtAddCallback(hooks, XtNdestroyHook, EndingShell::destroying, &e);
+    XSync(own, False);
+    xErrors = 0;
+    XErrorHandler old = XSetErrorHandler(countErrors);
+    XtDestroyWidget(e.shell);
+    XSync(own, False);
+    XSetErrorHandler(old);
+    XtRemoveCallback(hooks, XtNcreateHook, EndingShell::creating, &e);
+    XtRemoveCallback(hooks, XtNdestroyHook, EndingShell::destroying, &e);
+
+    // Nothing is made while the shell ends: no record, no display or colour object of Motif's.
+    EXPECT_EQ(e.created, 0);
+    ASSERT_TRUE(e.seen);
+    EXPECT_EQ(e.record, nullptr);
+    EXPECT_EQ(e.registered, nullptr);
+    // The pixmaps went once, and their colours with them, without a protocol error.
+    EXPECT_EQ(XmtPixmapReferenceCount(help), 0);
+    EXPECT_EQ(XmtPixmapReferenceCount(clock), 0);
+    EXPECT_EQ(xErrors, 0);
+
+    // A new root shell on the same display takes Motif's widgets and a record of its own.
+    Widget next = XtVaAppCreateShell("xmtEnding", "XmtBuild", applicationShellWidgetClass, own,
+                                     XtNwidth, 10, XtNheight, 10, NULL);
+    Widget rows = XmCreateRowColumn(next, const_cast<String>("rows"), NULL, 0);
+    EXPECT_NE(rows, nullptr);
+    XmtAppResources *again = XmtGetAppResources(next);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->contextHelpPixmapOwned);
+    EXPECT_EQ(XmtLookupRootShell(XrmStringToQuark("xmtEnding")), next);
+    XtDestroyWidget(next);
+    EXPECT_EQ(XmtLookupRootShell(XrmStringToQuark("xmtEnding")), nullptr);
     EXPECT_EQ(xmttest::takeWarnings(), "");
 }
 
