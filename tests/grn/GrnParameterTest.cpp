@@ -21,6 +21,13 @@ GenericVariable variable(const char *name, std::initializer_list<double> values)
     return v;
 }
 
+GenericVariable intVariable(const char *name, std::initializer_list<int> values)
+{
+    GenericVariable v(name);
+    for (int i : values) v.append(GenericValue(i));
+    return v;
+}
+
 TEST(GrnParameterTest, Defaults)
 {
     GrnParameter *p = GrnParameter::the();
@@ -65,9 +72,15 @@ TEST(GrnParameterTest, HandlingNamedVariables)
     EXPECT_FLOAT_EQ(GrnParameter::nativeLengthToMeter(), 1.0f);
     EXPECT_EQ(p->handle(variable("NativeLengthToMeter", {0.3048})), 0);
 
-    EXPECT_EQ(p->handle(variable("Resolution", {1, 2, 3})), -1);
+    // Resolutions are whole numbers; the parameters are the program's own, so the defaults
+    // are put back.
+    EXPECT_EQ(p->handle(intVariable("Resolution", {1, 2, 3})), -1);
     EXPECT_EQ(GrnParameter::resolution(0), 3);
-    EXPECT_EQ(p->handle(variable("Resolution", {3, 4, 8, 12})), 0);
+    EXPECT_EQ(p->handle(intVariable("Resolution", {2, 5, 9, 14})), 0);
+    EXPECT_EQ(GrnParameter::resolution(0), 2);
+    EXPECT_EQ(GrnParameter::resolution(3), 14);
+    EXPECT_EQ(p->handle(intVariable("Resolution", {3, 4, 8, 12})), 0);
+    EXPECT_EQ(GrnParameter::resolution(1), 4);
 
     EXPECT_EQ(p->handle(variable("DiversionPenalty", {1, 2})), 0);
     EXPECT_FLOAT_EQ(p->diversionPenalty(0), 60);

@@ -313,11 +313,13 @@ TEST(XmtWarningMsg, PassesFunctionNameAndOneWordPerConversion)
 
 TEST(XmtWarningMsg, TextCanBeOverriddenThroughTheErrorDatabase)
 {
+    // The error database lives as long as the process and keeps what is put in it: the
+    // function name is this case's own, so no other case meets its text.
     xmttest::captureWarnings();
     XrmDatabase *db = XtAppGetErrorDatabase(xmttest::captureContext());
-    XrmPutStringResource(db, "XmtSomething.badThing", "%s says: it is %s");
-    XmtWarningMsg("XmtSomething", "badThing", "it's %s.", "bad");
-    EXPECT_EQ(xmttest::takeWarnings(), "XmtSomething says: it is bad");
+    XrmPutStringResource(db, "XmtOverridden.badThing", "%s says: it is %s");
+    XmtWarningMsg("XmtOverridden", "badThing", "it's %s.", "bad");
+    EXPECT_EQ(xmttest::takeWarnings(), "XmtOverridden says: it is bad");
 }
 
 TEST(XmtErrorMsgDeathTest, EndsTheProcess)
