@@ -28,10 +28,14 @@ namespace xmwtest {
 
 using namespace xmttest;
 
-// Registers the wrapper types with the tools layer's widget-type registry, as the application
-// object does at start.
+// Registers the wrapper types with the tools layer's widget-type registry, once per process as
+// the application object does at start (a registration made again replaces the earlier one and
+// leaves it behind).
 inline void registerWrapperTypes()
 {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     XmwAppImpl registry("XmwTest");
     registry.registerConstructors();
 }
