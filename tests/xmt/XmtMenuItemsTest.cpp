@@ -18,8 +18,14 @@ protected:
     void SetUp() override
     {
         xmttest::captureWarnings();
-        XmtRegisterCallbackConverter();
-        XmtRegisterCallbackProcedure((String) "note", note, (String)XtRString);
+        // Registered once per process: a procedure registered again replaces the earlier one
+        // and leaves it behind.
+        static const bool registered = [] {
+            XmtRegisterCallbackConverter();
+            XmtRegisterCallbackProcedure((String) "note", note, (String)XtRString);
+            return true;
+        }();
+        (void)registered;
     }
     void TearDown() override { XmtFreeMenuItems(items); }
     XmtMenuItem *parse(const char *text)
